@@ -1,0 +1,9 @@
+#include "engine/Types.h"
+
+namespace Engine {
+
+void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
+  // A line for each feature.
+}
+
+}  // namespace Engine

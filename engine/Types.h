@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Engine {
+
+/// Registers every component and asset type of the engine.
+void RegisterTypes(TypeRegistry& types);
+
+// Each of these is in the Types.cpp of its feature's folder.
+
+}  // namespace Engine

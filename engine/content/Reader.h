@@ -1,0 +1,151 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/content/AssetReference.h"
+#include "engine/content/Node.h"
+#include "engine/core/Channel.h"
+#include "engine/core/Value.h"
+
+// Turns content into fields, and fields into Values and back. A field may be a bool, int, int64_t, float, double,
+// string, Vec2/3/4, Quat (Euler degrees), Color, LayerMask, an enumeration with ENUM_NAMES, a record, a pointer to an
+// asset, a Handle, a vector, array, optional or OrderedMap of these, or any type with `Read(const Node&, Reader&)`.
+namespace Engine {
+
+class ContentLibrary;
+class ObjectScope;
+class Reader;
+
+/// How fields of one C++ type are handled.
+struct Codec {
+  void (*read)(void* field, const Node& node, Reader& reader);
+  /// For a field that content did not mention; null when it just keeps its default.
+  void (*unset)(void* field, std::string_view name, const Node& owner, Reader& reader);
+  Value (*save)(const void* field);
+  void (*load)(void* field, const Value& value);
+};
+
+/// One reflected field of one instance.
+struct Field {
+  /// Content may leave out a leading underscore.
+  bool IsCalled(std::string_view key) const { return name == key || (name[0] == '_' && name.substr(1) == key); }
+  Value Get() const { return codec->save(address); }
+  /// Throws ValueError for the wrong shape or range.
+  void Set(const Value& value) const { codec->load(address, value); }
+
+  std::string_view name;
+  void* address;
+  const Codec* codec;
+};
+
+template <class T>
+const Codec& CodecOf();
+
+/// The visitor of REFLECT lists: collects an instance's fields, and binds one of its methods when asked to.
+class Members {
+ public:
+  template <class... Types>
+  void Fields(std::string_view names, Types&... members) {
+    const Field unnamed[] = {Field{{}, &members, &CodecOf<Types>()}...};
+    AddFields(names, unnamed);
+  }
+
+  template <class Self, class Class, class Result>
+  void Method(std::string_view name, Self* self, Result (Class::*method)()) {
+    if (Wants(name, false)) bound = [self, method] { (self->*method)(); };
+  }
+
+  template <class Self, class Class, class Result, class Argument>
+  void Method(std::string_view name, Self* self, Result (Class::*method)(Argument));
+
+  const Field* Find(std::string_view key) const;
+
+  std::vector<Field> fields;
+
+  std::string_view wantedMethod;
+  const Node* argument = nullptr;
+  Reader* reader = nullptr;
+  Action bound;  ///< The wanted method with its argument, when the instance has it.
+
+ private:
+  void AddFields(std::string_view names, std::span<const Field> unnamed);
+  bool Wants(std::string_view name, bool takesArgument) const;
+};
+
+template <class T>
+concept Reflected = requires(T& value, Members& members) {
+  Reflector::Visit(value, members);
+};
+
+template <Reflected T>
+Members MembersOfRecord(const T& record) {
+  Members members;
+  Reflector::Visit(const_cast<T&>(record), members);
+  return members;
+}
+
+/// Reads the fields of one asset or component, resolving the names that they mention.
+class Reader {
+ public:
+  /// `where` names what is being read; faults are appended to `errors`.
+  Reader(ContentLibrary& library, std::vector<std::string>& errors, std::string where,
+         const ObjectScope* scope = nullptr);
+
+  template <class T>
+  void Read(T& field, const Node& node) {
+    CodecOf<T>().read(&field, node, *this);
+  }
+  template <class T>
+  T Read(const Node& node) {
+    T value{};
+    Read(value, node);
+    return value;
+  }
+
+  /// Reads a map by field name, or a list in the fields' order. Each faulty field is reported; the rest are read.
+  void ReadFields(const Members& members, const Node& node);
+
+  /// Gives up on the present field: "expected <expected>, found <the node>".
+  [[noreturn]] void Fail(const Node& node, std::string_view expected) const;
+
+  const std::string& Scalar(const Node& node, std::string_view expected) const;
+  /// A list's items; anything else counts as a list of one.
+  std::span<const Node> Items(const Node& node) const;
+  size_t Choice(const Node& node, std::string_view names) const;
+  void* FindAsset(const Node& node, Detail::TypeProbe probe);
+  void* FindChannel(const Node* node, std::string_view fieldName, const Node& owner, Detail::TypeProbe probe);
+  void* FindInScene(const Node& node, Detail::TypeProbe probe) const;
+  /// Binds "Target.Method(argument)".
+  Action BindCall(const Node& node);
+
+  ContentLibrary& library;
+
+ private:
+  void ReadField(const Field& field, const Node* node, const Node& owner);
+
+  std::vector<std::string>& _errors;
+  std::string _where;
+  std::string _fieldPath;
+  const ObjectScope* _scope;
+};
+
+/// A field or record as a Value. Records become maps, enumerations numbers, map keys text, and objects their names.
+template <class T>
+Value ToValue(const T& field) {
+  return CodecOf<T>().save(&field);
+}
+
+/// The reverse, for plain data. Entries that the map lacks keep their defaults; a wrong shape throws ValueError.
+template <class T>
+T FromValue(const Value& value) {
+  T field{};
+  CodecOf<T>().load(&field, value);
+  return field;
+}
+
+}  // namespace Engine
+
+#include "engine/content/Codecs.h"

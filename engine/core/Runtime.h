@@ -1,0 +1,126 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+
+namespace Platform {
+class Device;
+}
+
+namespace Engine {
+
+class ContentLibrary;
+class ContentSource;
+class TypeRegistry;
+
+/// The order of a frame. Everything but Drawing also runs with no window, and gives the same result.
+enum class Phase {
+  Input,
+  Callbacks,
+  Starts,
+  Physics,
+  Updates,
+  Routines,
+  Tweens,
+  Navigation,
+  Animation,
+  LateUpdates,
+  Cameras,
+  AfterCameras,
+  Effects,
+  Layout,
+  EndOfFrame,
+  Drawing,
+  Frees,
+};
+
+struct RuntimeOptions {
+  uint64_t seed = 1;
+  Vec2 screenSize{540, 960};
+};
+
+/// One run of the program, from launch to quit: it owns the content, the scenes and all PerRun state. There is one at
+/// a time, and nothing of it reaches the next.
+class Runtime {
+ public:
+  /// Loads every asset; throws ContentError when some are faulty.
+  Runtime(Platform::Device& device, const TypeRegistry& types, ContentSource& source, RuntimeOptions options = {});
+  /// Destroys every object but announces no quit: call Quit() first for a clean exit.
+  ~Runtime();
+
+  static Runtime& Current();
+  static bool Exists();
+
+  /// Runs one frame.
+  void Step(float realSeconds);
+  /// What the device does when the game leaves the foreground, and when it returns.
+  void SetPaused(bool paused);
+  void Quit();
+
+  /// Raised once a frame, after the engine's own work of that phase. Systems subscribe when they are made.
+  Event<>& On(Phase phase) { return _phases[static_cast<size_t>(phase)]; }
+
+  Platform::Device& device;
+  const TypeRegistry& types;
+  const uint64_t seed;
+  Vec2 screenSize;  ///< Pixels.
+  int targetFrameRate = 60;
+  Event<bool> onFocus;
+  Event<bool> onPause;
+  Event<> onQuit;
+
+ private:
+  template <class T>
+  friend T& PerRun();
+  static size_t NextStateIndex();
+  void* FindState(size_t index) const { return index < _stateByIndex.size() ? _stateByIndex[index] : nullptr; }
+  void* AddState(size_t index, void* state, void (*destroy)(void*));
+  void RunPhase(Phase phase);
+  void TearDown();
+
+  struct OwnedState {
+    size_t index;
+    std::unique_ptr<void, void (*)(void*)> state;
+  };
+
+  std::array<Event<>, static_cast<size_t>(Phase::Frees) + 1> _phases;
+  std::vector<void*> _stateByIndex;
+  std::vector<OwnedState> _states;
+};
+
+/// The run's one T, made on first use and destroyed after every scene object, latest first. This is where a system, or
+/// anything that would otherwise be a static, lives.
+template <class T>
+T& PerRun() {
+  static const size_t index = Runtime::NextStateIndex();
+  Runtime& runtime = Runtime::Current();
+  void* state = runtime.FindState(index);
+  if (!state) state = runtime.AddState(index, new T(), [](void* made) { delete static_cast<T*>(made); });
+  return *static_cast<T*>(state);
+}
+
+inline Platform::Device& TheDevice() { return Runtime::Current().device; }
+inline Vec2 ScreenSize() { return Runtime::Current().screenSize; }
+
+/// Frees something at the end of the frame, so that it can be replaced from inside its own call:
+/// `Retire(std::exchange(_state, std::move(next)));`
+void Retire(std::shared_ptr<void> retired);
+
+/// Logs the exception being handled, naming `where` when it is an Object. Call only from a catch block.
+void LogCurrentException(const Tracked* where);
+
+/// Runs a callback on behalf of the frame loop: what it throws is logged, and the frame goes on.
+template <class Callback>
+void Guarded(const Tracked* where, Callback&& callback) {
+  try {
+    callback();
+  } catch (const std::exception&) {
+    LogCurrentException(where);
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#include "game/Types.h"
+
+namespace Trevanik::Kestrum {
+
+void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
+  // A line for each feature.
+}
+
+}  // namespace Trevanik::Kestrum

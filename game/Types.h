@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Trevanik::Kestrum {
+
+/// Registers every component and asset type of the game.
+void RegisterTypes(TypeRegistry& types);
+
+// Each of these is in the Types.cpp of its feature's folder.
+
+}  // namespace Trevanik::Kestrum

@@ -1,0 +1,9 @@
+#include "sdk/Types.h"
+
+namespace OrvalleGames {
+
+void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
+  // A line for each feature.
+}
+
+}  // namespace OrvalleGames

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "sdk/Sdk.h"
+
+namespace OrvalleGames {
+
+/// Registers every component and asset type of the publisher's modules.
+void RegisterTypes(TypeRegistry& types);
+
+// Each of these is in the Types.cpp of its feature's folder.
+
+}  // namespace OrvalleGames
