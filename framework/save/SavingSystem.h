@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/save/SaveableEntity.h"
+
+namespace Trevanik::SaveSystem {
+
+/// Reads and writes save files in the data folder: a map from entity identifiers to their states. A damaged file is
+/// renamed aside and counts as empty.
+class SavingSystem : public Component {
+ public:
+  /// Replaces the entries of the enabled entities and keeps all others. A failure is logged and leaves the old file.
+  void Save(const std::string& fileName);
+  /// Restores the enabled entities that have an entry.
+  void Load(const std::string& fileName);
+  void Delete(const std::string& fileName);
+
+  static std::filesystem::path PathOf(const std::string& fileName);
+
+ private:
+  std::vector<Handle<SaveableEntity>> CollectEntities() const;
+
+  SaveableListEventChannelSO* _onSaveablesRequested = nullptr;
+  bool _isLoading = false;
+  /// A save in the middle of a load would write the defaults of the entities not yet restored, so it waits.
+  std::vector<std::string> _postponedSaves;
+
+  REFLECT(SavingSystem, Component, FIELDS(_onSaveablesRequested))
+};
+
+/// Names the game's one save file to the SavingSystem on the same object.
+class SavingWrapper : public Component {
+ public:
+  void Load() { System().Load(defaultSaveFile); }
+  void Save() { System().Save(defaultSaveFile); }
+  void Delete() { System().Delete(defaultSaveFile); }
+
+  void Validate(ContentCheck& check) const override;
+
+  std::string defaultSaveFile = "Xsave";
+
+ private:
+  SavingSystem& System() const { return *Handle(GetComponent<SavingSystem>()); }
+
+  REFLECT(SavingWrapper, Component, FIELDS(defaultSaveFile), METHODS(Load, Save, Delete))
+};
+
+/// Saves the game each time the save channel is raised.
+class SaveTrigger : public Component {
+  void OnEnable() override;
+
+  VoidEventChannelSO* _onSave = nullptr;
+  Handle<SavingWrapper> _savingWrapper;
+
+  REFLECT(SaveTrigger, Component, FIELDS(_onSave, _savingWrapper))
+};
+
+}  // namespace Trevanik::SaveSystem
