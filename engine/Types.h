@@ -8,5 +8,6 @@ namespace Engine {
 void RegisterTypes(TypeRegistry& types);
 
 // Each of these is in the Types.cpp of its feature's folder.
+void RegisterCoreTypes(TypeRegistry& types);
 
 }  // namespace Engine

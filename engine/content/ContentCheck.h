@@ -9,13 +9,15 @@
 
 namespace Engine {
 
+class Object;
+
 /// Collects what Object::Validate finds wrong.
 class ContentCheck {
  public:
   explicit ContentCheck(std::vector<std::string>& errors) : _errors(errors) {}
 
-  /// Names the object that the next reports are about.
-  void Begin(const Node& node, std::string where);
+  /// Asks an object, read from `node`, to check itself.
+  void Validate(const Object& object, const Node& node, std::string where);
 
   /// `check.Require(!_actions.empty(), "_actions", "at least one action");`
   void Require(bool holds, std::string_view field, std::string_view expected);
@@ -23,7 +25,7 @@ class ContentCheck {
   void RequireUnique(std::string_view kind, std::string_view field, const std::string& value);
 
  private:
-  std::string LocationOf(std::string_view field) const;
+  const Node& NodeOf(std::string_view field) const;
 
   std::vector<std::string>& _errors;
   const Node* _node = nullptr;

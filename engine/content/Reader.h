@@ -49,12 +49,14 @@ class Members {
  public:
   template <class... Types>
   void Fields(std::string_view names, Types&... members) {
+    if (!wantedMethod.empty()) return;
     const Field unnamed[] = {Field{{}, &members, &CodecOf<Types>()}...};
     AddFields(names, unnamed);
   }
 
-  template <class Self, class Class, class Result>
-  void Method(std::string_view name, Self* self, Result (Class::*method)()) {
+  template <class Self, class Function>
+  requires std::is_invocable_v<Function, Self*>
+  void Method(std::string_view name, Self* self, Function method) {
     if (Wants(name, false)) bound = [self, method] { (self->*method)(); };
   }
 
@@ -65,6 +67,7 @@ class Members {
 
   std::vector<Field> fields;
 
+  /// When set, no fields are collected.
   std::string_view wantedMethod;
   const Node* argument = nullptr;
   Reader* reader = nullptr;
@@ -108,6 +111,9 @@ class Reader {
   /// Reads a map by field name, or a list in the fields' order. Each faulty field is reported; the rest are read.
   void ReadFields(const Members& members, const Node& node);
 
+  /// Reads named entries and leaves the other fields alone.
+  void ReadEntries(const Members& members, std::span<const Node> entries);
+
   /// Gives up on the present field: "expected <expected>, found <the node>".
   [[noreturn]] void Fail(const Node& node, std::string_view expected) const;
 
@@ -115,6 +121,7 @@ class Reader {
   /// A list's items; anything else counts as a list of one.
   std::span<const Node> Items(const Node& node) const;
   size_t Choice(const Node& node, std::string_view names) const;
+  int Layer(const Node& node) const;
   void* FindAsset(const Node& node, Detail::TypeProbe probe);
   void* FindChannel(const Node* node, std::string_view fieldName, const Node& owner, Detail::TypeProbe probe);
   void* FindInScene(const Node& node, Detail::TypeProbe probe) const;
@@ -126,11 +133,17 @@ class Reader {
  private:
   void ReadField(const Field& field, const Node* node, const Node& owner);
 
+  std::string Message(const Node& node, std::string_view problem) const;
+  SceneObject* FindObject(const Node& node, std::string_view path) const;
+
   std::vector<std::string>& _errors;
   std::string _where;
   std::string _fieldPath;
   const ObjectScope* _scope;
 };
+
+/// Content as plain data, each scalar typed by how it looks.
+Value ValueOf(const Node& node);
 
 /// A field or record as a Value. Records become maps, enumerations numbers, map keys text, and objects their names.
 template <class T>

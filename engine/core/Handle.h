@@ -52,9 +52,11 @@ class Tracked {
   bool IsDestroyed() const { return !_self.IsAlive(); }
 
  protected:
+  /// Makes handles test false ahead of the destructor.
   void MarkDestroyed() { _self._record->stage = Watch::Stage::Destroyed; }
 
  private:
+  friend class Lifecycle;
   friend class Watch;
   Watch _self;
 };

@@ -90,6 +90,7 @@ class Runtime {
   std::array<Event<>, static_cast<size_t>(Phase::Frees) + 1> _phases;
   std::vector<void*> _stateByIndex;
   std::vector<OwnedState> _states;
+  double _polledUntil = 0;
 };
 
 /// The run's one T, made on first use and destroyed after every scene object, latest first. This is where a system, or

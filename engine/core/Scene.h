@@ -17,6 +17,7 @@ class Scene final : public Tracked {
   SceneObject& AddDormant(std::string name, Transform* parent, bool activeSelf = true);
   /// Takes over an object and all below it from another scene.
   void Adopt(SceneObject& object);
+  void AdoptAsRoot(SceneObject& object);
 
  private:
   friend class Lifecycle;

@@ -58,6 +58,7 @@ class Transform final : public Component {
 
  private:
   friend class Lifecycle;
+  friend class Scene;
   friend class SceneObject;
   struct WorldPose {
     Mat4 matrix{1};

@@ -37,7 +37,7 @@ void FeedDown(int finger, Vec2 position);
 void FeedMove(int finger, Vec2 position);
 void FeedUp(int finger);
 void FeedKey(char key);
-/// Raises Phase::Input's work: called by the runtime.
+/// Called by the runtime.
 void BeginFrame();
 
 }  // namespace Input

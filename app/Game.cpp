@@ -1,0 +1,25 @@
+#include "app/Game.h"
+
+#include "engine/Types.h"
+#include "engine/core/Scene.h"
+#include "framework/Types.h"
+#include "game/Types.h"
+#include "sdk/Types.h"
+
+namespace App {
+
+void RegisterTypes(Engine::TypeRegistry& types) {
+  Engine::RegisterTypes(types);
+  Trevanik::RegisterTypes(types);
+  OrvalleGames::RegisterTypes(types);
+  Trevanik::Kestrum::RegisterTypes(types);
+}
+
+std::filesystem::path DefaultContentFolder() {
+  std::error_code ignored;
+  return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "content";
+}
+
+void Boot() { Engine::Scenes::Load(Engine::Scenes::AddressOf(0), Engine::Scenes::Mode::Single); }
+
+}  // namespace App

@@ -1,0 +1,263 @@
+#pragma once
+
+#include "engine/content/Reader.h"
+
+// How each kind of field is read, saved and loaded. Included through Reader.h.
+namespace Engine {
+namespace Detail {
+
+#define DECLARE_LEAF_CODEC(Type)                                    \
+  void ReadLeaf(Type& field, const Node& node, Reader& reader); \
+  Value SaveLeaf(const Type& field);                            \
+  void LoadLeaf(Type& field, const Value& value)
+DECLARE_LEAF_CODEC(bool);
+DECLARE_LEAF_CODEC(int32_t);
+DECLARE_LEAF_CODEC(int64_t);
+DECLARE_LEAF_CODEC(float);
+DECLARE_LEAF_CODEC(double);
+DECLARE_LEAF_CODEC(std::string);
+DECLARE_LEAF_CODEC(Vec2);
+DECLARE_LEAF_CODEC(Vec3);
+DECLARE_LEAF_CODEC(Vec4);
+DECLARE_LEAF_CODEC(Quat);
+DECLARE_LEAF_CODEC(Color);
+DECLARE_LEAF_CODEC(Rect);
+DECLARE_LEAF_CODEC(LayerMask);
+DECLARE_LEAF_CODEC(DateTime);
+DECLARE_LEAF_CODEC(TimeSpan);
+DECLARE_LEAF_CODEC(Value);
+#undef DECLARE_LEAF_CODEC
+
+Value SaveObject(const Object* object);
+Value SaveMembers(const Members& members);
+void LoadMembers(const Members& members, const Value& value);
+std::string KeyText(const Value& key);
+Value KeyValue(const std::string& text, bool isNumber);
+Node KeyNode(const Node& entry);
+[[noreturn]] void ThrowUnloadable(const std::type_info& type);
+[[noreturn]] void ThrowBadEnumerator(const std::type_info& type);
+
+template <class T>
+concept Leaf = requires(T& field, const Node& node, Reader& reader) {
+  ReadLeaf(field, node, reader);
+};
+
+template <class T>
+concept SelfReading = requires(T& field, const Node& node, Reader& reader) {
+  field.Read(node, reader);
+};
+
+/// Leaves, enumerations, records and types that read themselves.
+template <class T>
+struct FieldCodec {
+  static void Read(T& field, const Node& node, Reader& reader) {
+    if constexpr (SelfReading<T>) {
+      field.Read(node, reader);
+    } else if constexpr (std::is_enum_v<T>) {
+      const auto [names, values] = EnumTable(field);
+      field = values[reader.Choice(node, names)];
+    } else if constexpr (Reflected<T>) {
+      reader.ReadFields(MembersOfRecord(field), node);
+    } else {
+      static_assert(Leaf<T>, "this type cannot be a field: give it RECORD(...) or a Read method");
+      ReadLeaf(field, node, reader);
+    }
+  }
+
+  static Value Save(const T& field) {
+    if constexpr (std::is_same_v<T, AssetReference>) {
+      return field.address;
+    } else if constexpr (std::is_enum_v<T>) {
+      return static_cast<int32_t>(field);
+    } else if constexpr (Reflected<T>) {
+      return SaveMembers(MembersOfRecord(field));
+    } else if constexpr (Leaf<T>) {
+      return SaveLeaf(field);
+    } else {
+      return {};
+    }
+  }
+
+  static void Load(T& field, const Value& value) {
+    if constexpr (std::is_same_v<T, AssetReference>) {
+      field.address = value.AsString();
+    } else if constexpr (std::is_enum_v<T>) {
+      for (const T candidate : EnumTable(field).second) {
+        const auto* name = value.If<std::string>();
+        if (name ? NameOf(candidate) == *name : static_cast<int>(candidate) == value.AsInt()) {
+          field = candidate;
+          return;
+        }
+      }
+      ThrowBadEnumerator(typeid(T));
+    } else if constexpr (Reflected<T>) {
+      LoadMembers(MembersOfRecord(field), value);
+    } else if constexpr (Leaf<T>) {
+      LoadLeaf(field, value);
+    } else {
+      ThrowUnloadable(typeid(T));
+    }
+  }
+};
+
+template <class T>
+struct FieldCodec<T*> {
+  using Target = std::remove_const_t<T>;
+  static_assert(std::is_base_of_v<Asset, T>, "only assets are held by plain pointer: use Handle<T>");
+
+  static void Read(T*& field, const Node& node, Reader& reader) {
+    const TypeProbe probe = TypeProbe::Of<Target>();
+    field = static_cast<T*>(std::is_base_of_v<Channel, T> ? reader.FindChannel(&node, {}, node, probe)
+                                                          : reader.FindAsset(node, probe));
+  }
+  static void Unset(void* field, std::string_view name, const Node& owner, Reader& reader) {
+    if constexpr (std::is_base_of_v<Channel, T>) {
+      *static_cast<T**>(field) = static_cast<T*>(reader.FindChannel(nullptr, name, owner, TypeProbe::Of<Target>()));
+    } else {
+      reader.Fail(Node{.line = owner.line, .file = owner.file}, "the name of a " + ShortName(typeid(T)));
+    }
+  }
+  static Value Save(T* field) { return SaveObject(field); }
+  static void Load(T*& field, const Value& value) {
+    T* asset = Assets::Find<Target>(value.AsString());
+    if (!asset) ThrowUnloadable(typeid(T));
+    field = asset;
+  }
+};
+
+template <class T>
+struct FieldCodec<Handle<T>> {
+  static void Read(Handle<T>& field, const Node& node, Reader& reader) {
+    const TypeProbe probe = TypeProbe::Of<std::remove_const_t<T>>();
+    if (node.IsWord("none")) {
+      field = nullptr;
+    } else {
+      field = static_cast<T*>(std::is_base_of_v<Asset, T> ? reader.FindAsset(node, probe)
+                                                          : reader.FindInScene(node, probe));
+    }
+  }
+  static Value Save(const Handle<T>& field) { return SaveObject(dynamic_cast<const Object*>(field.Get())); }
+  static void Load(Handle<T>& field, const Value& value) {
+    if (!value.IsNone()) ThrowUnloadable(typeid(T));
+    field = nullptr;
+  }
+};
+
+template <class T>
+struct FieldCodec<std::optional<T>> {
+  static void Read(std::optional<T>& field, const Node& node, Reader& reader) {
+    field.reset();
+    if (!node.IsWord("none")) reader.Read(field.emplace(), node);
+  }
+  static Value Save(const std::optional<T>& field) { return field ? ToValue(*field) : Value(); }
+  static void Load(std::optional<T>& field, const Value& value) {
+    field.reset();
+    if (!value.IsNone()) CodecOf<T>().load(&field.emplace(), value);
+  }
+};
+
+template <class List>
+Value SaveList(const List& list) {
+  Value::List items;
+  for (const typename List::value_type& item : list) items.push_back(ToValue(item));
+  return items;
+}
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static void Read(std::vector<T>& field, const Node& node, Reader& reader) {
+    const std::span<const Node> items = reader.Items(node);
+    if constexpr (std::is_same_v<T, bool>) {
+      field.clear();
+      for (const Node& item : items) field.push_back(reader.Read<bool>(item));
+    } else {
+      field = std::vector<T>(items.size());
+      for (size_t i = 0; i < items.size(); ++i) reader.Read(field[i], items[i]);
+    }
+  }
+  static Value Save(const std::vector<T>& field) { return SaveList(field); }
+  static void Load(std::vector<T>& field, const Value& value) {
+    const Value::List& items = value.AsList();
+    std::vector<T> loaded(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+      if constexpr (std::is_same_v<T, bool>) {
+        loaded[i] = items[i].AsBool();
+      } else {
+        CodecOf<T>().load(&loaded[i], items[i]);
+      }
+    }
+    field = std::move(loaded);
+  }
+};
+
+template <class T, size_t N>
+struct FieldCodec<std::array<T, N>> {
+  static void Read(std::array<T, N>& field, const Node& node, Reader& reader) {
+    if (!node.IsList() || node.children.size() != N) reader.Fail(node, "a list of " + std::to_string(N));
+    for (size_t i = 0; i < N; ++i) reader.Read(field[i], node.children[i]);
+  }
+  static Value Save(const std::array<T, N>& field) { return SaveList(field); }
+  static void Load(std::array<T, N>& field, const Value& value) {
+    if (value.AsList().size() != N) ThrowUnloadable(typeid(field));
+    for (size_t i = 0; i < N; ++i) CodecOf<T>().load(&field[i], value.AsList()[i]);
+  }
+};
+
+template <class Key, class T>
+struct FieldCodec<OrderedMap<Key, T>> {
+  static void Read(OrderedMap<Key, T>& field, const Node& node, Reader& reader) {
+    if (!node.IsMap()) reader.Fail(node, "a map");
+    field.clear();
+    for (const Node& entry : node.children) {
+      if (!entry.IsNull()) reader.Read(field[reader.Read<Key>(KeyNode(entry))], entry);
+    }
+  }
+  static Value Save(const OrderedMap<Key, T>& field) {
+    Value::Map entries;
+    for (const auto& [key, item] : field) entries[KeyText(ToValue(key))] = ToValue(item);
+    return entries;
+  }
+  static void Load(OrderedMap<Key, T>& field, const Value& value) {
+    OrderedMap<Key, T> loaded;
+    for (const auto& [key, item] : value.AsMap()) {
+      const Value keyValue = KeyValue(key, std::is_integral_v<Key> || std::is_enum_v<Key>);
+      CodecOf<T>().load(&loaded[FromValue<Key>(keyValue)], item);
+    }
+    field = std::move(loaded);
+  }
+};
+
+template <class T>
+constexpr decltype(Codec::unset) UnsetHandler() {
+  if constexpr (std::is_pointer_v<T>) {
+    return &FieldCodec<T>::Unset;
+  } else {
+    return nullptr;
+  }
+}
+
+}  // namespace Detail
+
+template <class T>
+const Codec& CodecOf() {
+  using Rules = Detail::FieldCodec<T>;
+  static constexpr Codec kCodec{
+      [](void* field, const Node& node, Reader& reader) { Rules::Read(*static_cast<T*>(field), node, reader); },
+      Detail::UnsetHandler<T>(),
+      [](const void* field) { return Rules::Save(*static_cast<const T*>(field)); },
+      [](void* field, const Value& value) { Rules::Load(*static_cast<T*>(field), value); },
+  };
+  return kCodec;
+}
+
+template <class Self, class Class, class Result, class Argument>
+void Members::Method(std::string_view name, Self* self, Result (Class::*method)(Argument)) {
+  if (!Wants(name, true)) return;
+  using Plain = std::decay_t<Argument>;
+  using Target = std::remove_pointer_t<Plain>;
+  using Stored = std::conditional_t<std::is_pointer_v<Plain>, Handle<Target>,
+                                    std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain>>;
+  bound = [self, method, value = reader->Read<Stored>(*argument)] { (self->*method)(value); };
+}
+
+}  // namespace Engine

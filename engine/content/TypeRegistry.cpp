@@ -1,0 +1,40 @@
+#include "engine/content/TypeRegistry.h"
+
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+TypeInfo& TypeRegistry::Insert(const std::type_info& type, std::string_view name) {
+  if (_byType.contains(type)) throw std::logic_error(DottedName(type) + " is registered twice");
+  TypeInfo& info = _types.emplace_back(name.empty() ? ShortName(type) : std::string(name), DottedName(type));
+  _byType.emplace(type, &info);
+  _byName.emplace(info.name, &info);
+  return info;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::Find(std::string_view name) const {
+  const std::string_view last = name.substr(name.rfind('.') + 1);
+  std::vector<const TypeInfo*> found;
+  for (auto [same, end] = _byName.equal_range(last); same != end; ++same) {
+    if (last == name || same->second->dottedName.ends_with(name)) found.push_back(same->second);
+  }
+  return found;
+}
+
+const TypeInfo* TypeRegistry::Find(const std::type_info& type) const {
+  const auto found = _byType.find(type);
+  return found == _byType.end() ? nullptr : found->second;
+}
+
+void TypeRegistry::Visit(Object& object, Members& members) const {
+  if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) return Reflector::Visit(*sceneObject, members);
+  if (const TypeInfo* type = Find(typeid(object))) type->visit(object, members);
+}
+
+Members MembersOf(Object& object) {
+  Members members;
+  Runtime::Current().types.Visit(object, members);
+  return members;
+}
+
+}  // namespace Engine

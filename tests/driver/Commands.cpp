@@ -1,0 +1,10 @@
+#include "tests/driver/Commands.h"
+
+namespace Driving {
+
+void AddCommands(Driver& driver) {
+  AddCoreCommands(driver);
+  AddStatsCommand(driver);
+}
+
+}  // namespace Driving

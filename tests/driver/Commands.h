@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tests/driver/Driver.h"
+
+namespace Driving {
+
+void AddCommands(Driver& driver);
+
+// Each of these is in a file of its own.
+void AddCoreCommands(Driver& driver);
+void AddStatsCommand(Driver& driver);
+
+}  // namespace Driving

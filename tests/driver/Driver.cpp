@@ -1,0 +1,170 @@
+#include "tests/driver/Driver.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "app/Game.h"
+#include "engine/core/Text.h"
+#include "tests/driver/Commands.h"
+
+namespace Driving {
+namespace {
+
+Command Parse(std::string_view line) {
+  Command command;
+  for (size_t at = 0; (at = line.find_first_not_of(" \t\r", at)) != line.npos && line[at] != '#';) {
+    const bool isQuoted = line[at] == '"';
+    const size_t end = std::min(isQuoted ? line.find('"', at + 1) : line.find_first_of(" \t\r", at), line.size());
+    std::string word(line.substr(at + isQuoted, end - at - isQuoted));
+    if (command.name.empty()) {
+      command.name = std::move(word);
+    } else {
+      command.words.push_back(std::move(word));
+      command.starts.push_back(at);
+    }
+    at = std::min(end + isQuoted, line.size());
+    command.line = line.substr(0, at);
+  }
+  return command;
+}
+
+std::filesystem::path MakeTemporaryFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / "kestrum-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  return pattern;
+}
+
+}  // namespace
+
+const std::string& Command::Word(size_t index) const {
+  if (index >= words.size()) throw CommandError(fmt::format("{} needs at least {} arguments", name, index + 1));
+  return words[index];
+}
+
+std::string Command::Word(size_t index, std::string fallback) const {
+  return index < words.size() ? words[index] : fallback;
+}
+
+double Command::Number(size_t index) const {
+  const std::string_view word = Word(index);
+  const std::optional<double> number = ParseDouble(word.substr(word.starts_with('+')));
+  if (!number) throw CommandError(fmt::format("\"{}\" is not a number", word));
+  return *number;
+}
+
+double Command::Number(size_t index, double fallback) const { return index < words.size() ? Number(index) : fallback; }
+
+Value Command::Rest(size_t index) const {
+  Word(index);
+  return ValueOf(ParseYaml(std::string_view(line).substr(starts[index]), "script"));
+}
+
+Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) {
+  const bool withFixtures = options.contentFolder.empty();
+  if (withFixtures) options.contentFolder = App::DefaultContentFolder();
+  content.AddFolder(options.contentFolder);
+  if (withFixtures) content.AddFolder(options.contentFolder.parent_path() / "tests/fixtures");
+  if (options.dataFolder.empty()) options.dataFolder = _temporaryFolder = MakeTemporaryFolder();
+
+  App::RegisterTypes(types);
+  device = std::make_unique<Platform::Device>(Platform::DeviceOptions{
+      .dataFolder = options.dataFolder, .readOnlyFolder = options.contentFolder, .simulated = true});
+  AddCommands(*this);
+  _previousSink = Log::SetSink([this](Log::Level level, std::string_view text) { OnLog(level, text); });
+}
+
+Driver::~Driver() {
+  Stop(true);
+  device.reset();
+  Log::SetSink(std::move(_previousSink));
+  std::error_code ignored;
+  if (!_temporaryFolder.empty()) std::filesystem::remove_all(_temporaryFolder, ignored);
+}
+
+void Driver::AddCommand(const std::string& name, Handler handler, bool needsGame) {
+  _commands[name] = {std::move(handler), needsGame};
+}
+
+Value Driver::Run(std::string_view line) {
+  Command command = Parse(line);
+  if (command.name.empty()) return {};
+
+  command.answer = {{"cmd", command.name}, {"ok", true}};
+  try {
+    const auto entry = _commands.find(command.name);
+    if (entry == _commands.end()) throw CommandError("there is no such command");
+    if (entry->second.needsGame && !IsRunning()) Boot();
+    entry->second.handler(*this, command);
+    ThrowOnLoggedError();
+  } catch (const std::exception& error) {
+    command.answer["ok"] = false;
+    command.answer["error"] = error.what();
+  }
+  if (command.name != "expect") lastAnswer = command.answer;
+  return std::move(command.answer);
+}
+
+void Driver::Launch() {
+  _runtime = std::make_unique<Runtime>(*device, types, content, options.runtime);
+  onLaunch.Raise();
+}
+
+void Driver::Boot() {
+  Launch();
+  App::Boot();
+}
+
+void Driver::Stop(bool cleanly) {
+  if (!_runtime) return;
+  if (cleanly) _runtime->Quit();
+  _runtime.reset();
+}
+
+void Driver::Step() {
+  const auto start = std::chrono::steady_clock::now();
+  _runtime->Step(1.0f / static_cast<float>(std::max(_runtime->targetFrameRate, 1)));
+  onStepped.Raise(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  ThrowOnLoggedError();
+}
+
+void Driver::RunFor(double realSeconds) {
+  RunUntil([] { return false; }, realSeconds);
+}
+
+bool Driver::RunUntil(const std::function<bool()>& condition, double realSeconds) {
+  const double end = Time::RealNow() + realSeconds - 1e-4;
+  while (!condition()) {
+    if (Time::RealNow() >= end) return false;
+    Step();
+  }
+  return true;
+}
+
+std::vector<std::string> Driver::MissingErrors() const {
+  std::vector<std::string> missing;
+  for (const ExpectedError& expected : _expectedErrors) {
+    if (!expected.wasSeen) missing.push_back(expected.text);
+  }
+  return missing;
+}
+
+void Driver::OnLog(Log::Level level, std::string_view text) {
+  if (echoLog) {
+    Log::Print(level, text);
+  } else {
+    log.emplace_back(text);
+  }
+  if (level != Log::Level::Error) return;
+
+  bool isExpected = false;
+  for (ExpectedError& expected : _expectedErrors) {
+    if (text.find(expected.text) != text.npos) isExpected = expected.wasSeen = true;
+  }
+  if (!isExpected) _unexpectedErrors.emplace_back(text);
+}
+
+void Driver::ThrowOnLoggedError() {
+  if (!_unexpectedErrors.empty()) throw CommandError("an error was logged: " + TakeUnexpectedErrors().front());
+}
+
+}  // namespace Driving

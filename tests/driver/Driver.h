@@ -1,0 +1,122 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "engine/Engine.h"
+#include "engine/content/ContentSource.h"
+#include "engine/content/TypeRegistry.h"
+#include "platform/Device.h"
+
+namespace Driving {
+
+using namespace Engine;
+
+/// Fails the command that throws it.
+struct CommandError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// One line of a script, and the answer that is being put together for it.
+struct Command {
+  /// Arguments count from 0. These throw for one that is missing, unless there is a fallback.
+  const std::string& Word(size_t index) const;
+  std::string Word(size_t index, std::string fallback) const;
+  double Number(size_t index) const;
+  double Number(size_t index, double fallback) const;
+  /// The line from an argument to its end, read as YAML.
+  Value Rest(size_t index) const;
+  bool IsQuoted(size_t index) const { return line[starts.at(index)] == '"'; }
+
+  std::string line;
+  std::string name;
+  std::vector<std::string> words;
+  std::vector<size_t> starts;
+  Value::Map answer;
+};
+
+struct DriverOptions {
+  std::filesystem::path dataFolder;     ///< A fresh temporary one when empty.
+  std::filesystem::path contentFolder;  ///< The game's own, with the test fixtures, when empty.
+  RuntimeOptions runtime;
+};
+
+/// Runs the real game with no window, on simulated clocks, and plays script commands against it.
+class Driver {
+ public:
+  using Handler = std::function<void(Driver&, Command&)>;
+
+  explicit Driver(DriverOptions options);
+  ~Driver();
+
+  /// Runs one line and gives its answer, with "cmd" and "ok"; none for a blank line or a comment.
+  Value Run(std::string_view line);
+  /// Unless `needsGame` is false, the game is launched ahead of the command when nothing is running.
+  void AddCommand(const std::string& name, Handler handler, bool needsGame = true);
+
+  /// Starts a run with no scene.
+  void Launch();
+  /// Starts a run from the loading scene.
+  void Boot();
+  /// Ends the run: cleanly, or as a process that is killed.
+  void Stop(bool cleanly);
+  bool IsRunning() const { return _runtime != nullptr; }
+
+  /// One frame of the target length. Throws CommandError when an unexpected error has been logged.
+  void Step();
+  void RunFor(double realSeconds);
+  /// Steps until the condition holds; false when the time runs out first.
+  bool RunUntil(const std::function<bool()>& condition, double realSeconds);
+
+  /// Tolerates logged errors that contain this text.
+  void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text)}); }
+  std::vector<std::string> TakeUnexpectedErrors() { return std::exchange(_unexpectedErrors, {}); }
+  std::vector<std::string> MissingErrors() const;
+
+  /// Prints a line of its own among the answers.
+  std::function<void(const Value&)> print = [](const Value&) {};
+  /// Raised for each run, before its first scene.
+  Event<> onLaunch;
+  /// Raised after each frame with the milliseconds that it took.
+  Event<double> onStepped;
+  /// Asked by `stats` to add figures and start counting anew.
+  Event<Value::Map&> onStats;
+
+  DriverOptions options;
+  TypeRegistry types;
+  ContentSource content;
+  std::unique_ptr<Platform::Device> device;
+  Value lastAnswer;  ///< Of the last command that was not `expect`.
+  bool echoLog = true;
+  std::vector<std::string> log;  ///< Kept only while it is not echoed.
+
+ private:
+  struct ExpectedError {
+    std::string text;
+    bool wasSeen = false;
+  };
+  struct Entry {
+    Handler handler;
+    bool needsGame;
+  };
+
+  void OnLog(Log::Level level, std::string_view text);
+  void ThrowOnLoggedError();
+
+  std::map<std::string, Entry> _commands;
+  std::vector<ExpectedError> _expectedErrors;
+  std::vector<std::string> _unexpectedErrors;
+  std::filesystem::path _temporaryFolder;
+  Log::Sink _previousSink;
+  std::unique_ptr<Runtime> _runtime;
+};
+
+/// The channel of that name and kind; throws CommandError when there is none.
+template <class Kind = Channel>
+Kind& ChannelNamed(const std::string& name) {
+  Kind* channel = Assets::Find<Kind>(name);
+  if (!channel) throw CommandError("there is no such channel as " + name);
+  return *channel;
+}
+
+}  // namespace Driving

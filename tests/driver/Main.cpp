@@ -1,0 +1,60 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/serialization/Json.h"
+#include "tests/driver/Driver.h"
+
+namespace {
+
+using namespace Driving;
+
+int CheckContent(Driver& driver) {
+  driver.Launch();
+  const ContentLibrary::Report report = PerRun<ContentLibrary>().CheckAll();
+  for (const std::string& type : report.unusedTypes) std::cout << "unused: " << type << '\n';
+  for (const std::string& error : report.errors) std::cout << error << '\n';
+  return report.errors.empty() ? 0 : 1;
+}
+
+int RunScript(Driver& driver, std::istream& script) {
+  driver.print = [](const Value& line) { std::cout << ToJson(line) << std::endl; };
+  for (std::string line; std::getline(script, line);) {
+    const Value answer = driver.Run(line);
+    if (answer.IsNone()) continue;
+    driver.print(answer);
+    if (!answer["ok"].AsBool()) return 1;
+  }
+  driver.Stop(true);
+  return driver.TakeUnexpectedErrors().empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  DriverOptions options;
+  std::string scriptPath;
+  std::array size = {540, 960};
+  bool checkContent = false;
+
+  CLI::App app("Plays Kestrum from a script, with no window and on simulated clocks.");
+  app.add_option("--data-dir", options.dataFolder, "Where the game keeps its data (default: a fresh folder)");
+  app.add_option("--content", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
+  app.add_option("--seed", options.runtime.seed, "The seed of all randomness");
+  app.add_option("--size", size, "The screen, as WxH")->delimiter('x')->check(CLI::Range(16, 8192));
+  app.add_flag("--check-content", checkContent, "Load all content, print its faults and the types it does not use");
+  app.add_option("script", scriptPath, "The commands (default: standard input)")->check(CLI::ExistingFile);
+  CLI11_PARSE(app, argc, argv);
+  options.runtime.screenSize = Vec2(size[0], size[1]);
+
+  try {
+    Driver driver(options);
+    if (checkContent) return CheckContent(driver);
+    std::ifstream file(scriptPath);
+    return RunScript(driver, scriptPath.empty() ? std::cin : file);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+}
