@@ -209,7 +209,8 @@ void MergeFields(Node& base, const Node& changes) {
 
 Blueprint Blueprint::Expand(ContentSource& source, Kind kind, std::string_view address) {
   const Node* file = source.Find(kind, address);
-  if (!file) throw ContentError(fmt::format("there is no {} \"{}\"", kind == Kind::Scene ? "scene" : "template", address));
+  if (!file)
+    throw ContentError(fmt::format("there is no {} \"{}\"", kind == Kind::Scene ? "scene" : "template", address));
 
   Draft top;
   if (kind == Kind::Scene) {

@@ -6,7 +6,7 @@
 namespace Engine {
 namespace Detail {
 
-#define DECLARE_LEAF_CODEC(Type)                                    \
+#define DECLARE_LEAF_CODEC(Type)                                \
   void ReadLeaf(Type& field, const Node& node, Reader& reader); \
   Value SaveLeaf(const Type& field);                            \
   void LoadLeaf(Type& field, const Value& value)

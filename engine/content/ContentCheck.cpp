@@ -17,7 +17,8 @@ void ContentCheck::Validate(const Object& object, const Node& node, std::string 
 }
 
 void ContentCheck::Require(bool holds, std::string_view field, std::string_view expected) {
-  if (!holds) _errors.push_back(fmt::format("{}: {}: {}: expected {}", NodeOf(field).Location(), _where, field, expected));
+  if (!holds)
+    _errors.push_back(fmt::format("{}: {}: {}: expected {}", NodeOf(field).Location(), _where, field, expected));
 }
 
 void ContentCheck::RequireUnique(std::string_view kind, std::string_view field, const std::string& value) {

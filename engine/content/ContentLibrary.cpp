@@ -59,7 +59,8 @@ void ContentLibrary::Open(const TypeRegistry& types, ContentSource& source) {
   }
   const size_t count = _assets.size();
   const auto settings = _assetsByName.find("project");
-  if (settings != _assetsByName.end()) _settings = dynamic_cast<ProjectSettings*>(_assets[settings->second].asset.get());
+  if (settings != _assetsByName.end())
+    _settings = dynamic_cast<ProjectSettings*>(_assets[settings->second].asset.get());
   if (!_settings) {
     errors.push_back("project.yaml: expected a ProjectSettings named \"project\"");
     ThrowAny(errors);
@@ -147,7 +148,8 @@ void ContentLibrary::AnnounceLoaded(Errors& errors) {
     try {
       _assets[index].asset->OnLoaded();
     } catch (const std::exception& error) {
-      errors.push_back(fmt::format("{}: {}: {}", _assets[index].node->Location(), _assets[index].asset->Name(), error.what()));
+      errors.push_back(
+          fmt::format("{}: {}: {}", _assets[index].node->Location(), _assets[index].asset->Name(), error.what()));
     }
   }
 }
@@ -256,9 +258,11 @@ std::vector<SceneObject*> ContentLibrary::Build(const Blueprint& blueprint, Scen
     for (const Node& fields : entry.components) {
       Collecting(errors, [&] {
         const std::string path = blueprint.PathOf(i);
-        const TypeInfo& type = TypeNamed(std::string_view(fields.key).substr(0, fields.key.find('#')), true, fields, path);
+        const TypeInfo& type =
+            TypeNamed(std::string_view(fields.key).substr(0, fields.key.find('#')), true, fields, path);
         std::unique_ptr<Component> made(static_cast<Component*>(type.create()));
-        components.push_back({&objects[i]->AddComponent(std::move(made)), &type, &fields, i, path + " (" + type.name + ")"});
+        components.push_back(
+            {&objects[i]->AddComponent(std::move(made)), &type, &fields, i, path + " (" + type.name + ")"});
       });
     }
   }

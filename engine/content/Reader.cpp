@@ -92,7 +92,8 @@ void Reader::ReadEntries(const Members& members, std::span<const Node> entries) 
     }
     std::vector<std::string_view> known;
     for (const Field& field : members.fields) known.push_back(field.name.substr(field.name.starts_with('_')));
-    _errors.push_back(Message(entry, fmt::format("unknown field \"{}\"; expected one of {}", entry.key, fmt::join(known, ", "))));
+    _errors.push_back(
+        Message(entry, fmt::format("unknown field \"{}\"; expected one of {}", entry.key, fmt::join(known, ", "))));
   }
 }
 
@@ -168,8 +169,8 @@ void* Reader::FindChannel(const Node* node, std::string_view fieldName, const No
   for (Asset* candidate : library.AssetsNamed(ownName)) {
     if (void* match = probe.cast(candidate)) return match;
   }
-  throw ContentError(Message(owner, fmt::format("there is no {} \"{}\"; expected the name of one, or none",
-                                                ShortName(*probe.type), ownName)));
+  throw ContentError(Message(
+      owner, fmt::format("there is no {} \"{}\"; expected the name of one, or none", ShortName(*probe.type), ownName)));
 }
 
 SceneObject* Reader::FindObject(const Node& node, std::string_view path) const {
@@ -192,7 +193,8 @@ void* Reader::FindInScene(const Node& node, Detail::TypeProbe probe) const {
   void* found = nullptr;
   for (Object* candidate : target.Candidates(*object, library.Types())) {
     void* match = probe.cast(candidate);
-    if (match && found) Fail(node, fmt::format("{}@Type, as it has several of {}", target.path, ShortName(*probe.type)));
+    if (match && found)
+      Fail(node, fmt::format("{}@Type, as it has several of {}", target.path, ShortName(*probe.type)));
     if (match) found = match;
   }
   if (!found) Fail(node, "an object with a " + ShortName(*probe.type));

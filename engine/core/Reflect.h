@@ -39,13 +39,12 @@ std::string_view NameOf(Enum value) {
 /// Lists what content may set and call: `REFLECT(Door, Component, FIELDS(_speed, _onOpened), METHODS(Open))`.
 /// A class with nothing to list needs none. The list is compiled only where the type is registered, so field types may
 /// be forward-declared here.
-#define REFLECT(Class, Base, ...)                                  \
-  friend struct ::Engine::Reflector;                               \
-  template <class Visitor>                                         \
-  void VisitMembers(Visitor& visitor) {                            \
-    using Self [[maybe_unused]] = Class;                           \
-    ::Engine::Reflector::Visit(static_cast<Base&>(*this), visitor) \
-        __VA_OPT__(, ) __VA_ARGS__;                                \
+#define REFLECT(Class, Base, ...)                                                              \
+  friend struct ::Engine::Reflector;                                                           \
+  template <class Visitor>                                                                     \
+  void VisitMembers(Visitor& visitor) {                                                        \
+    using Self [[maybe_unused]] = Class;                                                       \
+    ::Engine::Reflector::Visit(static_cast<Base&>(*this), visitor) __VA_OPT__(, ) __VA_ARGS__; \
   }
 
 /// REFLECT for a plain struct with no base: `RECORD(FIELDS(currency, price))`.

@@ -113,7 +113,8 @@ Transform* Transform::Find(std::string_view path) const {
   std::vector<Transform*> queue = _children;
   for (size_t i = 0; i < queue.size(); ++i) {
     Transform* candidate = queue[i];
-    if (candidate->object().name == name) return slash == path.npos ? candidate : candidate->Find(path.substr(slash + 1));
+    if (candidate->object().name == name)
+      return slash == path.npos ? candidate : candidate->Find(path.substr(slash + 1));
     queue.insert(queue.end(), candidate->_children.begin(), candidate->_children.end());
   }
   return nullptr;

@@ -32,7 +32,8 @@ struct InputState {
   }
 
   bool Apply(const Report& report) {
-    const auto touch = std::find_if(touches.begin(), touches.end(), [&](Touch known) { return known.finger == report.finger; });
+    const auto touch =
+        std::find_if(touches.begin(), touches.end(), [&](Touch known) { return known.finger == report.finger; });
     if (touch == touches.end()) {
       if (report.phase == TouchPhase::Began) touches.push_back({report.finger, TouchPhase::Began, report.position});
       return true;

@@ -87,7 +87,8 @@ float Run(float t) {
 }
 
 template <class T>
-Tween TweenTransform(Transform& transform, T (Transform::*get)() const, void (Transform::*set)(T), T to, float seconds) {
+Tween TweenTransform(Transform& transform, T (Transform::*get)() const, void (Transform::*set)(T), T to,
+                     float seconds) {
   return Tweens::To(&transform, std::bind_front(get, &transform), std::bind_front(set, &transform), to, seconds);
 }
 
@@ -107,12 +108,13 @@ float Eased(Ease ease, float t) {
   using E = tweeny::easing;
   // In the order of the enumeration.
   static constexpr float (*kEases[])(float) = {
-      Run<E::linearEasing>,      Run<E::sinusoidalInEasing>, Run<E::sinusoidalOutEasing>, Run<E::sinusoidalInOutEasing>,
-      Run<E::quadraticInEasing>, Run<E::quadraticOutEasing>, Run<E::quadraticInOutEasing>, Run<E::cubicInEasing>,
-      Run<E::cubicOutEasing>,    Run<E::cubicInOutEasing>,   Run<E::quarticInEasing>,     Run<E::quarticOutEasing>,
-      Run<E::quinticInEasing>,   Run<E::quinticOutEasing>,   Run<E::circularInEasing>,    Run<E::circularOutEasing>,
-      Run<E::backInEasing>,      Run<E::backOutEasing>,      Run<E::backInOutEasing>,     Run<E::elasticOutEasing>,
-      Run<E::bounceOutEasing>};
+      Run<E::linearEasing>,          Run<E::sinusoidalInEasing>, Run<E::sinusoidalOutEasing>,
+      Run<E::sinusoidalInOutEasing>, Run<E::quadraticInEasing>,  Run<E::quadraticOutEasing>,
+      Run<E::quadraticInOutEasing>,  Run<E::cubicInEasing>,      Run<E::cubicOutEasing>,
+      Run<E::cubicInOutEasing>,      Run<E::quarticInEasing>,    Run<E::quarticOutEasing>,
+      Run<E::quinticInEasing>,       Run<E::quinticOutEasing>,   Run<E::circularInEasing>,
+      Run<E::circularOutEasing>,     Run<E::backInEasing>,       Run<E::backOutEasing>,
+      Run<E::backInOutEasing>,       Run<E::elasticOutEasing>,   Run<E::bounceOutEasing>};
   return t > 0 && t < 1 ? kEases[static_cast<int>(ease)](t) : Clamp01(t);
 }
 

@@ -8,8 +8,27 @@
 namespace Engine {
 
 enum class Ease {
-  Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart, OutQuart,
-  InQuint, OutQuint, InCirc, OutCirc, InBack, OutBack, InOutBack, OutElastic, OutBounce,
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InQuint,
+  OutQuint,
+  InCirc,
+  OutCirc,
+  InBack,
+  OutBack,
+  InOutBack,
+  OutElastic,
+  OutBounce,
 };
 ENUM_NAMES(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart,
            OutQuart, InQuint, OutQuint, InCirc, OutCirc, InBack, OutBack, InOutBack, OutElastic, OutBounce);

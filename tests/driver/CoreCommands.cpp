@@ -40,7 +40,9 @@ Field FindField(std::string_view path) {
   return *field;
 }
 
-bool IsNumber(const Value& value) { return value.GetKind() >= Value::Kind::Int32 && value.GetKind() <= Value::Kind::Double; }
+bool IsNumber(const Value& value) {
+  return value.GetKind() >= Value::Kind::Int32 && value.GetKind() <= Value::Kind::Double;
+}
 
 bool Holds(const Value& actual, const std::string& comparison, const Value& wanted) {
   if (comparison == "==" || comparison == "!=") {
@@ -68,7 +70,8 @@ void Expect(Driver& driver, Command& command) {
   const std::string& subject = command.Word(0);
   if (subject == "error") return driver.ExpectError(command.Word(1));
 
-  const Value actual = subject.starts_with('.') ? Lookup(driver.lastAnswer, subject.substr(1)) : FindField(subject).Get();
+  const Value actual =
+      subject.starts_with('.') ? Lookup(driver.lastAnswer, subject.substr(1)) : FindField(subject).Get();
   command.answer["value"] = actual;
   const bool isShort = command.Word(1).find_first_of("=!<>") != 0;
   if (!Holds(actual, isShort ? "==" : command.Word(1), command.Rest(isShort ? 1 : 2))) throw CommandError(command.line);
@@ -135,7 +138,8 @@ void AddCoreCommands(Driver& driver) {
   driver.AddCommand("wait", [](Driver& running, Command& command) { running.RunFor(command.Number(0)); });
   driver.AddCommand("until", Until);
   AddTouchCommands(driver);
-  driver.AddCommand("get", [](Driver&, Command& command) { command.answer["value"] = FindField(command.Word(0)).Get(); });
+  driver.AddCommand("get",
+                    [](Driver&, Command& command) { command.answer["value"] = FindField(command.Word(0)).Get(); });
   driver.AddCommand("set", [](Driver&, Command& command) {
     const Field field = FindField(command.Word(0));
     field.Set(command.Rest(1));

@@ -26,7 +26,8 @@ struct FrameLog {
 
   void Record(double milliseconds) {
     const std::vector<Handle<Scene>> now = LoadedScenes();
-    const bool hasNewScene = std::any_of(now.begin(), now.end(), [&](Scene* scene) { return !Contains(scenes, scene); });
+    const bool hasNewScene =
+        std::any_of(now.begin(), now.end(), [&](Scene* scene) { return !Contains(scenes, scene); });
     scenes = now;
     if (hasNewScene) {
       loadFramesLeft = kLoadFrames;

@@ -1,0 +1,146 @@
+#include "engine/content/ContentCheck.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Curve.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using ::testing::HasSubstr;
+
+EVENT_CHANNEL(BellChannel, int);
+
+enum class Finish { Matt, Gloss = 5 };
+ENUM_NAMES(Finish, Matt, Gloss);
+
+struct Paint : Asset {
+  Color color;
+  Finish finish = Finish::Matt;
+  REFLECT(Paint, Asset, FIELDS(color, finish))
+};
+
+struct Row {
+  int level = 0;
+  float price = 1;
+  OrderedMap<int, Finish> finishes;
+  RECORD(FIELDS(level, price, finishes))
+};
+
+struct Lamp : Component {
+  void Dim(float to) { _power = to; }
+  void Validate(ContentCheck& check) const override { check.Require(_power >= 0, "_power", "no less than 0"); }
+
+  float _power = 1;
+  std::string label;
+  BellChannel* _onBell = nullptr;
+  Handle<Paint> paint;
+  Handle<Lamp> twin;
+  std::vector<Row> rows;
+  CallList onLit;
+  Curve flicker;
+  REFLECT(Lamp, Component, FIELDS(_power, label, _onBell, paint, twin, rows, onLit, flicker), METHODS(Dim))
+};
+
+class ContentTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    types.Add<BellChannel, Paint, Lamp>();
+    AddFile("test.yaml", R"(
+onBell: !BellChannel A test.
+testRed: !Paint {color: "#ff0000", finish: Gloss}
+testFaint: !Paint {like: testRed, color: white/0.5})");
+    AddFile("post.template.yaml", R"(
+params: {number: required, power: ~, onLit: []}
+Lamp: {label: "No. ${number}", power: $power, twin: Bulb, onLit: $onLit}
+children:
+  Bulb: {Lamp: {twin: root}})");
+    AddFile("loop.template.yaml", "children: [{use: loop}]");
+  }
+};
+
+TEST_F(ContentTest, TemplatesTakeParametersAndOverridesAndKeepTheirReferencesApart) {
+  Load(R"(
+First: {use: post, with: {number: 1, onLit: [Bulb.Dim(0.25), Second.SetActive(false), onBell.RaiseEvent(3)]}}
+Second:
+  use: post
+  with: {number: 2, power: 3}
+  position: [1, 2, 3]
+  Lamp: {paint: testFaint, rows: [[1, 2.5], {level: 4}], onBell: none}
+  override: {Bulb: {Lamp: {paint: {finish: Gloss}, flicker: [[0, 0], [1, 2], [2, 2]]}}}
+Bulb: {Lamp: {}})");
+  Lamp& first = Get<Lamp>("First");
+  Lamp& second = Get<Lamp>("Second");
+  EXPECT_EQ(first.label, "No. 1");
+  EXPECT_EQ(first._power, 1);
+  EXPECT_EQ(second._power, 3);
+  EXPECT_EQ(second.twin, &Get<Lamp>("Second/Bulb"));
+  EXPECT_EQ(second.twin->twin, &second);
+  EXPECT_EQ(second.twin->transform().Position(), Vec3(1, 2, 3));
+  EXPECT_EQ(second.paint->finish, Finish::Gloss);
+  EXPECT_EQ(second.paint->color.a, 0.5f);
+  EXPECT_EQ(second.twin->paint->finish, Finish::Gloss);
+  EXPECT_EQ(second.twin->flicker.Evaluate(1.5f), 2);
+  EXPECT_EQ(second.rows[0].price, 2.5f);
+  EXPECT_EQ(second.rows[1].level, 4);
+
+  int rung = 0;
+  first.Listen(first._onBell, [&](int times) { rung += times; });
+  second.Listen(second._onBell, [&] { rung = -100; });
+  second._onBell->RaiseEvent(1);
+  first.onLit.Raise();
+  EXPECT_EQ(rung, 3);
+  EXPECT_FALSE(second.object().IsActiveSelf());
+  EXPECT_EQ(Get<Lamp>("Bulb")._power, 0.25f) << "a parameter means what its own file calls Bulb";
+}
+
+TEST_F(ContentTest, EachFaultNamesItsFileLineObjectAndFieldAndLeavesNothingBehind) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"Lump: {}", "A: there is no component type \"Lump\""},
+      {"Lamp: {powr: 2}", "A (Lamp): unknown field \"powr\""},
+      {"Lamp: {power: high}", "A (Lamp): _power: expected a number, found \"high\""},
+      {"Lamp: {paint: onBell}", "A (Lamp): paint: expected the name of a Paint"},
+      {"Lamp: {twin: Nobody}", "A (Lamp): twin: expected the name of an object"},
+      {"Lamp: {rows: [{level: 1.5}]}", "A (Lamp): rows.level: expected a whole number"},
+      {"Lamp: {onLit: self.Explode}", "A (Lamp): onLit: expected a method"},
+      {"Lamp: {twin: B}\n  children: [{name: B}, {name: B}]", "A (Lamp): twin: expected a name or path that only one"},
+      {"position: [1, 2]", "A: position: expected a list of 3 numbers"},
+      {"use: post", "A: expected the parameter \"number\""},
+      {"use: nowhere", "A: there is no template \"nowhere\""},
+      {"Lamp: {power: 1, power: 2}", "\"power\" is written twice"},
+  };
+  Launch();
+  for (const auto& [body, message] : kCases) {
+    EXPECT_THAT([&] { Load(std::string("A:\n  ") + body); },
+                ::testing::ThrowsMessage<ContentError>(HasSubstr(std::string(".scene.yaml:2: ") + message)));
+  }
+  EXPECT_THAT([&] { Load("A: {use: loop}"); }, ::testing::ThrowsMessage<ContentError>(HasSubstr("contains itself")));
+  EXPECT_EQ(Scenes::All().size(), 1u);
+}
+
+TEST_F(ContentTest, AChannelFieldWithNoChannelOfItsNameIsAFault) {
+  AddFile("test.yaml", "");
+  EXPECT_THAT([&] { Load("A: {Lamp: {}}"); },
+              ::testing::ThrowsMessage<ContentError>(HasSubstr("no BellChannel \"onBell\"")));
+}
+
+TEST_F(ContentTest, TheCheckValidatesWhatLoads) {
+  AddFile("dark.scene.yaml", "A:\n  Lamp:\n    power: -1");
+  Launch();
+  EXPECT_THAT(PerRun<ContentLibrary>().CheckAll().errors,
+              ::testing::Contains("dark.scene.yaml:3: A (Lamp): _power: expected no less than 0"));
+}
+
+TEST_F(ContentTest, RecordsBecomeValuesAndComeBackOnlyInTheirOwnShape) {
+  const Row row{3, 0.5f, {{7, Finish::Gloss}}};
+  const Row back = FromValue<Row>(ToValue(row));
+  EXPECT_EQ(back.price, row.price);
+  EXPECT_EQ(back.finishes, row.finishes);
+  for (const Value& wrong :
+       {Value(3), Value(Value::Map{{"level", "three"}}), Value(Value::Map{{"level", int64_t{1} << 40}}),
+        Value(Value::Map{{"finishes", Value::Map{{"7", 2}}}})}) {
+    EXPECT_THROW(FromValue<Row>(wrong), ValueError);
+  }
+}
+
+}  // namespace
+}  // namespace Engine
