@@ -1,6 +1,7 @@
 #include "framework/flow/GameFlowAction.h"
 
 #include "engine/content/ContentCheck.h"
+#include "engine/core/Children.h"
 
 namespace Trevanik::GFASystem {
 
@@ -41,6 +42,7 @@ void MultipleActionExecuterAction::StartCurrentOrComplete() {
 }
 
 void GameFlowActionController::Start() {
+  _actions = ListedOrChildren(_actions, *this);
   for (const auto& action : _actions) action->RegisterListener(this);
 }
 
@@ -75,7 +77,7 @@ bool GameFlowActionController::IsAllActionsCompleted() const {
 }
 
 void GameFlowActionController::Validate(ContentCheck& check) const {
-  check.Require(!_actions.empty(), "_actions", "at least one action");
+  check.Require(!ListedOrChildren(_actions, *this).empty(), "_actions", "at least one action");
 }
 
 }  // namespace Trevanik::GFASystem

@@ -67,7 +67,7 @@ class GameFlowActionController : public Component, public IGameFlowActionListene
   void Start() override;
   void OnDestroy() override;
 
-  std::vector<Handle<GameFlowAction>> _actions;
+  std::vector<Handle<GameFlowAction>> _actions;  ///< Those on the children when content lists none.
   std::vector<Handle<GameFlowAction>> _completedActions;
   int _currentGameFlowActionIndex = 0;
 

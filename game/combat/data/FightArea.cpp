@@ -1,0 +1,20 @@
+#include "game/combat/data/FightArea.h"
+
+#include "engine/content/ContentCheck.h"
+
+namespace Trevanik::Kestrum::Combats {
+
+void FightArea::Reserve(ISource* source) {
+  if (Available()) _reservedSource = source;
+}
+
+void FightArea::Release(const ISource* source) {
+  if (_reservedSource == source) _reservedSource = nullptr;
+}
+
+void FightArea::Validate(ContentCheck& check) const {
+  check.Require(enterPoint, "enterPoint", "the point that a fighter walks to");
+  check.Require(!covering || (coverData.hidePoint && coverData.pickPoint), "coverData", "a hide and a pick point");
+}
+
+}  // namespace Trevanik::Kestrum::Combats

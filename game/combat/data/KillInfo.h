@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/level/units/Damage.h"
+
+namespace Trevanik::Kestrum::Combats {
+
+/// The record of one kill.
+struct KillInfo {
+  Handle<ISource> killer;
+  Handle<ISource> target;
+  Handle<ILimb> limb;
+  bool killedByExplosion = false;
+  ItemSO* item = nullptr;
+};
+
+EVENT_CHANNEL(KillInfoEventChannelSO, const KillInfo&);
+
+}  // namespace Trevanik::Kestrum::Combats

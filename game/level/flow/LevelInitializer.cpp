@@ -1,0 +1,29 @@
+#include "game/level/flow/LevelInitializer.h"
+
+namespace Trevanik::Kestrum::Level {
+namespace {
+constexpr float kFadeInSeconds = 0.5f;
+}
+
+void LevelInitializer::OnEnable() {
+  Listen(_onCurrentLevelTypeRequested, &LevelInitializer::GetLevelType);
+  Listen(_canCinematicWorkOnLevel, [this] { return _cinematicCanWork; });
+}
+
+void LevelInitializer::Initialize(bool /*firstTime*/) {
+  if (_playerLoader) _playerLoader->SetupUnit();
+  StartRoutine(AnnounceLevel());
+}
+
+Routine LevelInitializer::AnnounceLevel() {
+  _onLevelTypeUpdated->RaiseEvent(GetLevelType());
+  _onLevelCanvasRefresh->RaiseEvent();
+  _onSettingsCanvasRefresh->RaiseEvent();
+  _onRefreshAlertSystem->RaiseEvent();
+  _onLevelReady->RaiseEvent();
+  co_await RealSeconds(kSecondsBeforePlay);
+  _fadeChannel->FadeIn(kFadeInSeconds);
+  OnPlayBegins();
+}
+
+}  // namespace Trevanik::Kestrum::Level

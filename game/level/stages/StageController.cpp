@@ -1,0 +1,53 @@
+#include "game/level/stages/StageController.h"
+
+#include "game/level/units/Unit.h"
+
+namespace Trevanik::Kestrum::GFAs::Stages {
+
+void StageController::Awake() {
+  if (_stages.empty()) {
+    for (Stage* stage : object().GetComponentsInChildren<Stage>()) _stages.push_back(stage);
+  }
+  for (Stage* stage : _stages) {
+    ListenForLife(stage->onStageStart, &StageController::OnStageStart);
+    ListenForLife(stage->onStageComplete, &StageController::OnStageComplete);
+  }
+}
+
+void StageController::OnEnable() {
+  Listen(_onStageUnitLoad, &StageController::LoadStageUnits);
+  Listen(_onCurrentStageRequested, &StageController::CurrentStage);
+  Listen(_onCurrentStageIndexRequested, &StageController::CompletedStageCount);
+  Listen(_onAliveUnitsOnStageRequested,
+         [this] { return CurrentStage() ? CurrentStage()->AllAliveUnits() : UnitList(); });
+  Listen(_onCurrentPhaseOfStageRequested, [this] { return CurrentStage() ? CurrentStage()->CurrentPhase() : nullptr; });
+  Listen(_areThoseSourcesDeathWillCompleteTheStagesInLevelRequested, &StageController::WouldDeathsCompleteLevel);
+}
+
+Stage* StageController::CurrentStage() const {
+  return _stages.empty() ? nullptr : _stages[std::min(_completedStageCount, TotalStageCount() - 1)].Get();
+}
+
+UnitLoaderList StageController::GetAllUnitLoaders() const {
+  UnitLoaderList all;
+  for (const Stage* stage : _stages) {
+    for (UnitLoader* loader : stage->GetAllUnitLoaders()) all.push_back(loader);
+  }
+  return all;
+}
+
+void StageController::LoadStageUnits() {
+  if (IsIndexOf(_stages, _completedStageCount)) _stages[_completedStageCount]->LoadAllUnits();
+}
+
+void StageController::OnStageStart(Stage* stage) { _onStageStart->RaiseEvent(stage); }
+
+void StageController::OnStageComplete(Stage* /*stage*/) { ++_completedStageCount; }
+
+bool StageController::WouldDeathsCompleteLevel(const std::vector<ISource*>& sources) const {
+  if (sources.empty() || !IsThisLastStage() || !CurrentStage()->IsInLastPhase()) return false;
+  const UnitList alive = CurrentStage()->AllAliveUnits();
+  return std::all_of(alive.begin(), alive.end(), [&](Unit* unit) { return Contains(sources, unit); });
+}
+
+}  // namespace Trevanik::Kestrum::GFAs::Stages
