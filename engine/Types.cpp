@@ -5,6 +5,7 @@ namespace Engine {
 void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   // A line for each feature.
   RegisterCoreTypes(types);
+  RegisterAnimationTypes(types);
 }
 
 }  // namespace Engine

@@ -57,7 +57,7 @@ class Animator : public Component {
   void Awake() override;
   void OnEnable() override;
   void Step();
-  void Bind();
+  void BindController();
   void BindBones();
   void ApplyPose();
   int SlotOf(std::string_view name, float initial = 0);

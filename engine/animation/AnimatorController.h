@@ -17,7 +17,7 @@ class AnimatorController : public Asset {
     float threshold = 0;
   };
 
-  /// A parameter, named in content. As a condition, "!name" means that it is false.
+  /// A parameter, named in content. As a condition, "not name" means that it is false.
   struct Parameter {
     void Read(const Node& node, Reader& reader);
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Engine {
+class Animator;
+}
+namespace Trevanik::Kestrum::Weapons {
+class Weapon;
+}
+
+namespace Trevanik::Kestrum::Humans {
+
+class HumanAimController;
+
+/// Closes a body's aim when a gun asks its owner to get ready for a reload, and then tells the unit.
+class HumanReloadController : public Component {
+ public:
+  void GetReadyForReload();
+
+ private:
+  void Awake() override;
+  void Update() override;
+
+  float _ikCloseSpeed = 2;
+  Handle<HumanAimController> _humanAimController;
+  bool _preparingForReload = false;
+  bool _ikClosed = false;
+
+  REFLECT(HumanReloadController, Component, FIELDS(_ikCloseSpeed, _humanAimController))
+};
+
+/// One step of an enemy's fight: closes the aim, lets the weapon reload, and reports. It may report inside Enter().
+class HumanReloader : public Listener {
+ public:
+  HumanReloader(HumanAimController* humanAimController, Animator* animator, Weapon* weapon, float ikCloseSpeed,
+                Action onReloadFinished);
+
+  void Enter();
+  void Exit();
+
+ private:
+  void OnReloadComplete();
+
+  Handle<HumanAimController> _humanAimController;
+  Handle<Animator> _animator;
+  Handle<Weapon> _weapon;
+  float _ikCloseSpeed;
+  Action _onReloadFinished;
+};
+
+}  // namespace Trevanik::Kestrum::Humans
