@@ -1,7 +1,5 @@
 #include "engine/input/Input.h"
 
-#include <string>
-
 #include "engine/core/Lists.h"
 #include "engine/core/Runtime.h"
 
@@ -18,6 +16,7 @@ struct Report {
 struct InputState {
   void BeginFrame() {
     keys = std::exchange(reportedKeys, {});
+    text = std::exchange(reportedText, {});
     std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     for (Touch& touch : touches) touch = {touch.finger, TouchPhase::Stationary, touch.position};
 
@@ -50,30 +49,38 @@ struct InputState {
     return true;
   }
 
-  bool PointerIs(TouchPhase phase) const { return !touches.empty() && touches.front().phase == phase; }
+  bool PointerIs(TouchPhase phase) const { return !isCaptured && !touches.empty() && touches.front().phase == phase; }
 
   std::vector<Report> reports;
   std::vector<Touch> touches;
   std::string reportedKeys;
   std::string keys;
+  std::string reportedText;
+  std::string text;
   Vec2 pointer{0};
+  bool isCaptured = false;
 };
 
 InputState& State() { return PerRun<InputState>(); }
 
 }  // namespace
 
-std::span<const Touch> Touches() { return State().touches; }
+std::span<const Touch> Touches() { return State().isCaptured ? std::span<const Touch>() : RawTouches(); }
 bool PointerDown() { return State().PointerIs(TouchPhase::Began); }
 bool PointerHeld() { return !Touches().empty() && !PointerUp(); }
 bool PointerUp() { return State().PointerIs(TouchPhase::Ended); }
 Vec2 PointerPosition() { return State().pointer; }
 bool KeyDown(char key) { return Contains(State().keys, key); }
+const std::string& TypedText() { return State().text; }
+
+void SetCaptured(bool captured) { State().isCaptured = captured; }
+std::span<const Touch> RawTouches() { return State().touches; }
 
 void FeedDown(int finger, Vec2 position) { State().reports.push_back({finger, TouchPhase::Began, position}); }
 void FeedMove(int finger, Vec2 position) { State().reports.push_back({finger, TouchPhase::Moved, position}); }
 void FeedUp(int finger) { State().reports.push_back({finger, TouchPhase::Ended}); }
 void FeedKey(char key) { State().reportedKeys += key; }
+void FeedText(std::string_view text) { State().reportedText += text; }
 void BeginFrame() { State().BeginFrame(); }
 
 }  // namespace Engine::Input

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "engine/core/Math.h"
 
@@ -31,12 +32,18 @@ Vec2 PointerPosition();
 
 /// True in the frame in which a letter key, given in upper case, went down.
 bool KeyDown(char key);
+const std::string& TypedText();
+
+/// While a tool has captured the touches, the game sees none; the tool reads them with RawTouches.
+void SetCaptured(bool captured);
+std::span<const Touch> RawTouches();
 
 // What the window and the driver report; it shows from the next frame.
 void FeedDown(int finger, Vec2 position);
 void FeedMove(int finger, Vec2 position);
 void FeedUp(int finger);
 void FeedKey(char key);
+void FeedText(std::string_view text);
 /// Called by the runtime.
 void BeginFrame();
 
