@@ -8,5 +8,11 @@ namespace Trevanik {
 void RegisterTypes(TypeRegistry& types);
 
 // Each of these is in the Types.cpp of its feature's folder.
+void RegisterEventTypes(TypeRegistry& types);
+void RegisterIdentityTypes(TypeRegistry& types);
+void RegisterFlowTypes(TypeRegistry& types);
+void RegisterHealthTypes(TypeRegistry& types);
+void RegisterSettingsTypes(TypeRegistry& types);
+void RegisterSaveTypes(TypeRegistry& types);
 
 }  // namespace Trevanik

@@ -1,0 +1,13 @@
+#include "framework/Types.h"
+#include "engine/content/TypeRegistry.h"
+#include "framework/identity/Source.h"
+
+namespace Trevanik {
+
+void RegisterIdentityTypes(TypeRegistry& types) {
+  types.Add<DescriptionBaseSO, TeamTypeSO>();
+  types.Add<SourceEventChannelSO, SourceReturnEventChannelSO, BoolReturnBySourceListEventChannelSO,
+            SpriteReturnBySourceTypeEventChannelSO>();
+}
+
+}  // namespace Trevanik
