@@ -6,6 +6,9 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   // A line for each feature.
   RegisterCoreTypes(types);
   RegisterAnimationTypes(types);
+  RegisterPhysicsTypes(types);
+  RegisterNavigationTypes(types);
+  RegisterCameraTypes(types);
 }
 
 }  // namespace Engine

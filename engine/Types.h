@@ -10,5 +10,8 @@ void RegisterTypes(TypeRegistry& types);
 // Each of these is in the Types.cpp of its feature's folder.
 void RegisterCoreTypes(TypeRegistry& types);
 void RegisterAnimationTypes(TypeRegistry& types);
+void RegisterPhysicsTypes(TypeRegistry& types);
+void RegisterNavigationTypes(TypeRegistry& types);
+void RegisterCameraTypes(TypeRegistry& types);
 
 }  // namespace Engine

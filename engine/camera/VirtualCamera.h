@@ -75,6 +75,11 @@ class VirtualCamera : public Component {
   REFLECT(VirtualCamera, Component, FIELDS(priority, follow, lookAt, fieldOfView, transposer, composer, noise))
 };
 
+/// The run's enabled virtual cameras, the latest last.
+struct EnabledCameras {
+  std::vector<VirtualCamera*> all;
+};
+
 /// A value that input turns between two limits.
 struct CameraAxis {
   void Center() { value = min + (max - min) * 0.5f; }

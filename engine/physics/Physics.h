@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/OrderedMap.h"
 #include "engine/physics/Collider.h"
 
 namespace Engine {

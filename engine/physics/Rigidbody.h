@@ -16,7 +16,7 @@ enum class ForceMode {
 class Rigidbody : public Component {
  public:
   bool IsKinematic() const { return _isKinematic; }
-  /// Either way the body starts from rest.
+  /// A body that begins to fall starts from rest.
   void SetKinematic(bool kinematic);
 
   // A kinematic or inactive body ignores all of these.
