@@ -20,12 +20,18 @@ VirtualCamera* Foremost(VirtualCamera* live) {
 
 float BlendDefinition::WeightAt(float progress) const {
   switch (style) {
-    case BlendStyle::Cut: return 1;
-    case BlendStyle::EaseInOut: return glm::smoothstep(0.0f, 1.0f, progress);
-    case BlendStyle::EaseIn: return progress * progress;
-    case BlendStyle::EaseOut: return progress * (2 - progress);
-    case BlendStyle::Linear: return progress;
-    case BlendStyle::Custom: return customCurve.Evaluate(progress);
+    case BlendStyle::Cut:
+      return 1;
+    case BlendStyle::EaseInOut:
+      return glm::smoothstep(0.0f, 1.0f, progress);
+    case BlendStyle::EaseIn:
+      return progress * progress;
+    case BlendStyle::EaseOut:
+      return progress * (2 - progress);
+    case BlendStyle::Linear:
+      return progress;
+    case BlendStyle::Custom:
+      return customCurve.Evaluate(progress);
   }
   return 1;
 }

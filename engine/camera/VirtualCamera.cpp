@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 
-
 namespace Engine {
 namespace {
 
@@ -57,7 +56,8 @@ void VirtualCamera::Place(float seconds) {
   }
   if (!lookAt && !follow) return;
 
-  const Vec3 sight = lookAt ? lookAt->Position() + _axes * composer.trackedObjectOffset - transform().Position() : Vec3(0);
+  const Vec3 sight =
+      lookAt ? lookAt->Position() + _axes * composer.trackedObjectOffset - transform().Position() : Vec3(0);
   const Quat wanted = lookAt ? LookRotation(sight) : _axes;
   transform().SetRotation(Lerp(transform().Rotation(), wanted, CaughtUp(composer.damping, seconds)));
 }

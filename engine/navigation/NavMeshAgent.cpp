@@ -55,7 +55,8 @@ void NavMeshAgent::SnapToSurface() {
   NavMeshSurface* surface = NavMeshSurface::At(transform().Position());
   _needsSnap = !surface || !surface->IsSettled();
   if (_needsSnap) return;
-  if (const std::optional<Vec3> point = surface->Mesh().Nearest(transform().Position())) transform().SetPosition(*point);
+  if (const std::optional<Vec3> point = surface->Mesh().Nearest(transform().Position()))
+    transform().SetPosition(*point);
 }
 
 void NavMeshAgent::FindPath() {

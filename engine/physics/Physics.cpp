@@ -52,7 +52,8 @@ void PhysicsWorld::Scan(Trigger& trigger, std::vector<TriggerCall>& calls) const
   for (Collider* other : _colliders) {
     if (!partners.Has(other->object().layer) || other == trigger.collider) continue;
     if (ShapesTouch(volume, other->WorldShape())) {
-      if (AddUnique(trigger.inside, other)) calls.push_back({trigger.collider, other, &ITriggerListener::OnTriggerEnter});
+      if (AddUnique(trigger.inside, other))
+        calls.push_back({trigger.collider, other, &ITriggerListener::OnTriggerEnter});
     } else if (RemoveFirst(trigger.inside, other)) {
       calls.push_back({trigger.collider, other, &ITriggerListener::OnTriggerExit});
     }

@@ -37,7 +37,8 @@ Pill: {position: [0.8, 0, 6], CapsuleCollider: {radius: 0.5, height: 2, directio
 )");
   const auto distances = [](float range, LayerMask layers) {
     std::vector<int> found;
-    for (const RaycastHit& hit : Physics::RaycastAll({}, range, layers)) found.push_back(RoundToInt(hit.distance * 100));
+    for (const RaycastHit& hit : Physics::RaycastAll({}, range, layers))
+      found.push_back(RoundToInt(hit.distance * 100));
     return found;
   };
   EXPECT_THAT(distances(100, {}), ElementsAre(250, 560, 859));
