@@ -4,10 +4,7 @@
 
 namespace Trevanik::TKUtility {
 
-void IdentifiedAsset::Validate(ContentCheck& check) const {
-  check.Require(!_guid.empty(), "_guid", "a GUID");
-  if (!_guid.empty()) check.RequireUnique(GuidKind(), "_guid", _guid);
-}
+void IdentifiedAsset::Validate(ContentCheck& check) const { check.RequireUnique(GuidKind(), "_guid", Guid()); }
 
 std::string IDSO::GuidKind() const { return ShortName(typeid(*this)) + " GUID"; }
 

@@ -4,10 +4,11 @@
 
 namespace Trevanik::TKUtility {
 
-/// An asset that saves refer to by an authored GUID, which must never change once it has shipped.
+/// An asset that saves refer to by a GUID, which must never change once it has shipped. It is the asset's name unless
+/// content gives another, as it must when it renames one.
 class IdentifiedAsset : public Asset {
  public:
-  const std::string& Guid() const { return _guid; }
+  const std::string& Guid() const { return _guid.empty() ? Name() : _guid; }
   void Validate(ContentCheck& check) const override;
 
  private:

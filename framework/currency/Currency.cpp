@@ -1,0 +1,9 @@
+#include "framework/currency/Currency.h"
+
+namespace Trevanik::Currency {
+
+PricingSaveData PricingData::GetSaveData() const { return {currencyType ? currencyType->Guid() : "", price}; }
+
+PricingData PricingSaveData::GetPricingData() const { return {FindByGuid<CurrencyTypeSO>(currencyTypeGUID), price}; }
+
+}  // namespace Trevanik::Currency

@@ -1,0 +1,39 @@
+#include "game/economy/player/PlayerSaveLoadCommand.h"
+
+namespace Trevanik::Kestrum::Humans {
+namespace {
+
+ItemSO* LoadItem(const std::string& guid) {
+  ItemSO* item = FindByGuid<ItemSO>(guid);
+  if (!item) Log::Error("ITEM COULD NOT BE LOADED FROM ADDRESSABLE.");
+  return item;
+}
+
+}  // namespace
+
+void PlayerSaveLoadCommand::Execute(ILoadCommandExecuter& /*commandExecuter*/) {
+  _percentage = 0;
+  LoadLevels();
+  _percentage = 0.5f;
+  LoadMainItems();
+  _percentage = 1;
+  Complete();
+}
+
+void PlayerSaveLoadCommand::LoadLevels() {
+  const auto& levels = _playerItemUpgradeController->SavedItemKeyAndLevels();
+  for (const auto& [guid, level] : levels) {
+    if (ItemSO* item = LoadItem(guid)) _playerItemUpgradeController->SetItemUpgrade(item, level);
+    Advance(levels.size());
+  }
+}
+
+void PlayerSaveLoadCommand::LoadMainItems() {
+  const auto& guids = _playerMainItemController->SavedPlayerMainItemKeys();
+  for (const std::string& guid : guids) {
+    if (ItemSO* item = LoadItem(guid)) _playerMainItemController->OnPlayerMainItemUpdated(item);
+    Advance(guids.size());
+  }
+}
+
+}  // namespace Trevanik::Kestrum::Humans
