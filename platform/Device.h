@@ -2,7 +2,11 @@
 
 #include <filesystem>
 
-#include "platform/DateTime.h"
+#include "platform/Calendar.h"
+#include "platform/Files.h"
+#include "platform/Haptics.h"
+#include "platform/Http.h"
+#include "platform/Preferences.h"
 
 namespace Platform {
 
@@ -12,19 +16,61 @@ struct DeviceOptions {
   bool simulated = false;                ///< Clocks and reachability move only when told to.
 };
 
+enum class Reachability { NotReachable, CarrierData, LocalNetwork };
+
+/// What the program is, and what it runs on.
+struct DeviceInfo {
+  std::string identifier = "com.trevanik.kestrum";
+  std::string productName = "Kestrum";
+  std::string version;
+  std::string model = "Simulator";
+  std::string operatingSystem = "Simulated 1.0";
+  std::string language = "en";  ///< A locale code.
+  std::string launchUrl;        ///< The link that opened the program, if one did.
+  double refreshRate = 60;      ///< Hertz. The window sets it.
+  bool isMobile = false;
+};
+
 /// Everything that a phone would do differently from a desktop. It outlives a run of the game.
 class Device {
  public:
-  explicit Device(DeviceOptions options) : _options(std::move(options)) {}
+  /// Throws FileError when the data folder is not writable or another copy of the game is using it.
+  explicit Device(DeviceOptions options);
 
   const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
   const std::filesystem::path& ReadOnlyFolder() const { return _options.readOnlyFolder; }
+  bool IsSimulated() const { return _options.simulated; }
+
+  DateTime UtcNow() const { return calendar.UtcNow(); }
+  DateTime LocalNow() const { return calendar.LocalNow(); }
+
+  /// Cheap enough to ask each frame.
+  Reachability GetReachability() const { return _reachability; }
+  bool IsOnline() const { return _reachability != Reachability::NotReachable; }
+  /// For a simulated device.
+  void SetReachability(Reachability reachability);
+
+  /// Hands a web or store address to the system's browser; false for any other. A simulated device only lists it.
+  bool OpenUrl(const std::string& url);
 
   /// Called once a frame: moves simulated clocks on and delivers what has finished in the background.
-  void Poll(double /*realSeconds*/) {}
+  void Poll(double realSeconds);
+  /// Drops what a process that ends would lose: open requests and unflushed preferences.
+  void EndRun();
+
+  DeviceInfo info;
+  FileWriter files;
+  Preferences preferences;
+  Calendar calendar;
+  Haptics haptics;
+  HttpClient http;
+  std::vector<std::string> openedUrls;  ///< On a simulated device.
 
  private:
   DeviceOptions _options;
+  FolderLock _lock;
+  Reachability _reachability = Reachability::LocalNetwork;
+  double _sinceNetworkCheck = 0;
 };
 
 }  // namespace Platform

@@ -73,6 +73,7 @@ void Runtime::TearDown() {
     last.state.reset();
     _stateByIndex[last.index] = nullptr;
   }
+  device.EndRun();
   current = nullptr;
 }
 
@@ -124,10 +125,12 @@ void Runtime::RunPhase(Phase phase) {
 void Runtime::SetPaused(bool paused) {
   Guarded(nullptr, [&] { onFocus.Raise(!paused); });
   Guarded(nullptr, [&] { onPause.Raise(paused); });
+  if (paused) device.preferences.Flush();
 }
 
 void Runtime::Quit() {
   Guarded(nullptr, [&] { onQuit.Raise(); });
+  device.preferences.Flush();
 }
 
 size_t Runtime::NextStateIndex() {

@@ -4,6 +4,10 @@
 
 namespace Engine {
 
+/// Dates become text and spans seconds: JSON does not give them back as they were.
 std::string ToJson(const Value& value);
+/// Keys keep their order. An integer is 32 bits wide where it fits, and any other number a double. Throws ValueError
+/// for text that is malformed or nested unreasonably deep.
+Value FromJson(std::string_view text);
 
 }  // namespace Engine

@@ -1,0 +1,43 @@
+#include "platform/Calendar.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace Platform {
+namespace {
+
+constexpr DateTime kUnixEpoch{DateTime::kUnixEpochTicks};
+constexpr DateTime kSimulatedStart = kUnixEpoch + TimeSpan{1'736'164'800 * TimeSpan::kTicksPerSecond};
+
+time_t UnixSeconds(DateTime moment) {
+  return moment.ticks / TimeSpan::kTicksPerSecond - kUnixEpoch.ticks / TimeSpan::kTicksPerSecond;
+}
+
+}  // namespace
+
+DateTime Calendar::UtcNow() const {
+  if (_isSimulated) return kSimulatedStart + _shift;
+  const std::chrono::nanoseconds sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  return kUnixEpoch + TimeSpan{sinceEpoch.count() / 100} + _shift;
+}
+
+DateTime Calendar::LocalNow() const {
+  const DateTime now = UtcNow();
+  if (_isSimulated) return now + simulatedZone;
+  const time_t seconds = UnixSeconds(now);
+  tm parts{};
+  localtime_r(&seconds, &parts);
+  return now + TimeSpan{parts.tm_gmtoff * TimeSpan::kTicksPerSecond};
+}
+
+std::string FormatDate(DateTime moment, const char* format) {
+  const time_t seconds = UnixSeconds(moment);
+  tm parts{};
+  gmtime_r(&seconds, &parts);
+  char text[128];
+  return {text, strftime(text, sizeof text, format, &parts)};
+}
+
+DateTime StartOfDay(DateTime moment) { return {moment.ticks - moment.ticks % TimeSpan::FromDays(1).ticks}; }
+
+}  // namespace Platform

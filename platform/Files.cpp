@@ -1,0 +1,105 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An open file.
+struct Descriptor {
+  Descriptor(const fs::path& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+  Descriptor(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number >= 0) close(number);
+  }
+
+  int number;
+};
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path) {
+  throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), std::strerror(errno)));
+}
+
+bool WriteAll(const Descriptor& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.number, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+void MakeFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) throw FileError(fmt::format("cannot make the folder {}: {}", folder.string(), error.message()));
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  const Descriptor file(path, O_RDONLY);
+  if (file.number < 0 && errno == ENOENT) return std::nullopt;
+  if (file.number < 0) Fail("read", path);
+
+  std::string bytes;
+  char chunk[1 << 14];
+  while (const ssize_t count = read(file.number, chunk, sizeof chunk)) {
+    if (count < 0 && errno != EINTR) Fail("read", path);
+    if (count > 0) bytes.append(chunk, count);
+  }
+  return bytes;
+}
+
+void FileWriter::Write(const fs::path& path, std::string_view bytes) const {
+  const auto mayDo = [&](Step step) {
+    if (!beforeStep || beforeStep(step)) return true;
+    errno = ENOSPC;
+    return false;
+  };
+  const fs::path folder = fs::absolute(path).parent_path();
+  const fs::path temporary = path.string() + ".tmp";
+  MakeFolder(folder);
+
+  if (!mayDo(Step::CreateTemporary)) Fail("write", path);
+  const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+  const size_t half = bytes.size() / 2;
+  const bool isReplaced = file.number >= 0 &&                                                      //
+                          mayDo(Step::WriteFirstHalf) && WriteAll(file, bytes.substr(0, half)) &&  //
+                          mayDo(Step::WriteSecondHalf) && WriteAll(file, bytes.substr(half)) &&    //
+                          mayDo(Step::Sync) && fsync(file.number) == 0 &&                          //
+                          mayDo(Step::Rename) && rename(temporary.c_str(), path.c_str()) == 0;
+  if (!isReplaced) {
+    const int cause = errno;
+    unlink(temporary.c_str());
+    errno = cause;
+    Fail("write", path);
+  }
+
+  const Descriptor parent(folder, O_RDONLY | O_DIRECTORY);
+  // Some file systems cannot sync a folder, and say so with EINVAL.
+  if (!mayDo(Step::SyncFolder) || (fsync(parent.number) != 0 && errno != EINVAL)) Fail("write", path);
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+  MakeFolder(folder);
+  Descriptor file(folder / "lock", O_RDWR | O_CREAT);
+  if (file.number < 0 || access(folder.c_str(), W_OK) != 0) Fail("write to the folder", folder);
+  if (flock(file.number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    throw FileError(fmt::format("another copy of the game is using {}", folder.string()));
+  }
+  _descriptor = std::exchange(file.number, -1);
+}
+
+FolderLock::~FolderLock() { close(_descriptor); }
+
+}  // namespace Platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+struct FileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// A file's bytes; none when it does not exist. Throws FileError when it is there but cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Replaces files so that whatever interrupts it leaves either the old content or the new, whole.
+class FileWriter {
+ public:
+  enum class Step { CreateTemporary, WriteFirstHalf, WriteSecondHalf, Sync, Rename, SyncFolder };
+
+  /// Makes missing folders. Throws FileError.
+  void Write(const std::filesystem::path& path, std::string_view bytes) const;
+
+  /// For tests: asked ahead of each step, which fails as on a full disk when the answer is false.
+  std::function<bool(Step)> beforeStep;
+};
+
+/// Keeps other processes out of a folder for as long as it exists.
+class FolderLock {
+ public:
+  /// Makes the folder. Throws FileError when it is not writable or another process has it.
+  explicit FolderLock(const std::filesystem::path& folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+ private:
+  int _descriptor = -1;
+};
+
+}  // namespace Platform
