@@ -8,5 +8,6 @@ namespace Trevanik::Kestrum {
 void RegisterTypes(TypeRegistry& types);
 
 // Each of these is in the Types.cpp of its feature's folder.
+void RegisterHumanTypes(TypeRegistry& types);
 
 }  // namespace Trevanik::Kestrum

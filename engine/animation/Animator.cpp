@@ -161,7 +161,7 @@ class Animator::LayerPlayer {
   }
 
   void Play(const State& state) {
-    const float value = ValueOf(state.blendBy) / (state.paced ? _animator->transform().WorldScale().y : 1);
+    const float value = ValueOf(state.blendBy) / (state.paced ? _animator->SkeletonScale() : 1);
     const Mix mix = MixAt(state.motions, state.paced ? std::abs(value) : value);
     const AnimationClip& clip = *mix.Dominant().clip;
     const float step = CyclesPerSecond(state, mix, value) * ValueOf(state.speedBy, 1) * Time::Delta();
@@ -288,6 +288,8 @@ void Animator::BindBones() {
     _bones.push_back(bone ? Bone{bone, bone->LocalPosition(), bone->LocalRotation()} : Bone{});
   }
 }
+
+float Animator::SkeletonScale() const { return _limbs.empty() ? 1 : _limbs.front().upper->WorldScale().y; }
 
 void Animator::Step() {
   if (!_bound || !IsActiveAndEnabled()) return;

@@ -60,6 +60,7 @@ class Animator : public Component {
   void BindController();
   void BindBones();
   void ApplyPose();
+  float SkeletonScale() const;
   int SlotOf(std::string_view name, float initial = 0);
 
   Handle<AnimatorController> _controller;

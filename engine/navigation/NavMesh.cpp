@@ -24,8 +24,8 @@ void Require(bool succeeded) {
 int Cells(float length, float cellSize) { return static_cast<int>(std::ceil(length / cellSize - 1e-3f)); }
 
 /// Columns are sampled at their centres, which a thin wall or pole would slip between.
-Shape Thickened(Shape solid, float cellSize) {
-  if (solid.kind == Shape::Kind::Capsule) {
+CollisionShape Thickened(CollisionShape solid, float cellSize) {
+  if (solid.kind == CollisionShape::Kind::Capsule) {
     solid.radius = std::max(solid.radius, cellSize * 0.75f);
   } else {
     const glm::mat3 axes = glm::mat3_cast(solid.rotation);
@@ -39,7 +39,7 @@ Shape Thickened(Shape solid, float cellSize) {
 }
 
 /// Fills the columns that a solid stands in, so that nothing is walkable inside it.
-void Rasterize(rcContext& context, const Shape& solid, const NavMesh::Source& source, rcHeightfield& field) {
+void Rasterize(rcContext& context, const CollisionShape& solid, const NavMesh::Source& source, rcHeightfield& field) {
   const glm::ivec3 last{field.width - 1, 0, field.height - 1};
   const auto cellOf = [&](Vec3 point) { return glm::clamp(glm::ivec3((point - source.min) / field.cs), {}, last); };
   const glm::ivec3 from = cellOf(solid.center - solid.Extents()), to = cellOf(solid.center + solid.Extents());
@@ -49,7 +49,7 @@ void Rasterize(rcContext& context, const Shape& solid, const NavMesh::Source& so
   for (int z = from.z; z <= to.z; ++z) {
     for (int x = from.x; x <= to.x; ++x) {
       const Ray column{source.min + Vec3(x + 0.5f, 0, z + 0.5f) * field.cs, kUp};
-      const std::optional<Shape::Crossing> span = solid.Cross(column);
+      const std::optional<CollisionShape::Crossing> span = solid.Cross(column);
       if (!span || span->exit <= 0 || span->enter >= height) continue;
       const bool isWalkable = span->exit < height && solid.NormalAt(column.At(span->exit)).y >= minUpness;
       const int bottom = static_cast<int>(std::max(span->enter, 0.0f) / kCellHeight);
@@ -68,7 +68,8 @@ Owned<rcPolyMesh> BakePolygons(const NavMesh::Source& source) {
   rcHeightfield field;
   Require(rcCreateHeightfield(&context, field, Cells(size.x, source.cellSize), Cells(size.z, source.cellSize),
                               &source.min.x, &source.max.x, source.cellSize, kCellHeight));
-  for (const Shape& solid : source.solids) Rasterize(context, Thickened(solid, source.cellSize), source, field);
+  for (const CollisionShape& solid : source.solids)
+    Rasterize(context, Thickened(solid, source.cellSize), source, field);
   rcFilterWalkableLowHeightSpans(&context, headroom, field);
 
   const Owned<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
@@ -189,8 +190,8 @@ Vec3 NavMesh::Grounded(Vec3 point) const {
   const float lift = _source.stepHeight + kCellHeight;
   const Ray down{point + kUp * lift, -kUp};
   std::optional<float> drop;
-  for (const Shape& solid : _source.solids) {
-    const std::optional<Shape::Crossing> span = solid.Cross(down);
+  for (const CollisionShape& solid : _source.solids) {
+    const std::optional<CollisionShape::Crossing> span = solid.Cross(down);
     if (span && span->enter >= 0 && span->enter < drop.value_or(lift + kSearchExtents.y)) drop = span->enter;
   }
   return drop ? down.At(*drop) : point;

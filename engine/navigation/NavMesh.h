@@ -14,7 +14,7 @@ class NavMesh {
   struct Source {
     bool operator==(const Source&) const = default;
 
-    std::vector<Shape> solids;
+    std::vector<CollisionShape> solids;
     Vec3 min{0}, max{0};
     float agentRadius = 0, agentHeight = 0, stepHeight = 0, maxSlope = 0, cellSize = 0;
   };

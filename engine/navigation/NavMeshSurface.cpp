@@ -44,11 +44,11 @@ const NavMesh& NavMeshSurface::Mesh() {
   NavMesh::Source source{{}, middle - half, middle + half, agentRadius, agentHeight, stepHeight, maxSlope, cellSize};
   for (const Collider* collider : Physics::Colliders()) {
     if (collider->isTrigger || !layers.Has(collider->object().layer) || collider->AttachedRigidbody()) continue;
-    const Shape& shape = collider->WorldShape();
+    const CollisionShape& shape = collider->WorldShape();
     if (IsWithin(shape.center - middle, half + shape.Extents())) source.solids.push_back(shape);
   }
   // The order in which colliders were enabled differs between the first visit to a level and the next.
-  std::stable_sort(source.solids.begin(), source.solids.end(), [](const Shape& a, const Shape& b) {
+  std::stable_sort(source.solids.begin(), source.solids.end(), [](const CollisionShape& a, const CollisionShape& b) {
     return std::tie(a.center.x, a.center.y, a.center.z) < std::tie(b.center.x, b.center.y, b.center.z);
   });
   _mesh = PerRun<Surfaces>().MeshOf(std::move(source));

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-const Shape& Collider::WorldShape() const {
+const CollisionShape& Collider::WorldShape() const {
   const Transform& place = transform();
   if (_isShapeKnown && _poseVersion == place.PoseVersion()) return _shape;
 
@@ -25,18 +25,18 @@ void Collider::OnEnable() { PerRun<PhysicsWorld>().Add(*this); }
 
 void Collider::OnDisable() { PerRun<PhysicsWorld>().Remove(*this); }
 
-Shape BoxCollider::LocalShape(Vec3 scale) const { return {.halfSize = glm::abs(size) * scale * 0.5f}; }
+CollisionShape BoxCollider::LocalShape(Vec3 scale) const { return {.halfSize = glm::abs(size) * scale * 0.5f}; }
 
-Shape SphereCollider::LocalShape(Vec3 scale) const {
-  return {.kind = Shape::Kind::Capsule, .radius = radius * std::max({scale.x, scale.y, scale.z})};
+CollisionShape SphereCollider::LocalShape(Vec3 scale) const {
+  return {.kind = CollisionShape::Kind::Capsule, .radius = radius * std::max({scale.x, scale.y, scale.z})};
 }
 
-Shape CapsuleCollider::LocalShape(Vec3 scale) const {
+CollisionShape CapsuleCollider::LocalShape(Vec3 scale) const {
   constexpr float kHalfRoot = 0.70710678f;
   constexpr Quat kFromY[] = {{kHalfRoot, 0, 0, kHalfRoot}, {1, 0, 0, 0}, {kHalfRoot, kHalfRoot, 0, 0}};
   const int axis = static_cast<int>(direction);
   const float scaledRadius = radius * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
-  return {.kind = Shape::Kind::Capsule,
+  return {.kind = CollisionShape::Kind::Capsule,
           .rotation = kFromY[axis],
           .halfSize = {0, std::max(height * scale[axis] * 0.5f - scaledRadius, 0.0f), 0},
           .radius = scaledRadius};

@@ -11,7 +11,7 @@ class Rigidbody;
 class Collider : public Component {
  public:
   /// Where the volume is now.
-  const Shape& WorldShape() const;
+  const CollisionShape& WorldShape() const;
   /// The nearest Rigidbody on this object or above it, or null.
   Rigidbody* AttachedRigidbody() const;
   /// Call after changing the centre or a size at run time.
@@ -26,9 +26,9 @@ class Collider : public Component {
 
  private:
   /// The volume round the origin, at that scale.
-  virtual Shape LocalShape(Vec3 scale) const = 0;
+  virtual CollisionShape LocalShape(Vec3 scale) const = 0;
 
-  mutable Shape _shape;
+  mutable CollisionShape _shape;
   mutable uint32_t _poseVersion = 0;
   mutable bool _isShapeKnown = false;
 
@@ -40,7 +40,7 @@ class BoxCollider : public Collider {
   Vec3 size{1};
 
  private:
-  Shape LocalShape(Vec3 scale) const override;
+  CollisionShape LocalShape(Vec3 scale) const override;
   REFLECT(BoxCollider, Collider, FIELDS(size))
 };
 
@@ -49,7 +49,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
  private:
-  Shape LocalShape(Vec3 scale) const override;
+  CollisionShape LocalShape(Vec3 scale) const override;
   REFLECT(SphereCollider, Collider, FIELDS(radius))
 };
 
@@ -63,7 +63,7 @@ class CapsuleCollider : public Collider {
   CapsuleDirection direction = CapsuleDirection::Y;
 
  private:
-  Shape LocalShape(Vec3 scale) const override;
+  CollisionShape LocalShape(Vec3 scale) const override;
   REFLECT(CapsuleCollider, Collider, FIELDS(radius, height, direction))
 };
 

@@ -21,10 +21,11 @@ btQuaternion ToBullet(Quat q) { return {q.x, q.y, q.z, q.w}; }
 Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 btTransform PoseOf(Vec3 position, Quat rotation) { return btTransform(ToBullet(rotation), ToBullet(position)); }
-btTransform PoseOf(const Shape& shape) { return PoseOf(shape.center, shape.rotation); }
+btTransform PoseOf(const CollisionShape& shape) { return PoseOf(shape.center, shape.rotation); }
 
-std::unique_ptr<btConvexShape> MakeConvex(const Shape& shape) {
-  if (shape.kind == Shape::Kind::Capsule) return std::make_unique<btCapsuleShape>(shape.radius, shape.halfSize.y * 2);
+std::unique_ptr<btConvexShape> MakeConvex(const CollisionShape& shape) {
+  if (shape.kind == CollisionShape::Kind::Capsule)
+    return std::make_unique<btCapsuleShape>(shape.radius, shape.halfSize.y * 2);
   return std::make_unique<btBoxShape>(ToBullet(glm::max(shape.halfSize, 0.01f)));
 }
 
@@ -70,7 +71,7 @@ Body::Body(Rigidbody& rigidbody) : owner(rigidbody), depth(DepthOf(rigidbody.tra
 
   previous = AuthoredPose();
   for (const Collider* collider : colliders) {
-    const Shape& part = collider->WorldShape();
+    const CollisionShape& part = collider->WorldShape();
     parts.push_back(MakeConvex(part));
     shape.addChildShape(previous.inverse() * PoseOf(part), parts.back().get());
     reach = std::max(reach, Distance(part.center, FromBullet(previous.getOrigin())) + part.reach);
@@ -132,7 +133,7 @@ void Body::RememberTransform() {
 /// A collider that falling bodies hit but cannot move.
 struct Obstacle {
   const Collider* collider;
-  Shape placed;
+  CollisionShape placed;
   std::unique_ptr<btConvexShape> shape;
   btCollisionObject object;
 };
@@ -157,7 +158,7 @@ std::unique_ptr<btGeneric6DofSpring2Constraint> MakeJoint(const CharacterJoint& 
 
 }  // namespace
 
-bool ShapesTouch(const Shape& a, const Shape& b) {
+bool ShapesTouch(const CollisionShape& a, const CollisionShape& b) {
   if (Distance(a.center, b.center) > a.reach + b.reach) return false;
   if (a.halfSize == Vec3(0)) return Distance(b.ClosestPoint(a.center), a.center) <= a.radius;
   if (b.halfSize == Vec3(0)) return ShapesTouch(b, a);
@@ -278,7 +279,7 @@ void Dynamics::Simulation::GatherObstacles(const std::vector<Collider*>& collide
   }
   for (const Collider* collider : colliders) {
     if (collider->isTrigger || !layers.Has(collider->object().layer)) continue;
-    const Shape& shape = collider->WorldShape();
+    const CollisionShape& shape = collider->WorldShape();
     if (Distance(glm::clamp(shape.center, min, max), shape.center) <= shape.reach) PlaceObstacle(*collider);
   }
   std::vector<const Collider*> movedAway;
@@ -289,7 +290,7 @@ void Dynamics::Simulation::GatherObstacles(const std::vector<Collider*>& collide
 }
 
 void Dynamics::Simulation::PlaceObstacle(const Collider& collider) {
-  const Shape& shape = collider.WorldShape();
+  const CollisionShape& shape = collider.WorldShape();
   for (const auto& obstacle : obstacles) {
     if (obstacle->collider == &collider && obstacle->placed == shape) return;
   }

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-bool ShapesTouch(const Shape& a, const Shape& b);
+bool ShapesTouch(const CollisionShape& a, const CollisionShape& b);
 
 /// Simulates the bodies that are falling, in fixed steps between which their transforms are interpolated. Other
 /// colliders join the simulation only when such a body comes near.

@@ -48,7 +48,7 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::Scan(Trigger& trigger, std::vector<TriggerCall>& calls) const {
   const LayerMask partners = _partners.at(trigger.collider->object().layer);
-  const Shape& volume = trigger.collider->WorldShape();
+  const CollisionShape& volume = trigger.collider->WorldShape();
   for (Collider* other : _colliders) {
     if (!partners.Has(other->object().layer) || other == trigger.collider) continue;
     if (ShapesTouch(volume, other->WorldShape())) {
@@ -80,8 +80,8 @@ std::vector<RaycastHit> RaycastAll(Ray ray, float maxDistance, LayerMask layers)
 
   for (Collider* collider : Colliders()) {
     if (!layers.Has(collider->object().layer)) continue;
-    const Shape& shape = collider->WorldShape();
-    const std::optional<Shape::Crossing> crossing = shape.Cross(ray);
+    const CollisionShape& shape = collider->WorldShape();
+    const std::optional<CollisionShape::Crossing> crossing = shape.Cross(ray);
     if (!crossing || crossing->enter < 0 || crossing->enter > maxDistance) continue;
     const Vec3 point = ray.At(crossing->enter);
     hits.push_back({collider, point, shape.NormalAt(point), crossing->enter});

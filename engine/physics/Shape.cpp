@@ -3,7 +3,7 @@
 namespace Engine {
 namespace {
 
-using Crossing = Shape::Crossing;
+using Crossing = CollisionShape::Crossing;
 constexpr float kParallel = 1e-8f;
 
 /// Narrows `span` to where a line is within `half` of zero on one axis; false when nothing is left.
@@ -48,7 +48,7 @@ std::optional<Crossing> CrossCapsule(Vec3 origin, Vec3 direction, float halfLeng
 
 }  // namespace
 
-std::optional<Crossing> Shape::Cross(const Ray& line) const {
+std::optional<Crossing> CollisionShape::Cross(const Ray& line) const {
   const Vec3 offset = line.origin - center;
   const Vec3 miss = offset - line.direction * glm::dot(offset, line.direction);
   if (glm::dot(miss, miss) > reach * reach) return std::nullopt;
@@ -58,12 +58,12 @@ std::optional<Crossing> Shape::Cross(const Ray& line) const {
   return CrossCapsule(toLocal * offset, toLocal * line.direction, halfSize.y, radius);
 }
 
-Vec3 Shape::ClosestPoint(Vec3 point) const {
+Vec3 CollisionShape::ClosestPoint(Vec3 point) const {
   const Vec3 core = center + rotation * glm::clamp(glm::conjugate(rotation) * (point - center), -halfSize, halfSize);
   return MoveTowards(core, point, radius);
 }
 
-Vec3 Shape::NormalAt(Vec3 surfacePoint) const {
+Vec3 CollisionShape::NormalAt(Vec3 surfacePoint) const {
   const Vec3 local = glm::conjugate(rotation) * (surfacePoint - center);
   if (kind == Kind::Capsule) return rotation * Normalized(local - glm::clamp(local, -halfSize, halfSize));
 
@@ -74,7 +74,7 @@ Vec3 Shape::NormalAt(Vec3 surfacePoint) const {
   return rotation * normal;
 }
 
-Vec3 Shape::Extents() const {
+Vec3 CollisionShape::Extents() const {
   const glm::mat3 axes = glm::mat3_cast(rotation);
   return glm::abs(axes[0]) * halfSize.x + glm::abs(axes[1]) * halfSize.y + glm::abs(axes[2]) * halfSize.z + radius;
 }

@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// A box, sphere or capsule placed in the world.
-struct Shape {
+struct CollisionShape {
   /// A sphere is a capsule with no length.
   enum class Kind { Box, Capsule };
 
@@ -21,7 +21,7 @@ struct Shape {
   Vec3 NormalAt(Vec3 surfacePoint) const;
   /// Half the size of the upright box round the shape.
   Vec3 Extents() const;
-  bool operator==(const Shape&) const = default;
+  bool operator==(const CollisionShape&) const = default;
 
   Kind kind = Kind::Box;
   Vec3 center{0};

@@ -28,8 +28,9 @@ class UnitLookTypeSO : public Asset {
  public:
   Handle<Model> setMesh;
   ColorMap setMaterials;
+  std::vector<std::string> hiddenGroups;  ///< The pieces of the model that this look leaves out.
 
-  REFLECT(UnitLookTypeSO, Asset, FIELDS(setMesh, setMaterials))
+  REFLECT(UnitLookTypeSO, Asset, FIELDS(setMesh, setMaterials, hiddenGroups))
 };
 
 /// The stat table of one type of item.
