@@ -10,6 +10,7 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   RegisterHealthTypes(types);
   RegisterSettingsTypes(types);
   RegisterSaveTypes(types);
+  RegisterAudioTypes(types);
 }
 
 }  // namespace Trevanik

@@ -9,5 +9,6 @@ void RegisterTypes(TypeRegistry& types);
 
 // Each of these is in the Types.cpp of its feature's folder.
 void RegisterHumanTypes(TypeRegistry& types);
+void RegisterTabTypes(TypeRegistry& types);
 
 }  // namespace Trevanik::Kestrum

@@ -18,6 +18,8 @@ class SavingSystem : public Component {
 
  private:
   std::vector<Handle<SaveableEntity>> CollectEntities() const;
+  /// The entries, with those of the enabled entities captured anew.
+  Value::Map Merged(Value::Map entries) const;
 
   SaveableListEventChannelSO* _onSaveablesRequested = nullptr;
   bool _isLoading = false;

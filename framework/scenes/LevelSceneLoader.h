@@ -24,6 +24,7 @@ class LevelSceneLoader : public TrevSceneLoaderABS {
 
   static LevelStarter* GetStarter(const Scene* scene);
   Transform* GetEnvironmentParent();
+  bool HasLoadedALevel() const { return _initialLevelLoaded; }
 
   void RemoveCurrentScene() override {}
 

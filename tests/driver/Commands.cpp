@@ -4,6 +4,7 @@ namespace Driving {
 
 void AddCommands(Driver& driver) {
   AddCoreCommands(driver);
+  AddProgressCommands(driver);
   AddStatsCommand(driver);
 }
 

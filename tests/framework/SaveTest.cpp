@@ -1,0 +1,165 @@
+#include <fstream>
+
+#include "engine/serialization/Binary.h"
+#include "framework/save/SavingSystem.h"
+#include "framework/settings/GeneralSettings.h"
+#include "tests/support/EngineTest.h"
+
+namespace Trevanik {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Counter : Component, ISaveable {
+  Value CaptureState() override {
+    if (count < 0) throw std::runtime_error("nothing to capture");
+    return count;
+  }
+  void RestoreState(const Value& state) override {
+    count = state.AsInt();
+    onRestored.Raise();
+  }
+  int count = 0;
+  Event<> onRestored;
+};
+
+class SaveTest : public EngineTest {
+ protected:
+  SaveTest() {
+    types.Add<Counter>();
+    AddFile("offer.yaml", "onOfferLoad: !ObjectReturnEventChannelSO a\nonOfferSave: !ObjectReturnEventChannelSO b");
+    Restart();
+  }
+
+  /// A new run, with nothing restored yet.
+  void Restart() {
+    Relaunch();
+    Load(R"(
+Saving: {SavingSystem: {}, SavingWrapper: {}, SaveTrigger: {savingWrapper: self}}
+A: {SaveableEntity: {uniqueIdentifier: a}, Counter: {}}
+B: {SaveableEntity: {uniqueIdentifier: b}, Counter: {}}
+Offer:
+  SaveableEntity: {uniqueIdentifier: offer}
+  SaveAndLoadBridge: {onLoadRequested: onOfferLoad, onSaveRequested: onOfferSave}
+Settings:
+  SaveableEntity: {uniqueIdentifier: settings}
+  GeneralSettings: {settingsData: {soundStatus: true, pistolAimSpeed: 1}})");
+  }
+  void Restore() { Get<SavingWrapper>().Load(); }
+  void RestartAndRestore() {
+    Restart();
+    Restore();
+  }
+  void Save() { Drive("raise onSave"); }
+  int& CountOf(const char* name) { return Get<Counter>(name).count; }
+
+  static fs::path File() { return SavingSystem::PathOf("Xsave"); }
+  static std::string Bytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+  static void Overwrite(const std::string& bytes) { std::ofstream(File(), std::ios::binary) << bytes; }
+};
+
+TEST_F(SaveTest, StateIsFiledByEntityAndTypeAndSurvivesARelaunch) {
+  Restore();
+  CountOf("A") = 7;
+  GeneralSettings::Instance()->UpdateSniperAimSensivity(1.25f);
+  Save();
+  EXPECT_EQ(Drive("save")["save"]["settings"]["Trevanik.Settings.GeneralSettings"]["sniperAimSpeed"], Value(1.25f));
+
+  RestartAndRestore();
+  EXPECT_EQ(CountOf("A"), 7);
+  EXPECT_EQ(GeneralSettings::Instance()->SniperAimSpeed(), 1.25f);
+}
+
+TEST_F(SaveTest, AnEntityThatIsAbsentKeepsItsEntry) {
+  CountOf("B") = 2;
+  Save();
+  CountOf("A") = CountOf("B") = 9;
+  FindObject("B").SetActive(false);
+  Save();
+
+  RestartAndRestore();
+  EXPECT_EQ(CountOf("A"), 9);
+  EXPECT_EQ(CountOf("B"), 2);
+}
+
+TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheGameGoesOn) {
+  CountOf("A") = 7;
+  Save();
+  const std::string whole = Bytes(File());
+  const std::string damaged[] = {"", whole.substr(0, whole.size() / 2), "\xff\xfe garbled", ToBinary(Value::List{1})};
+
+  int setAside = 0;
+  for (const std::string& bytes : damaged) {
+    Overwrite(bytes);
+    RestartAndRestore();
+    EXPECT_EQ(CountOf("A"), 0);
+    EXPECT_EQ(LogCount("is damaged"), ++setAside);
+    EXPECT_EQ(Bytes(File().string() + fmt::format(".damaged{}", setAside)), bytes);
+    Save();
+    EXPECT_TRUE(Drive("save")["save"].AsMap().Contains("a"));
+  }
+}
+
+TEST_F(SaveTest, AWronglyShapedEntryIsSkippedAndTheRestRestored) {
+  CountOf("B") = 2;
+  Save();
+  Value::Map save = Drive("save")["save"].AsMap();
+  save["a"] = "not a map";
+  save["settings"] = Value::Map{{"Trevanik.Settings.GeneralSettings", Value::Map{{"pistolAimSpeed", "fast"}}}};
+  Overwrite(ToBinary(save));
+
+  RestartAndRestore();
+  EXPECT_EQ(LogCount("Skipped the saved state"), 2);
+  EXPECT_TRUE(GeneralSettings::Instance()->Sound());
+  EXPECT_EQ(CountOf("B"), 2);
+}
+
+TEST_F(SaveTest, AFailedSaveLeavesTheOldFileWhole) {
+  Save();
+  const std::string before = Bytes(File());
+  ExpectError("Could not save");
+
+  CountOf("B") = -1;
+  Save();
+  EXPECT_EQ(Bytes(File()), before);
+
+  CountOf("B") = 5;
+  using enum Platform::FileWriter::Step;
+  for (const auto failing : {CreateTemporary, WriteFirstHalf, WriteSecondHalf, Sync, Rename}) {
+    TheDevice().files.beforeStep = [=](auto step) { return step != failing; };
+    Save();
+    EXPECT_EQ(Bytes(File()), before);
+  }
+  TheDevice().files.beforeStep = nullptr;
+  EXPECT_EQ(LogCount("Could not save"), 6);
+}
+
+TEST_F(SaveTest, ASaveRaisedWhileLoadingDoesNotEraseWhatIsStillToBeRestored) {
+  CountOf("B") = 2;
+  Save();
+  Restart();
+  Get<Counter>("A").onRestored.Add(this, [this] { Save(); });
+  Restore();
+
+  RestartAndRestore();
+  EXPECT_EQ(CountOf("B"), 2);
+}
+
+TEST_F(SaveTest, TheBridgeKeepsItsStateWhileNobodyAnswers) {
+  Listener offer;
+  offer.Listen(&GetAsset<ObjectReturnEventChannelSO>("onOfferSave"), [] { return Value("noon"); });
+  Save();
+  offer.StopListening();
+  Save();
+
+  RestartAndRestore();
+  Save();
+  RestartAndRestore();
+  EXPECT_EQ(GetAsset<ObjectReturnEventChannelSO>("onOfferLoad").RaiseEvent(), Value("noon"));
+}
+
+}  // namespace
+}  // namespace Trevanik
