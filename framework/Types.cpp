@@ -10,7 +10,6 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   RegisterHealthTypes(types);
   RegisterSettingsTypes(types);
   RegisterSaveTypes(types);
-  RegisterAudioTypes(types);
 }
 
 }  // namespace Trevanik

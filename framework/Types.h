@@ -14,6 +14,5 @@ void RegisterFlowTypes(TypeRegistry& types);
 void RegisterHealthTypes(TypeRegistry& types);
 void RegisterSettingsTypes(TypeRegistry& types);
 void RegisterSaveTypes(TypeRegistry& types);
-void RegisterAudioTypes(TypeRegistry& types);
 
 }  // namespace Trevanik

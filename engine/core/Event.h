@@ -118,7 +118,7 @@ class Signal : public SlotList {
   template <class Owner, class Handler>
   struct Bound final : Callable {
     Bound(Owner* target, Handler&& callable) : self(target), handler(std::move(callable)) {}
-    Result Call(Args&... args) override { return static_cast<Result>(Invoke(self, handler, args...)); }
+    Result Call(Args&... args) override { return static_cast<Result>(Detail::Invoke(self, handler, args...)); }
 
     Owner* self;
     Handler handler;
