@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+/// Something that a canvas draws in a colour.
+class Graphic : public UIComponent {
+ public:
+  Color color;
+
+ private:
+  REFLECT(Graphic, UIComponent, FIELDS(color))
+};
+
+namespace Tweens {
+
+inline Tween Tint(Graphic& graphic, Color to, float seconds) {
+  return To(
+      &graphic, [&graphic] { return graphic.color; }, [&graphic](Color color) { graphic.color = color; }, to, seconds);
+}
+
+inline Tween Fade(Graphic& graphic, float to, float seconds) {
+  return To(
+      &graphic, [&graphic] { return graphic.color.a; }, [&graphic](float a) { graphic.color.a = a; }, to, seconds);
+}
+
+}  // namespace Tweens
+}  // namespace Engine
