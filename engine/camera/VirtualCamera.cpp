@@ -66,7 +66,13 @@ std::pair<const FreeLookCamera::Rig&, float> FreeLookCamera::OuterRig() const {
   return {yAxis.value > 0.5f ? top : bottom, std::abs(yAxis.value - 0.5f) * 2};
 }
 
-void FreeLookCamera::Place(float /*seconds*/) {
+Vec3 FreeLookCamera::LookPoint(float seconds) {
+  if (std::exchange(_lastLookAt, lookAt) != lookAt) _lookSlack = _lookPoint - lookAt->Position();
+  _lookSlack *= 1 - CaughtUp(composer.damping, seconds);
+  return _lookPoint = lookAt->Position() + _lookSlack;
+}
+
+void FreeLookCamera::Place(float seconds) {
   Turn(xAxis);
   Turn(yAxis);
   if (!follow) return;
@@ -77,7 +83,7 @@ void FreeLookCamera::Place(float /*seconds*/) {
   const Quat orbit = heading * Euler(Lerp(PitchOf(middle), PitchOf(outer), share), 0, 0);
   const Vec3 position = follow->Position() - orbit * kForward * Lerp(DistanceOf(middle), DistanceOf(outer), share);
   const Vec3 shift = heading * Lerp(middle.composer.trackedObjectOffset, outer.composer.trackedObjectOffset, share);
-  transform().SetPose(position + shift, lookAt ? LookRotation(lookAt->Position() - position) : orbit);
+  transform().SetPose(position + shift, lookAt ? LookRotation(LookPoint(seconds) - position) : orbit);
 }
 
 CameraNoise FreeLookCamera::CurrentNoise() const {

@@ -95,7 +95,8 @@ struct CameraAxis {
 };
 
 /// Orbits what it follows. The X axis is degrees from straight behind that target; the Y axis runs from the bottom rig
-/// (0) through the middle one to the top (1).
+/// (0) through the middle one to the top (1). It follows its input with no lag: the camera's own composer damps only
+/// the change from one look-at target to another.
 class FreeLookCamera : public VirtualCamera {
  public:
   /// One ring of the orbit. Its composer's offset shifts the whole view, in the axes of the camera's heading.
@@ -120,6 +121,11 @@ class FreeLookCamera : public VirtualCamera {
   void AfterCameras() override { xAxis.input = yAxis.input = 0; }
   /// The rig that the view is between the middle one and, and how far toward it.
   std::pair<const Rig&, float> OuterRig() const;
+  Vec3 LookPoint(float seconds);
+
+  Handle<Transform> _lastLookAt;
+  Vec3 _lookPoint{0};
+  Vec3 _lookSlack{0};
 
   REFLECT(FreeLookCamera, VirtualCamera, FIELDS(xAxis, yAxis, top, middle, bottom))
 };

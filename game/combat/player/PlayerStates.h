@@ -74,7 +74,7 @@ class AimSettleTimer : public Listener {
 /// Runs a reload on the player's behalf, with its animation, and cuts it when it is left unfinished.
 class PlayerReload : public Listener, private PlayerParts {
  public:
-  explicit PlayerReload(PlayerStateMachine& machine) : PlayerParts(machine), _weapon(CurrentWeapon()) {}
+  explicit PlayerReload(PlayerStateMachine& machine);
 
   void Begin(Action onComplete);
   /// Lets the weapon's timer start.

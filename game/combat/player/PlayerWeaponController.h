@@ -5,7 +5,7 @@
 #include "game/level/units/UnitChannels.h"
 
 namespace Trevanik::AudioVibrationSystem::Vibration {
-class VibrationEvent;
+class SimpleVibrationEvent;
 }
 namespace Trevanik::InventorySystem {
 class ItemTypeSO;
@@ -60,7 +60,7 @@ class PlayerWeaponController : public Component {
   UnitStatTypeSO* _ammoStatType = nullptr;
   Handle<ScopePositionUpdater> _scopePositionUpdater;
   Handle<CameraShaker> _cameraShaker;
-  Handle<VibrationEvent> _onShootVibration;
+  Handle<SimpleVibrationEvent> _onShootVibration;
   Handle<RifleAttackCameraAnimationController> _rifleAttackCameraAnimationController;
 
   IntReturnEventChannelSO* _onPlayerBulletCountRequested = nullptr;
