@@ -1,6 +1,7 @@
 #include "game/combat/data/FightArea.h"
 
 #include "engine/content/ContentCheck.h"
+#include "engine/content/Reader.h"
 
 namespace Trevanik::Kestrum::Combats {
 
@@ -15,6 +16,11 @@ void FightArea::Release(const ISource* source) {
 void FightArea::Validate(ContentCheck& check) const {
   check.Require(enterPoint, "enterPoint", "the point that a fighter walks to");
   check.Require(!covering || (coverData.hidePoint && coverData.pickPoint), "coverData", "a hide and a pick point");
+}
+
+void FightPositionData::Read(const Node& node, Reader& reader) {
+  if (node.IsScalar()) return reader.Read(fightArea, node);
+  reader.ReadFields(MembersOfRecord(*this), node);
 }
 
 }  // namespace Trevanik::Kestrum::Combats

@@ -46,6 +46,9 @@ class SimpleFightArea : public FightArea {};
 
 /// One of an enemy's positions, and how it gets there.
 struct FightPositionData {
+  /// Content may give the area alone.
+  void Read(const Node& node, Reader& reader);
+
   Handle<FightArea> fightArea;
   bool fightWhileMoving = false;
   float speedWhileFighting = 2;

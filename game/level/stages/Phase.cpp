@@ -2,6 +2,8 @@
 
 #include "engine/content/ContentCheck.h"
 #include "engine/core/Children.h"
+#include "game/combat/player/PlayerStateMachine.h"
+#include "game/combat/player/PlayerUnit.h"
 
 namespace Trevanik::Kestrum::GFAs::Stages {
 
@@ -23,6 +25,9 @@ void PhaseOfStage::Awake() {
 }
 
 void PhaseOfStage::StartPhase() {
+  if (PlayerUnit* player = _onPlayerUnitRequested->RaiseEvent()) {
+    player->playerStateMachine->MoveAndEnterNextFightArea(_playerFightArea);
+  }
   _phaseUnitLoader->LoadAllUnits();
   if (_conditions.empty()) TriggerPhaseFinish();
   for (ConditionABS* condition : std::vector(_conditions)) {

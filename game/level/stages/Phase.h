@@ -3,6 +3,10 @@
 #include "game/level/stages/Condition.h"
 #include "game/level/stages/SimpleUnitLoader.h"
 
+namespace Trevanik::Kestrum::Humans {
+struct PlayerUnitReturnEventChannelSO;
+}
+
 namespace Trevanik::Kestrum::GFAs::Stages {
 
 /// The breath between a phase's goal being met and the next phase.
@@ -46,10 +50,12 @@ class PhaseOfStage : public Component, public Conditions::IConditionListener {
   std::vector<Handle<Conditions::ConditionABS>> _conditions;
   Handle<FightArea> _playerFightArea;
   Handle<PhaseUnitLoader> _phaseUnitLoader;
+  PlayerUnitReturnEventChannelSO* _onPlayerUnitRequested = nullptr;
   Handle<PhaseOfStageFinisher> _phaseOfStageFinisher;
   int _conditionIndex = 0;
 
-  REFLECT(PhaseOfStage, Component, FIELDS(_conditions, _playerFightArea, _phaseUnitLoader), METHODS(TriggerPhaseFinish))
+  REFLECT(PhaseOfStage, Component, FIELDS(_conditions, _playerFightArea, _phaseUnitLoader, _onPlayerUnitRequested),
+          METHODS(TriggerPhaseFinish))
 };
 
 /// Runs the phases of a stage in order.

@@ -4,7 +4,21 @@
 
 namespace Trevanik::Kestrum::GFAs::Stages {
 
+void StageWeaponSwitchCounter::OnEnable() {
+  Listen(_onPlayerWeaponChange, [this] { _counter.Add(1); });
+}
+
+void StageWeaponSwitchCounter::OnStageStart() {
+  _stageStarted = true;
+  _counter.Refresh();
+}
+
+void StageWeaponSwitchCounter::OnStageComplete([[maybe_unused]] int stageNumber) {
+  if (!std::exchange(_stageStarted, false)) return;
+}
+
 void StageController::Awake() {
+  _stageWeaponSwitchCounter = GetComponent<StageWeaponSwitchCounter>();
   if (_stages.empty()) {
     for (Stage* stage : object().GetComponentsInChildren<Stage>()) _stages.push_back(stage);
   }
@@ -40,9 +54,15 @@ void StageController::LoadStageUnits() {
   if (IsIndexOf(_stages, _completedStageCount)) _stages[_completedStageCount]->LoadAllUnits();
 }
 
-void StageController::OnStageStart(Stage* stage) { _onStageStart->RaiseEvent(stage); }
+void StageController::OnStageStart(Stage* stage) {
+  _onStageStart->RaiseEvent(stage);
+  if (_stageWeaponSwitchCounter) _stageWeaponSwitchCounter->OnStageStart();
+}
 
-void StageController::OnStageComplete(Stage* /*stage*/) { ++_completedStageCount; }
+void StageController::OnStageComplete(Stage* /*stage*/) {
+  ++_completedStageCount;
+  if (_stageWeaponSwitchCounter) _stageWeaponSwitchCounter->OnStageComplete(_completedStageCount);
+}
 
 bool StageController::WouldDeathsCompleteLevel(const std::vector<ISource*>& sources) const {
   if (sources.empty() || !IsThisLastStage() || !CurrentStage()->IsInLastPhase()) return false;

@@ -1,10 +1,28 @@
 #pragma once
 
+#include "framework/items/ItemSO.h"
 #include "game/level/stages/Stage.h"
+#include "game/level/util/Counter.h"
 
 namespace Trevanik::Kestrum::GFAs::Stages {
 
-class StageWeaponSwitchCounter;
+/// Counts how often the player asks for another weapon during a stage, and reports it when the stage is complete.
+class StageWeaponSwitchCounter : public Component {
+ public:
+  void OnStageStart();
+  /// Stages are numbered from 1.
+  void OnStageComplete(int stageNumber);
+
+ private:
+  void OnEnable() override;
+
+  ItemTypeEventChannelSO* _onPlayerWeaponChange = nullptr;
+  ItemTypeReturnEventChannelSO* _onPlayerEquippedWeaponItemTypeRequested = nullptr;
+  Counter _counter;
+  bool _stageStarted = false;
+
+  REFLECT(StageWeaponSwitchCounter, Component, FIELDS(_onPlayerWeaponChange, _onPlayerEquippedWeaponItemTypeRequested))
+};
 
 /// Follows a level's stages, and answers questions about the one being played.
 class StageController : public Component {
@@ -32,6 +50,7 @@ class StageController : public Component {
   UnitListReturnEventChannelSO* _onAliveUnitsOnStageRequested = nullptr;
   PhaseOfStageReturnEventChannelSO* _onCurrentPhaseOfStageRequested = nullptr;
   BoolReturnBySourceListEventChannelSO* _areThoseSourcesDeathWillCompleteTheStagesInLevelRequested = nullptr;
+  Handle<StageWeaponSwitchCounter> _stageWeaponSwitchCounter;
   int _completedStageCount = 0;
 
   REFLECT(StageController, Component,

@@ -1,5 +1,6 @@
 #include "game/level/units/Alerts.h"
 
+#include "game/combat/weapons/Weapon.h"
 #include "game/level/units/Unit.h"
 
 namespace Trevanik::Kestrum::Units {
@@ -22,7 +23,9 @@ void LevelAlertController::OnTargetsDetected(const UnitList& units) {
   for (Unit* unit : UnitList(units)) OnTargetDetected(unit);
 }
 
-void LevelAlertController::OnPlayerShoot([[maybe_unused]] Weapon* weapon, Unit* shooter) { OnTargetDetected(shooter); }
+void LevelAlertController::OnPlayerShoot(Weapon* weapon, Unit* shooter) {
+  if (weapon->triggerAlarmOnShoot) OnTargetDetected(shooter);
+}
 
 void LevelAlertController::OnRefreshAlertSystem() {
   _detectedUnits.clear();

@@ -10,6 +10,9 @@ class NavMeshAgent;
 namespace Trevanik::Kestrum::Units {
 
 struct PatrolPoint {
+  /// Content may give the destination alone.
+  void Read(const Node& node, Reader& reader);
+
   Handle<Transform> destination;
   float speed = 1.5f;
   float waitOnReachInSec = 0;
