@@ -4,6 +4,7 @@ namespace Engine {
 
 void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   // A line for each feature.
+  RegisterRenderTypes(types);
   RegisterCoreTypes(types);
   RegisterAnimationTypes(types);
   RegisterPhysicsTypes(types);

@@ -30,6 +30,8 @@ void SetScissor(std::optional<Rect> pixels);
 std::optional<Rect> Scissor();
 void Clear(Color color);
 void ClearDepth();
+/// Waits until all that was asked for has been drawn.
+void Finish();
 
 /// The name of a GL object, which it deletes.
 class Name {
@@ -125,6 +127,8 @@ class Geometry {
   void Draw() const { Draw(0, _indexCount); }
 
  private:
+  void CreateBuffers();
+
   size_t _vertexSize;
   std::vector<Attribute> _layout;
   Name _array;

@@ -22,7 +22,7 @@ class Mesh {
   Mesh();
 
   /// Adds a moved and tinted copy of another mesh.
-  void Append(const Mesh& other, const Mat4& matrix, Color tint);
+  void Append(const Mesh& other, const Mat4& matrix, Color tint, bool castsShadows);
   size_t TriangleCount() const { return (casters.size() + details.size()) / 3; }
 
   void Draw() const;
@@ -42,6 +42,7 @@ class Mesh {
   mutable std::unique_ptr<Mesh> _hull;
 };
 
+inline Vec4 ToVec4(Color color) { return {color.r, color.g, color.b, color.a}; }
 glm::i8vec4 PackNormal(Vec3 normal);
 glm::u8vec4 PackColor(Color color);
 

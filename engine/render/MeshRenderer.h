@@ -15,6 +15,8 @@ class MeshRenderer : public Component {
 
   /// Null with no model.
   const Mesh* GetMesh() const;
+  /// True while a StaticBatch draws this in its place.
+  bool IsMerged() const { return _isMerged; }
   virtual Bounds WorldBounds() const;
   /// For each bone of the model, the matrix that takes its vertices to the world. A rigid model has none.
   virtual std::span<const Mat4> Skin() const { return {}; }
@@ -33,7 +35,6 @@ class MeshRenderer : public Component {
 
  private:
   friend class StaticBatch;
-  friend class Renderer;
 
   mutable const Model* _meshModel = nullptr;
   mutable ModelStyle _meshStyle;
@@ -60,8 +61,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
   };
 
   void Awake() override;
-  void RememberPose(Transform& bone, const Mat4& rootToParent, const Mat4& modelToRoot);
-  const Transform& Root() const { return _root ? *_root : transform(); }
+  void RememberPose(Transform& bone, const Mat4& modelToBone);
+  Transform& Root() const { return _root ? *_root : transform(); }
   const std::vector<Bone>& BoundBones() const;
 
   Handle<Transform> _root;  ///< This object when left out.

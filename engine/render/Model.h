@@ -91,7 +91,9 @@ class Model : public Asset {
   const std::vector<std::string>& Bones() const;
   void Validate(ContentCheck& check) const override;
 
-  ColorMap colors;
+  static constexpr int kMaxDepth = 8;  ///< Of models placed in models.
+
+  ColorMap colors;  ///< Defaults: a model that places this one replaces those of the same name.
   std::vector<Shape> shapes;
   OrderedMap<std::string, Vec3> points;  ///< Named places, such as a gun's muzzle.
 

@@ -12,6 +12,10 @@ class ModelStage : public Component {
   /// Blends the models over the screen, within the scissor. Only X and Y of the matrix matter. Changes the shader, the
   /// textures and the blend state.
   void Draw(const Mat4& worldToClip, float opacity = 1) const;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 /// A still picture of a model, framed to fill it.

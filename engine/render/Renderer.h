@@ -6,8 +6,6 @@
 namespace Engine {
 
 class Camera;
-class ModelStage;
-struct ModelPicture;
 
 /// Draws a frame: shadows, the main camera's world, then the interface. It is a PerRun state; making it and
 /// subscribing to it need no context.
@@ -21,9 +19,6 @@ class Renderer {
   /// What the last DrawFrame left on the screen.
   Bitmap ReadScreen() const;
 
-  void DrawStage(const ModelStage& stage, const Mat4& worldToClip, float opacity);
-  const Gl::Texture& PictureOf(const ModelPicture& picture);
-
   /// Raised in the world's pass, with its depth and the camera's viewport: for canvases that walls hide.
   Event<const Camera&> onDrawInWorld;
   /// Raised over the finished world, with the whole screen as viewport and no depth or multisampling.
@@ -33,6 +28,8 @@ class Renderer {
 
  private:
   struct Passes;
+  void DrawWorld(const Camera& camera);
+
   std::unique_ptr<Passes> _passes;
 };
 

@@ -4,6 +4,7 @@ namespace Driving {
 
 void AddCommands(Driver& driver) {
   AddCoreCommands(driver);
+  AddDrawCommands(driver);
   AddProgressCommands(driver);
   AddStatsCommand(driver);
 }

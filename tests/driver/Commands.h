@@ -8,6 +8,7 @@ void AddCommands(Driver& driver);
 
 // Each of these is in a file of its own.
 void AddCoreCommands(Driver& driver);
+void AddDrawCommands(Driver& driver);
 void AddProgressCommands(Driver& driver);
 void AddStatsCommand(Driver& driver);
 

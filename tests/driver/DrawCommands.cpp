@@ -1,0 +1,62 @@
+#include <chrono>
+
+#include "engine/render/Renderer.h"
+#include "platform/Window.h"
+#include "tests/driver/Commands.h"
+
+namespace Driving {
+namespace {
+
+/// Draws frames with no display, and keeps count of what they cost.
+class Viewer {
+ public:
+  void DrawFrame() {
+    const Platform::Window::Size size{static_cast<int>(ScreenSize().x), static_cast<int>(ScreenSize().y)};
+    if (!_window) _window = std::make_unique<Platform::Window>("Kestrum", size, Platform::Window::Mode::Offscreen);
+    if (_window->PixelSize() != size) throw CommandError("the screen has changed size since it was first drawn");
+
+    const auto start = std::chrono::steady_clock::now();
+    PerRun<Renderer>().DrawFrame();
+    Gl::Finish();
+    _totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ++_frames;
+    _most = {std::max(_most.drawCalls, Gl::FrameCounters().drawCalls),
+             std::max(_most.triangles, Gl::FrameCounters().triangles)};
+  }
+
+  void Report(Value::Map& figures) {
+    figures["draw_ms_mean"] = std::exchange(_totalMs, 0) / std::max(std::exchange(_frames, 0), 1);
+    figures["draw_calls_max"] = std::exchange(_most.drawCalls, 0);
+    figures["triangles_max"] = std::exchange(_most.triangles, 0);
+  }
+
+  bool drawsEveryFrame = false;
+
+ private:
+  std::unique_ptr<Platform::Window> _window;
+  int _frames = 0;
+  double _totalMs = 0;
+  Gl::Counters _most;
+};
+
+}  // namespace
+
+void AddDrawCommands(Driver& driver) {
+  const auto viewer = std::make_shared<Viewer>();
+  driver.onStats.Add(viewer.get(), &Viewer::Report);
+  driver.onStepped.Add(viewer.get(), [viewer] {
+    if (viewer->drawsEveryFrame) viewer->DrawFrame();
+  });
+
+  driver.AddCommand("shot", [viewer](Driver&, Command& command) {
+    viewer->DrawFrame();
+    PerRun<Renderer>().ReadScreen().SavePng(command.Word(0));
+  });
+  const auto draw = [viewer](Driver&, Command& command) {
+    if (command.Word(0) != "on" && command.Word(0) != "off") throw CommandError("expected on or off");
+    viewer->drawsEveryFrame = command.Word(0) == "on";
+  };
+  driver.AddCommand("draw", draw, false);
+}
+
+}  // namespace Driving
