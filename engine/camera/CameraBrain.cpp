@@ -1,6 +1,7 @@
 #include "engine/camera/CameraBrain.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 namespace {
@@ -50,6 +51,7 @@ void CameraBrain::Step() {
   const float seconds = ignoreTimeScale ? Time::UnscaledDelta() : Time::Delta();
   _view = Blended(foremost->Advance(seconds, isNew), seconds);
   transform().SetPose(_view.position, _view.rotation);
+  if (Camera* camera = GetComponent<Camera>()) camera->fieldOfView = _view.fieldOfView;
 }
 
 void CameraBrain::GoLive(VirtualCamera& camera) {

@@ -4,6 +4,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -191,7 +192,7 @@ class CameraRigTest : public PhysicsTest {
  protected:
   void SetUp() override {
     Load(R"(
-Eye: {CameraBrain: {defaultBlend: {style: Linear, time: 1}}}
+Eye: {Camera: {}, CameraBrain: {defaultBlend: {style: Linear, time: 1}}}
 Hero: {rotation: [0, 90, 0]}
 Chase: {VirtualCamera: {priority: 1, follow: Hero, lookAt: Hero, transposer: {followOffset: [0, 0, -4], zDamping: 1}}}
 Still: {position: [6, 0, 0], VirtualCamera: {fieldOfView: 30}}
@@ -214,6 +215,7 @@ TEST_F(CameraRigTest, TheBrainDampsBlendsAndCuts) {
   Get<VirtualCamera>("Still").priority = 2;
   Step(30);
   EXPECT_NEAR(Place("Eye").Position().x, 1.5, 0.01);
+  EXPECT_NEAR(Get<Camera>().fieldOfView, 45, 0.1);
 
   Get<CameraBrain>().defaultBlend.time = 0;
   Get<VirtualCamera>("Chase").priority = 3;
