@@ -5,6 +5,7 @@ namespace Engine {
 void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   // A line for each feature.
   RegisterRenderTypes(types);
+  RegisterAudioTypes(types);
   RegisterCoreTypes(types);
   RegisterAnimationTypes(types);
   RegisterPhysicsTypes(types);

@@ -9,6 +9,7 @@ void RegisterTypes(TypeRegistry& types);
 
 // Each of these is in the Types.cpp of its feature's folder.
 void RegisterRenderTypes(TypeRegistry& types);
+void RegisterAudioTypes(TypeRegistry& types);
 void RegisterCoreTypes(TypeRegistry& types);
 void RegisterAnimationTypes(TypeRegistry& types);
 void RegisterPhysicsTypes(TypeRegistry& types);

@@ -8,6 +8,11 @@ namespace Trevanik::Kestrum {
 void RegisterTypes(TypeRegistry& types);
 
 // Each of these is in the Types.cpp of its feature's folder.
+void RegisterCinematicTypes(TypeRegistry& types);
+void RegisterInteractibleTypes(TypeRegistry& types);
+void RegisterTargetTypes(TypeRegistry& types);
+void RegisterEnemyTypes(TypeRegistry& types);
+void RegisterWeaponTypes(TypeRegistry& types);
 void RegisterHumanTypes(TypeRegistry& types);
 void RegisterTabTypes(TypeRegistry& types);
 

@@ -11,5 +11,6 @@ void AddCoreCommands(Driver& driver);
 void AddDrawCommands(Driver& driver);
 void AddProgressCommands(Driver& driver);
 void AddStatsCommand(Driver& driver);
+void AddToolCommands(Driver& driver);
 
 }  // namespace Driving

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/ai/HumanAI.h"
+#include "game/combat/ai/Steps.h"
 
 // The states and steps that soldiers and marked targets share. Each gives them its own names.
 namespace Trevanik::Kestrum::Humans {
@@ -27,28 +28,14 @@ class AIState : public State {
 };
 
 /// Walks the body to a point.
-class AIMoveToPointSubState : public SubState {
+class AIMoveToPointSubState : public MovementSubState<Mover> {
  public:
   AIMoveToPointSubState(HumanAIStateMachine& machine, Vec3 destination, float speed, Action onReachedToDestination);
-
-  void Enter() override { _mover.Enter(); }
-  void Tick() override { _mover.Tick(); }
-  void Exit() override { _mover.Exit(); }
-
- private:
-  Mover _mover;
 };
 
-class AIWaitingSubState : public SubState {
+class AIWaitingSubState : public WaitingSubState {
  public:
   AIWaitingSubState(HumanAIStateMachine& machine, float timeToWaitInSec, Action onWaitingComplete);
-
-  void Tick() override;
-
- private:
-  float _timeToWaitInSec;
-  Action _onWaitingComplete;
-  float _timer = 0;
 };
 
 class AIIdleState : public AIState<HumanAIStateMachine> {

@@ -4,6 +4,8 @@
 
 namespace Trevanik::Kestrum::Combats {
 
+bool IsAlive(const ISource* source) { return source && !(source->GetHealth() && source->GetHealth()->AmIDead()); }
+
 FrameAimData::FrameAimData(std::vector<DamageInteractionData> struck, bool aimsAtPoint, Vec3 direction,
                            float frameDamage)
     : damageInteractionDatas(std::move(struck)),

@@ -5,6 +5,9 @@
 
 namespace Trevanik::Kestrum::Combats {
 
+/// False also for no source at all: the points of a body that lies in its pool have none.
+bool IsAlive(const ISource* source);
+
 /// One point struck by a shot or a blast.
 struct DamageInteractionData {
   Handle<IDamageInteractionPoint> damageInteractionPoint;

@@ -8,9 +8,6 @@ namespace Trevanik::Kestrum::Weapons {
 class BulletPool;
 class Weapon;
 
-/// False also for no source at all: the point of a body that lies in its pool has none.
-bool IsAlive(const ISource* source);
-
 /// Flies a bullet's visible body to where its shot ended.
 class BulletMover : public Component {
  public:

@@ -21,6 +21,10 @@ struct PatrolPoint {
 
 /// A route that a guard or a drone follows, starting at its first point.
 struct PatrolData {
+  /// Null when the patrol is complete, and when the point has gone with its level.
+  const PatrolPoint* PointAt(int index) const {
+    return IsIndexOf(patrolPoints, index) && patrolPoints[index].destination ? &patrolPoints[index] : nullptr;
+  }
   /// The point after `index`; past the last one when the patrol is complete.
   int NextIndex(int index) const;
 
