@@ -2,6 +2,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/combat/humans/HumanBody.h"
 #include "game/level/loaders/HumanLoaders.h"
+#include "game/level/loaders/InteractibleLoaders.h"
 #include "game/level/loaders/LevelTables.h"
 #include "game/level/units/UnitStats.h"
 
