@@ -44,6 +44,7 @@ class WeaponItemSlot : public EquippableItemSlot {
  private:
   WeaponReturnByItemEventChannelSO* _onWeaponRequestedByItem = nullptr;
   Handle<Weapon> _equippedWeapon;
+  bool _isBorrowed = false;
 
   REFLECT(WeaponItemSlot, EquippableItemSlot, FIELDS(_onWeaponRequestedByItem))
 };

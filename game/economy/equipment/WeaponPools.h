@@ -40,9 +40,10 @@ class AssetRefItemGOCacher : public Component {
 namespace Trevanik::Kestrum::Weapons {
 
 /// The instances of one weapon item.
-class ItemWeaponPool : public Tracked {
+class ItemWeaponPool {
  public:
   ItemWeaponPool(AssetReference weaponTemplate, Transform* parent);
+  ItemWeaponPool(const ItemWeaponPool&) = delete;
 
   ObjectPool<Weapon> pool;
 
