@@ -1,5 +1,8 @@
 #include "engine/render/Effects.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/EffectBatch.h"
 #include "engine/render/Enabled.h"
 
@@ -12,6 +15,17 @@ constexpr size_t kMaxParticles = 500;
 struct ParticleSeeds {
   RandomStream stream{Runtime::Current().seed};
 };
+
+/// Of the fixed collider whose surface passes through the point, or zero.
+Vec3 SurfaceNormalAt(Vec3 point) {
+  constexpr float kReach = 0.05f;
+  for (const Vec3& side : {-kForward, kUp, kRight, -kRight, kForward, -kUp}) {
+    for (const auto& hit : Physics::RaycastAll({point + side * kReach, -side}, 1.5f * kReach, {})) {
+      if (!hit.collider->isTrigger && !hit.collider->GetComponentInParent<Rigidbody>()) return hit.normal;
+    }
+  }
+  return Vec3(0);
+}
 
 }  // namespace
 
@@ -146,16 +160,22 @@ void LineRenderer::AddTo(EffectBatch& batch) const {
 void Decal::OnEnable() {
   Effect::OnEnable();
   _enabledAt = Time::Now();
+  _surfaceNormal.reset();
+}
+
+void Decal::AfterCameras() {
+  if (clings && !_surfaceNormal) _surfaceNormal = SurfaceNormalAt(transform().Position());
 }
 
 void Decal::AddTo(EffectBatch& batch) const {
-  constexpr float kLift = 0.012f;
+  constexpr float kLift = 0.035f;
   constexpr float kFadingShare = 0.25f;
   const auto age = static_cast<float>(Time::Now() - _enabledAt);
   const float opacity = life > 0 ? Clamp01((life - age) / (life * kFadingShare)) : 1;
-  if (opacity <= 0) return;
-  const Transform& place = transform();
-  batch.AddQuad(place.Position() + place.Forward() * kLift, place.Right() * (size / 2), place.Up() * (size / 2),
+  const Vec3 normal = clings ? _surfaceNormal.value_or(Vec3(0)) : transform().Forward();
+  if (opacity <= 0 || normal == Vec3(0)) return;
+  const Quat rotation = clings ? LookRotation(normal) : transform().Rotation();
+  batch.AddQuad(transform().Position() + normal * kLift, rotation * kRight * (size / 2), rotation * kUp * (size / 2),
                 {shape, color.WithAlpha(color.a * opacity), additive});
 }
 

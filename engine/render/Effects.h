@@ -139,13 +139,17 @@ class Decal : public Effect {
   EffectShape shape = EffectShape::Hole;
   float size = 0.15f;
   float life = 0;  ///< Game seconds from being enabled until it has faded; 0 lasts.
+  /// Ignores the object's rotation and lies on the fixed collider that it touches; unseen where there is none.
+  bool clings = false;
 
  private:
   void OnEnable() override;
+  void AfterCameras() override;
 
   double _enabledAt = 0;
+  std::optional<Vec3> _surfaceNormal;  ///< Zero once none has been found.
 
-  REFLECT(Decal, Effect, FIELDS(shape, size, life))
+  REFLECT(Decal, Effect, FIELDS(shape, size, life, clings))
 };
 
 }  // namespace Engine

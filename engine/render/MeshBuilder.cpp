@@ -85,11 +85,11 @@ class Builder {
       if (!colors.Contains(name)) colors[name] = color;
     }
     setting.colors = &colors;
-    for (const Shape& shape : model.shapes) AddCopies(shape, setting);
+    for (const ModelShape& shape : model.shapes) AddCopies(shape, setting);
   }
 
  private:
-  void AddCopies(const Shape& shape, Setting setting) {
+  void AddCopies(const ModelShape& shape, Setting setting) {
     if (shape.color) setting.paint = &*shape.color;
     if (!shape.bone.empty()) setting.bone = shape.bone;
     setting.vary = std::max(setting.vary, shape.vary);
@@ -114,12 +114,12 @@ class Builder {
     }
   }
 
-  void AddShape(const Shape& shape, const Setting& setting) {
+  void AddShape(const ModelShape& shape, const Setting& setting) {
     if (shape.box) AddBox(*shape.box * 0.5f, shape.taper, setting);
     if (shape.loft.size() >= 2 && shape.sides >= 3) AddLoft(shape, setting);
     if (shape.profile.size() >= 3) AddProfile(shape, setting);
     for (size_t i = 1; i < shape.beam.size(); ++i) AddBar(shape.beam[i - 1], shape.beam[i], shape.width, setting);
-    for (const Shape& inner : shape.shapes) AddCopies(inner, setting);
+    for (const ModelShape& inner : shape.shapes) AddCopies(inner, setting);
     if (!shape.model) return;
     ColorMap colors = *setting.colors;
     for (const auto& [name, paint] : shape.colors) colors[name] = Resolve(paint, *setting.colors);
@@ -139,7 +139,7 @@ class Builder {
     AddBox(Vec3(width, width, Distance(from, to)) * 0.5f, Vec2(1), setting);
   }
 
-  void AddLoft(const Shape& shape, const Setting& setting) {
+  void AddLoft(const ModelShape& shape, const Setting& setting) {
     std::vector<Polygon> sections;
     for (const Ring& ring : shape.loft) {
       const glm::u8vec4 bones = BonesOf(ring.bone.empty() ? setting.bone : ring.bone, setting);
@@ -154,7 +154,7 @@ class Builder {
     AddSolid(std::move(sections), setting);
   }
 
-  void AddProfile(const Shape& shape, const Setting& setting) {
+  void AddProfile(const ModelShape& shape, const Setting& setting) {
     const glm::u8vec4 bones = BonesOf(setting.bone, setting);
     std::vector<Polygon> ends(2);
     for (const Vec2& point : shape.profile) {

@@ -17,17 +17,17 @@ bool IsKnown(const Paint& paint, const Model& owner) {
   return std::any_of(models.begin(), models.end(), [&](Model* model) { return model->colors.Contains(paint.name); });
 }
 
-bool PlacesTooDeep(const std::vector<Shape>& shapes, int depth) {
-  return depth > Model::kMaxDepth || std::any_of(shapes.begin(), shapes.end(), [&](const Shape& shape) {
+bool PlacesTooDeep(const std::vector<ModelShape>& shapes, int depth) {
+  return depth > Model::kMaxDepth || std::any_of(shapes.begin(), shapes.end(), [&](const ModelShape& shape) {
            return PlacesTooDeep(shape.shapes, depth) || (shape.model && PlacesTooDeep(shape.model->shapes, depth + 1));
          });
 }
 
-void CheckShapes(const std::vector<Shape>& shapes, const Model& owner, ContentCheck& check) {
+void CheckShapes(const std::vector<ModelShape>& shapes, const Model& owner, ContentCheck& check) {
   const auto checkPaint = [&](const Paint& paint) {
     check.Require(IsKnown(paint, owner), "shapes", "a colour or the name of one, not \"" + paint.name + "\"");
   };
-  for (const Shape& shape : shapes) {
+  for (const ModelShape& shape : shapes) {
     const bool isSomething = shape.box || shape.loft.size() >= 2 || shape.profile.size() >= 3 ||
                              shape.beam.size() >= 2 || shape.model || !shape.shapes.empty();
     check.Require(isSomething, "shapes", "a box, a loft (2 rings), a profile (3 corners), a beam, a model or shapes");

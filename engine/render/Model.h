@@ -40,7 +40,7 @@ struct Repetition {
 };
 
 /// One entry of a model: a box, a loft, an extruded profile, a beam, another model, or a list of shapes.
-struct Shape {
+struct ModelShape {
   std::optional<Vec3> box;
   Vec2 taper{1};  ///< The share of a box's width and depth that is left at its top.
   std::vector<Ring> loft;
@@ -50,7 +50,7 @@ struct Shape {
   float width = 0.1f;         ///< Of a profile or a beam.
   Handle<Model> model;
   OrderedMap<std::string, Paint> colors;  ///< Replace the placed model's.
-  std::vector<Shape> shapes;
+  std::vector<ModelShape> shapes;
 
   Vec3 at{0};
   Quat turn = kNoRotation;
@@ -94,7 +94,7 @@ class Model : public Asset {
   static constexpr int kMaxDepth = 8;  ///< Of models placed in models.
 
   ColorMap colors;  ///< Defaults: a model that places this one replaces those of the same name.
-  std::vector<Shape> shapes;
+  std::vector<ModelShape> shapes;
   OrderedMap<std::string, Vec3> points;  ///< Named places, such as a gun's muzzle.
 
  private:
