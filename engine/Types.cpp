@@ -4,6 +4,7 @@ namespace Engine {
 
 void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   // A line for each feature.
+  RegisterUITypes(types);
   RegisterRenderTypes(types);
   RegisterAudioTypes(types);
   RegisterCoreTypes(types);

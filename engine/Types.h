@@ -8,6 +8,7 @@ namespace Engine {
 void RegisterTypes(TypeRegistry& types);
 
 // Each of these is in the Types.cpp of its feature's folder.
+void RegisterUITypes(TypeRegistry& types);
 void RegisterRenderTypes(TypeRegistry& types);
 void RegisterAudioTypes(TypeRegistry& types);
 void RegisterCoreTypes(TypeRegistry& types);

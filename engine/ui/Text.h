@@ -4,11 +4,15 @@
 
 namespace Engine {
 
+class Typeface;
 struct TextLayout;
 
 /// A typeface, by its file's path in the system's font folder.
 class Font : public Asset {
  public:
+  /// Both throw when there is none.
+  static Font& Named(std::string_view name);
+  Typeface& Face() const;
   void Validate(ContentCheck& check) const override;
 
   std::string file;
@@ -49,6 +53,8 @@ class Text final : public Graphic {
   void AddTo(LayoutDigest& digest) const override;
   void Draw(Painter& painter) const override;
   const TextLayout& Laid() const;
+  /// Its letters in one long line.
+  TextLayout Parsed() const;
 
   mutable std::unique_ptr<TextLayout> _layout;
   mutable uint64_t _layoutDigest = 0;

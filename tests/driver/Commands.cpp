@@ -7,6 +7,7 @@ void AddCommands(Driver& driver) {
   AddDrawCommands(driver);
   AddProgressCommands(driver);
   AddStatsCommand(driver);
+  AddWidgetCommands(driver);
   AddToolCommands(driver);
 }
 

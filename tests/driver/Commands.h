@@ -11,6 +11,7 @@ void AddCoreCommands(Driver& driver);
 void AddDrawCommands(Driver& driver);
 void AddProgressCommands(Driver& driver);
 void AddStatsCommand(Driver& driver);
+void AddWidgetCommands(Driver& driver);
 void AddToolCommands(Driver& driver);
 
 }  // namespace Driving

@@ -1,0 +1,107 @@
+#include "tests/driver/Widgets.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Widgets.h"
+#include "tests/driver/Commands.h"
+
+namespace Driving {
+namespace {
+
+constexpr float kFaintest = 0.05f;
+/// Out of the way of the fingers that scripts number.
+constexpr int kTappingFinger = 9;
+
+bool IsControl(UIComponent& part) { return dynamic_cast<IPointerHandler*>(&part) && part.CatchesTouches(); }
+
+bool IsNamed(const Widget& widget, std::string_view name) {
+  return ("/" + widget.object->Path()).ends_with("/" + std::string(name));
+}
+
+/// Front first: for each widget with that name or text, the control that it is or lies on.
+std::vector<Widget> ControlsMatching(std::string_view wanted, bool byName, bool byText) {
+  const std::vector<Widget> all = VisibleWidgets();
+  std::vector<Widget> found;
+  for (auto widget = all.rbegin(); widget != all.rend(); ++widget) {
+    if (!(byName && IsNamed(*widget, wanted)) && !(byText && widget->text == wanted)) continue;
+    for (auto control = all.rbegin(); control != all.rend(); ++control) {
+      if (!control->isControl || !widget->object->transform().IsWithin(control->object->transform())) continue;
+      found.push_back(*control);
+      break;
+    }
+  }
+  return found;
+}
+
+bool TapFirst(Driver& driver, const std::vector<Widget>& controls) {
+  for (const Widget& control : controls) {
+    if (!control.canBeTapped) continue;
+    TapAt(driver, control.rect.Center());
+    return true;
+  }
+  return false;
+}
+
+void Tap(Driver& driver, Command& command) {
+  const std::string& wanted = command.Word(0);
+  const std::vector<Widget> controls = ControlsMatching(wanted, !command.IsQuoted(0), command.IsQuoted(0));
+  if (controls.empty()) throw CommandError("nothing to tap called " + wanted + " is on the screen");
+  if (TapFirst(driver, controls)) return;
+
+  const SceneObject* hit = UI::HitAt(controls[0].rect.Center());
+  const bool isCovered = hit && !hit->transform().IsWithin(controls[0].object->transform());
+  throw CommandError(wanted + (isCovered ? " is covered by " + hit->Path() : " is not interactable"));
+}
+
+void ListScreen(Driver&, Command& command) {
+  Value::List widgets;
+  for (const Widget& widget : VisibleWidgets()) {
+    const glm::ivec4 box(glm::round(Vec4(widget.rect.min, widget.rect.Size())));
+    Value::Map entry{{"path", widget.object->Path()}, {"text", widget.text}, {"rect", Value::List{box.x, box.y, box.z, box.w}}};
+    if (widget.isControl) entry["tappable"] = widget.canBeTapped;
+    widgets.push_back(entry);
+  }
+  command.answer["widgets"] = widgets;
+}
+
+}  // namespace
+
+std::vector<Widget> VisibleWidgets() {
+  std::vector<Widget> widgets;
+  UI::VisitScreen([&](UIComponent& part, const CanvasState& state) {
+    const auto* text = dynamic_cast<Text*>(&part);
+    const bool isText = text && text->color.a >= kFaintest && !text->PlainText().empty();
+    if (state.alpha < kFaintest || !(isText || IsControl(part))) return;
+    const Rect rect = isText ? text->InkRect() : part.rect().ScreenRect();
+    if (!state.mask.value_or(Rect{Vec2(0), ScreenSize()}).Contains(rect.Center())) return;
+    widgets.push_back({&part.object(), isText ? text->PlainText() : "", rect, !isText});
+  });
+
+  for (Widget& control : widgets) {
+    if (!control.isControl) continue;
+    const Button* button = control.object->GetComponent<Button>();
+    control.canBeTapped = (!button || button->interactable) && UI::HandlerAt(control.rect.Center()) == control.object;
+    for (const Widget& label : widgets) {
+      if (!button || label.isControl || !label.object->transform().IsWithin(button->transform())) continue;
+      control.text += (control.text.empty() ? "" : " ") + label.text;
+    }
+  }
+  return widgets;
+}
+
+void TapAt(Driver& driver, Vec2 pixels) {
+  Input::FeedDown(kTappingFinger, pixels);
+  driver.Step();
+  Input::FeedUp(kTappingFinger);
+  driver.Step();
+}
+
+bool TryTap(Driver& driver, std::string_view nameOrText) {
+  return TapFirst(driver, ControlsMatching(nameOrText, true, true));
+}
+
+void AddWidgetCommands(Driver& driver) {
+  driver.AddCommand("screen", ListScreen);
+  driver.AddCommand("tap", Tap);
+}
+
+}  // namespace Driving

@@ -1,0 +1,171 @@
+#include "engine/content/TypeRegistry.h"
+#include "engine/ui/Widgets.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+struct ClosingPanel : Component {
+  void OnClosed() { ++closings; }
+  int closings = 0;
+  REFLECT(ClosingPanel, Component, METHODS(OnClosed))
+};
+
+class UITest : public EngineTest {
+ protected:
+  void LoadWidgets() { Drive("scene widgets\nwait 0.1"); }
+  void LoadCanvas(const std::string& children) {
+    Load("Screen: {Canvas: {}, children: {" + children + "}}");
+    Step();
+  }
+  /// Left, bottom, width and height in whole pixels.
+  std::vector<int> Box(std::string_view name) {
+    const Rect rect = RectOf(FindObject(name)).ScreenRect();
+    return {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Size().x), RoundToInt(rect.Size().y)};
+  }
+  void Count(Event<>& event, int& count) {
+    event.Add(this, [&count] { ++count; });
+  }
+};
+
+using testing::ElementsAre;
+
+TEST_F(UITest, AnchorsFollowTheScreensShape) {
+  LoadCanvas("Corner: {Rect: {anchor: TopRight, at: -10, size: [100, 50]}}, Inset: {Rect: {margin: [10, 20, 30, 40]}}");
+  EXPECT_THAT(Box("Corner"), ElementsAre(430, 900, 100, 50));
+  EXPECT_THAT(Box("Inset"), ElementsAre(10, 40, 500, 900));
+
+  Runtime::Current().screenSize = {1080, 2520};
+  Step();
+  EXPECT_THAT(Box("Corner"), ElementsAre(860, 2400, 200, 100));
+  Runtime::Current().screenSize = {720, 960};
+  Step();
+  EXPECT_THAT(Box("Inset"), ElementsAre(10, 40, 680, 900));
+}
+
+TEST_F(UITest, AnObjectMovedOrReparentedByHandStaysWhereItWasPut) {
+  LoadCanvas("A: {Rect: {anchor: TopLeft, size: 20}}, B: {Rect: {anchor: Bottom, size: 200}}");
+  Get<RectTransform>("A").SetScreenPosition({100, 300});
+  Step();
+  FindObject("A").transform().SetParent(&FindObject("B").transform());
+  Step(2);
+  EXPECT_THAT(Box("A"), ElementsAre(100, 280, 20, 20));
+  EXPECT_EQ(Get<RectTransform>("A").AnchoredPosition(), Vec2(-70, 100));
+}
+
+TEST_F(UITest, GroupsShareOutTheirRoom) {
+  LoadCanvas(R"(
+    Line: {Rect: {anchor: BottomLeft, size: [300, 50]}, Row: {spacing: 10, padding: 5},
+           children: {Fixed: {Rect: {size: [80, 20]}}, Hidden: {active: false, Rect: {size: 50}}, Rest: {Rect: {flex: 1}}}},
+    Cells: {Rect: {anchor: TopLeft, size: [210, 0]}, Grid: {cellSize: [100, 40], spacing: 10}, Fit: {height: true},
+            children: {A: {Image: {}}, B: {Image: {}}, C: {Image: {}}}})");
+  EXPECT_THAT(Box("Fixed"), ElementsAre(5, 15, 80, 20));
+  EXPECT_THAT(Box("Rest"), ElementsAre(95, 5, 200, 40));
+  EXPECT_THAT(Box("Cells"), ElementsAre(0, 870, 210, 90));
+  EXPECT_THAT(Box("C"), ElementsAre(0, 870, 100, 40));
+
+  Get<RectTransform>("Fixed").SetSizeDelta({180, 20});
+  Get<RectTransform>("Line").Relayout();
+  EXPECT_THAT(Box("Rest"), ElementsAre(195, 5, 100, 40));
+}
+
+TEST_F(UITest, LaysOutOnlyAfterAChange) {
+  LoadWidgets();
+  const int layouts = Get<Canvas>().LayoutCount();
+  const int width = Box("Money")[2];
+  RunFor(1);
+  EXPECT_EQ(Get<Canvas>().LayoutCount(), layouts);
+
+  Get<Text>("Amount").text = "1,250,000";
+  Step(3);
+  EXPECT_EQ(Get<Canvas>().LayoutCount(), layouts + 1);
+  EXPECT_GT(Box("Money")[2], width + 30);
+}
+
+TEST_F(UITest, TextKeepsToItsRectangleAndKnowsItsLinks) {
+  LoadCanvas(R"(T: {Rect: {size: [200, 40]}, Text: {size: 40, text: "1 < 2 ><color=#ff0000>3</color> <link=\"go\">long link</link>"}})");
+  const Text& text = Get<Text>();
+  const Rect ink = text.InkRect();
+  EXPECT_EQ(text.PlainText(), "1 < 2 >3 long link");
+  EXPECT_THAT(ink.Size().x, testing::AllOf(testing::Gt(180), testing::Le(200.1f)));
+  EXPECT_EQ(text.LinkAt({ink.max.x - 10, 480}), "go");
+  EXPECT_EQ(text.LinkAt({ink.min.x + 10, 480}), std::nullopt);
+}
+
+TEST_F(UITest, OnlyAReachableButtonTakesATap) {
+  LoadWidgets();
+  int clicks = 0;
+  Count(Get<Button>("Play").onClick, clicks);
+  Drive("tap \"PLAY\"\ntap Settings\nwait 0.3");
+  EXPECT_ANY_THROW(Drive("tap Play"));
+  Drive("down 270 190\nup\nwait 0.1\ntap Popup/Close");
+  // Sliding off before lifting takes the tap back.
+  Drive("down 270 190\nwait 0.1\nmove 20 190\nwait 0.1\nup\nwait 0.1");
+  Get<Button>("Play").interactable = false;
+  Drive("down 270 190\nup\nwait 0.1");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UITest, TheHigherSortOrderIsHitWhicheverSceneCameFirst) {
+  Load("Front: {Canvas: {sortOrder: 2}, CanvasGroup: {}, Image: {color: clear}}");
+  Load("Behind: {Canvas: {sortOrder: 1}, Image: {}}");
+  EXPECT_EQ(UI::HitAt({5, 5}), &FindObject("Front"));
+  Get<CanvasGroup>().blocksTouches = false;
+  EXPECT_EQ(UI::HitAt({5, 5}), &FindObject("Behind"));
+}
+
+TEST_F(UITest, AListIsFlungWithoutClickingAndComesToRestAtItsEnd) {
+  LoadWidgets();
+  int clicks = 0;
+  Count(Get<Button>("Row3").onClick, clicks);
+  Count(Get<Button>("Last").onClick, clicks);
+  EXPECT_ANY_THROW(Drive("tap Last"));
+
+  Drive("down 270 380\nmove 270 400\nmove 270 440\nmove 270 480\nup\nwait 3");
+  EXPECT_EQ(clicks, 0);
+  EXPECT_NEAR(Get<ScrollView>().NormalizedPosition(), 0, 0.001);
+  Drive("tap Last");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UITest, ASliderFollowsTheFingerWithinItsRange) {
+  LoadWidgets();
+  std::vector<float> heard;
+  Get<Slider>().onValueChanged.Add(this, [&](float value) { heard.push_back(value); });
+  Drive("down 230 648\nmove 500 600\nmove 520 600\nup\nwait 0.1");
+  EXPECT_THAT(heard, ElementsAre(1.5f, 3));
+}
+
+TEST_F(UITest, ParticlesReportOnceEvenWhenHiddenAndPaused) {
+  LoadWidgets();
+  UIParticles& coins = Get<UIParticles>();
+  int firsts = 0, lasts = 0;
+  Count(coins.onFirstParticleFinished, firsts);
+  Count(coins.onLastParticleFinished, lasts);
+  coins.Play();
+  coins.object().SetActive(false);
+  Time::SetScale(0);
+  RunFor(1);
+  EXPECT_EQ(std::pair(firsts, lasts), std::pair(1, 0));
+  RunFor(2);
+  EXPECT_EQ(std::pair(firsts, lasts), std::pair(1, 1));
+}
+
+TEST_F(UITest, AClipRestartsOnActivationAndCallsItsEventOnce) {
+  types.Add<ClosingPanel>();
+  LoadCanvas("P: {ClosingPanel: {}, UIAnimator: {clip: fadeIn, triggers: {close: {like: popOut, events: [[0.2, OnClosed]]}}}}");
+  for (int i = 0; i < 3; ++i) {
+    Get<UIAnimator>().SetBool("close", true);
+    RunFor(0.5);
+  }
+  EXPECT_EQ(Get<ClosingPanel>().closings, 1);
+
+  FindObject("P").SetActive(false);
+  FindObject("P").SetActive(true);
+  EXPECT_EQ(Get<RectTransform>("P").flourish.alpha, 0);
+  RunFor(0.5);
+  EXPECT_EQ(Get<RectTransform>("P").flourish.alpha, 1);
+}
+
+}  // namespace
+}  // namespace Engine
