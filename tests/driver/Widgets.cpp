@@ -56,7 +56,8 @@ void ListScreen(Driver&, Command& command) {
   Value::List widgets;
   for (const Widget& widget : VisibleWidgets()) {
     const glm::ivec4 box(glm::round(Vec4(widget.rect.min, widget.rect.Size())));
-    Value::Map entry{{"path", widget.object->Path()}, {"text", widget.text}, {"rect", Value::List{box.x, box.y, box.z, box.w}}};
+    Value::Map entry{
+        {"path", widget.object->Path()}, {"text", widget.text}, {"rect", Value::List{box.x, box.y, box.z, box.w}}};
     if (widget.isControl) entry["tappable"] = widget.canBeTapped;
     widgets.push_back(entry);
   }

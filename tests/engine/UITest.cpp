@@ -83,7 +83,8 @@ TEST_F(UITest, LaysOutOnlyAfterAChange) {
 }
 
 TEST_F(UITest, TextKeepsToItsRectangleAndKnowsItsLinks) {
-  LoadCanvas(R"(T: {Rect: {size: [200, 40]}, Text: {size: 40, text: "1 < 2 ><color=#ff0000>3</color> <link=\"go\">long link</link>"}})");
+  LoadCanvas(
+      R"(T: {Rect: {size: [200, 40]}, Text: {size: 40, text: "1 < 2 ><color=#ff0000>3</color> <link=\"go\">long link</link>"}})");
   const Text& text = Get<Text>();
   const Rect ink = text.InkRect();
   EXPECT_EQ(text.PlainText(), "1 < 2 >3 long link");
@@ -153,7 +154,9 @@ TEST_F(UITest, ParticlesReportOnceEvenWhenHiddenAndPaused) {
 
 TEST_F(UITest, AClipRestartsOnActivationAndCallsItsEventOnce) {
   types.Add<ClosingPanel>();
-  LoadCanvas("P: {ClosingPanel: {}, UIAnimator: {clip: fadeIn, triggers: {close: {like: popOut, events: [[0.2, OnClosed]]}}}}");
+  LoadCanvas(
+      "P: {ClosingPanel: {}, UIAnimator: {clip: fadeIn, triggers: {close: {like: popOut, events: [[0.2, "
+      "OnClosed]]}}}}");
   for (int i = 0; i < 3; ++i) {
     Get<UIAnimator>().SetBool("close", true);
     RunFor(0.5);
