@@ -10,6 +10,14 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   RegisterHealthTypes(types);
   RegisterSettingsTypes(types);
   RegisterSaveTypes(types);
+  RegisterAudioTypes(types);
+  RegisterSceneTypes(types);
+  RegisterStartupTypes(types);
+  RegisterChapterTypes(types);
+  RegisterCameraSwitchingTypes(types);
+  RegisterIndicatorTypes(types);
+  RegisterMapTypes(types);
+  RegisterUtilityTypes(types);
 }
 
 }  // namespace Trevanik

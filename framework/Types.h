@@ -14,5 +14,13 @@ void RegisterFlowTypes(TypeRegistry& types);
 void RegisterHealthTypes(TypeRegistry& types);
 void RegisterSettingsTypes(TypeRegistry& types);
 void RegisterSaveTypes(TypeRegistry& types);
+void RegisterAudioTypes(TypeRegistry& types);
+void RegisterSceneTypes(TypeRegistry& types);
+void RegisterStartupTypes(TypeRegistry& types);
+void RegisterChapterTypes(TypeRegistry& types);
+void RegisterCameraSwitchingTypes(TypeRegistry& types);
+void RegisterIndicatorTypes(TypeRegistry& types);
+void RegisterMapTypes(TypeRegistry& types);
+void RegisterUtilityTypes(TypeRegistry& types);
 
 }  // namespace Trevanik

@@ -1,0 +1,25 @@
+#include "framework/camera/Fade.h"
+
+#include "engine/ui/Widgets.h"
+
+namespace Trevanik::TKUtility {
+
+void FadeInOutController::OnEnable() { Listen(_fadeChannel, &FadeInOutController::OnFade); }
+
+void FadeInOutController::OnFade(bool fadeIn, float duration, Color color) {
+  _colorChangeRoutine.Stop();
+  _colorChangeRoutine = StartRoutine(ChangeColor(fadeIn, duration, color));
+}
+
+Routine FadeInOutController::ChangeColor(bool fadeIn, float duration, Color target) {
+  const Color start = _fadeImage->color;
+  if (!fadeIn) _fadeImage->SetEnabled(true);
+  for (float progress = 0; progress < 1;) {
+    progress = duration > 0 ? progress + Time::UnscaledDelta() / duration : 1;
+    _fadeImage->color = Lerp(start, target, progress);
+    co_await NextFrame();
+  }
+  if (fadeIn) _fadeImage->SetEnabled(false);
+}
+
+}  // namespace Trevanik::TKUtility

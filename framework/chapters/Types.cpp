@@ -1,0 +1,13 @@
+#include "engine/content/TypeRegistry.h"
+#include "framework/Types.h"
+#include "framework/chapters/ChapterLevelController.h"
+#include "framework/chapters/LevelLoadIndexUpdater.h"
+
+namespace Trevanik {
+
+void RegisterChapterTypes(TypeRegistry& types) {
+  types.Add<MapLevelDataSO, BossInfoDataSO, ChapterDataSO, ChapterOrderContainer, ChapterDataIntEventChannelSO>();
+  types.Add<LevelLoadController, ChapterLevelController, LevelLoadIndexUpdater>();
+}
+
+}  // namespace Trevanik
