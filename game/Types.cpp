@@ -5,6 +5,14 @@ namespace Trevanik::Kestrum {
 void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   // A line for each feature.
   RegisterTabTypes(types);
+  RegisterUnitTypes(types);
+  RegisterCombatDataTypes(types);
+  RegisterLevelUtilityTypes(types);
+  RegisterLevelFlowTypes(types);
+  RegisterStageTypes(types);
+  RegisterLoaderTypes(types);
+  RegisterGuidanceTypes(types);
+  RegisterTutorialTypes(types);
 }
 
 }  // namespace Trevanik::Kestrum

@@ -15,5 +15,13 @@ void RegisterEnemyTypes(TypeRegistry& types);
 void RegisterWeaponTypes(TypeRegistry& types);
 void RegisterHumanTypes(TypeRegistry& types);
 void RegisterTabTypes(TypeRegistry& types);
+void RegisterUnitTypes(TypeRegistry& types);
+void RegisterCombatDataTypes(TypeRegistry& types);
+void RegisterLevelUtilityTypes(TypeRegistry& types);
+void RegisterLevelFlowTypes(TypeRegistry& types);
+void RegisterStageTypes(TypeRegistry& types);
+void RegisterLoaderTypes(TypeRegistry& types);
+void RegisterGuidanceTypes(TypeRegistry& types);
+void RegisterTutorialTypes(TypeRegistry& types);
 
 }  // namespace Trevanik::Kestrum

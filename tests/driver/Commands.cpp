@@ -6,6 +6,7 @@ void AddCommands(Driver& driver) {
   AddCoreCommands(driver);
   AddDrawCommands(driver);
   AddProgressCommands(driver);
+  AddLevelCommands(driver);
   AddStatsCommand(driver);
   AddWidgetCommands(driver);
   AddToolCommands(driver);

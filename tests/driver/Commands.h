@@ -10,6 +10,7 @@ void AddCommands(Driver& driver);
 void AddCoreCommands(Driver& driver);
 void AddDrawCommands(Driver& driver);
 void AddProgressCommands(Driver& driver);
+void AddLevelCommands(Driver& driver);
 void AddStatsCommand(Driver& driver);
 void AddWidgetCommands(Driver& driver);
 void AddToolCommands(Driver& driver);

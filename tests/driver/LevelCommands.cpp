@@ -1,0 +1,84 @@
+#include "engine/core/Scene.h"
+#include "framework/chapters/LevelLoadController.h"
+#include "game/level/flow/SceneSwitching.h"
+#include "game/level/units/UnitChannels.h"
+#include "tests/driver/Commands.h"
+#include "tests/driver/Widgets.h"
+
+namespace Driving {
+namespace {
+
+using namespace Trevanik;
+using namespace Trevanik::Kestrum;
+
+/// The widgets that lead on toward a level, as `tap` names them. The first that is visible and uncovered is tapped, so
+/// prompts come before the screens under them, and the way that costs nothing before any other.
+constexpr const char* kWaysOn[] = {
+    // Prompts and adverts.
+    "Accept",
+    "CloseAd",
+    "Later",
+    // The end of a level.
+    "NoThanks",
+    "Continue",
+    "FailPanel/Restart",
+    // The main menu.
+    "Play",
+    "HomeTab",
+};
+constexpr double kSecondsBetweenTaps = 0.3;
+constexpr double kTimeLimit = 120;
+
+/// Knows whether a level is ready and has not ended.
+struct LevelWatch : Listener {
+  LevelWatch() {
+    Set<VoidEventChannelSO>("onLevelReady", true);
+    Set<UnitEventChannelSO>("onPlayerRevived", true);
+    Set<LevelLoadEventChannelSO>("onLevelLoad", false);
+    for (const char* end : {"onLevelComplete", "onBountyLevelComplete", "onLevelFail", "onMainMenuLoad"}) {
+      Set<VoidEventChannelSO>(end, false);
+    }
+  }
+
+  template <class Kind>
+  void Set(const char* channel, bool playing) {
+    Listen(ChannelNamed<Kind>(channel).onRaiseEvent, [this, playing] {
+      isPlaying = playing;
+      hasStartedUp |= playing;
+    });
+  }
+
+  bool isPlaying = false;
+  bool hasStartedUp = false;
+};
+
+void Advance(Driver& driver, Command& command) {
+  const LevelWatch& watch = PerRun<LevelWatch>();
+  const double deadline = Time::RealNow() + kTimeLimit;
+  while (!watch.isPlaying && !driver.RunUntil([&] { return watch.isPlaying; }, kSecondsBetweenTaps)) {
+    if (Time::RealNow() > deadline) throw CommandError("nothing on the screen leads to a level");
+    for (const char* widget : kWaysOn) {
+      if (TryTap(driver, widget)) break;
+    }
+  }
+  command.answer["level"] = ChannelNamed<IntReturnEventChannelSO>("onLevelIndexRequested").RaiseEvent();
+}
+
+void JumpToLevel(Driver& driver, Command& command) {
+  if (!PerRun<LevelWatch>().hasStartedUp) Advance(driver, command);
+  driver.RunUntil([] { return !FindFirst<Core::SceneLoaderController>()->IsLoading(); }, kTimeLimit);
+  auto* levels = FindFirst<LevelLoadController>();
+  levels->UpdateIndex(static_cast<int>(command.Number(0)));
+  levels->PlayInitialLevel();
+  Advance(driver, command);
+}
+
+}  // namespace
+
+void AddLevelCommands(Driver& driver) {
+  driver.onLaunch.Add(&driver, [] { PerRun<LevelWatch>(); });
+  driver.AddCommand("advance", Advance);
+  driver.AddCommand("level", JumpToLevel);
+}
+
+}  // namespace Driving
