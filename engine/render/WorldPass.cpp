@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-constexpr int kShadowPixels = 1536;
+constexpr int kShadowPixels = 2048;
 /// How far toward the sun something may stand and still shade what is in view, in metres.
 constexpr float kShadowReach = 40;
 
@@ -20,7 +20,7 @@ out vec4 result;
 void main() {
   vec3 ray = forward + right * vClip.x + up * vClip.y;
   float low = 1.0 - clamp(ray.y * inversesqrt(dot(ray, ray)) * steepness, 0.0, 1.0);
-  result = vec4(mix(zenith, horizon, low * (0.4 + 0.6 * low)), 1);
+  result = vec4(sqrt(mix(zenith * zenith, horizon * horizon, low * (0.3 + 0.7 * low))), 1);
 })";
 
 bool IsOnStage(const MeshRenderer& renderer) {
@@ -35,6 +35,17 @@ std::vector<MeshDraw> Within(const std::vector<MeshDraw>& draws, const Mat4& wor
   std::copy_if(draws.begin(), draws.end(), std::back_inserter(seen),
                [&](const MeshDraw& draw) { return frustum.Touches(draw.bounds); });
   return seen;
+}
+
+/// The rows of the camera's picture in which there may be sky.
+Rect AboveHorizon(const Camera& camera) {
+  const Transform& eye = camera.transform();
+  Rect rows = camera.PixelRect();
+  if (eye.Up().y < 0.01f) return rows;
+  const Mat4 projection = camera.ProjectionMatrix();
+  const float clipY = -(eye.Forward().y + std::abs(eye.Right().y) / projection[0][0]) * projection[1][1] / eye.Up().y;
+  rows.min.y = std::floor(Lerp(rows.min.y, rows.max.y, clipY * 0.5f + 0.5f));
+  return rows;
 }
 
 }  // namespace
@@ -141,7 +152,10 @@ void WorldPass::DrawSky(const Camera& camera) {
   shader.Set("zenith", Vec3(ToVec4(air.zenith)));
   shader.Set("steepness", 1 / std::sin(std::clamp(air.zenithHeight, 1.0f, 90.0f) * kDegToRad));
   Gl::SetState(Gl::Blend::Off, Gl::Depth::Test);
+  // Below the horizon the picture has already been cleared to the fog's colour.
+  Gl::SetScissor(AboveHorizon(camera));
   _sky.Draw();
+  Gl::SetScissor(std::nullopt);
 }
 
 }  // namespace Engine
