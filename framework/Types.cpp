@@ -4,6 +4,13 @@ namespace Trevanik {
 
 void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   // A line for each feature.
+  RegisterBuyableTypes(types);
+  RegisterStorageTypes(types);
+  RegisterGenericItemTypes(types);
+  RegisterCurrencyTypes(types);
+  RegisterInventoryTypes(types);
+  RegisterItemTypes(types);
+  RegisterStatTypes(types);
   RegisterEventTypes(types);
   RegisterIdentityTypes(types);
   RegisterFlowTypes(types);

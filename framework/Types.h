@@ -8,6 +8,13 @@ namespace Trevanik {
 void RegisterTypes(TypeRegistry& types);
 
 // Each of these is in the Types.cpp of its feature's folder.
+void RegisterBuyableTypes(TypeRegistry& types);
+void RegisterStorageTypes(TypeRegistry& types);
+void RegisterGenericItemTypes(TypeRegistry& types);
+void RegisterCurrencyTypes(TypeRegistry& types);
+void RegisterInventoryTypes(TypeRegistry& types);
+void RegisterItemTypes(TypeRegistry& types);
+void RegisterStatTypes(TypeRegistry& types);
 void RegisterEventTypes(TypeRegistry& types);
 void RegisterIdentityTypes(TypeRegistry& types);
 void RegisterFlowTypes(TypeRegistry& types);

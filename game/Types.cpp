@@ -4,6 +4,13 @@ namespace Trevanik::Kestrum {
 
 void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   // A line for each feature.
+  RegisterBattlePassTypes(types);
+  RegisterMissionTypes(types);
+  RegisterEarningTypes(types);
+  RegisterStatisticsTypes(types);
+  RegisterUnlockTypes(types);
+  RegisterPlayerItemTypes(types);
+  RegisterEquipmentTypes(types);
   RegisterTabTypes(types);
   RegisterUnitTypes(types);
   RegisterCombatDataTypes(types);

@@ -8,6 +8,13 @@ namespace Trevanik::Kestrum {
 void RegisterTypes(TypeRegistry& types);
 
 // Each of these is in the Types.cpp of its feature's folder.
+void RegisterBattlePassTypes(TypeRegistry& types);
+void RegisterMissionTypes(TypeRegistry& types);
+void RegisterEarningTypes(TypeRegistry& types);
+void RegisterStatisticsTypes(TypeRegistry& types);
+void RegisterUnlockTypes(TypeRegistry& types);
+void RegisterPlayerItemTypes(TypeRegistry& types);
+void RegisterEquipmentTypes(TypeRegistry& types);
 void RegisterCinematicTypes(TypeRegistry& types);
 void RegisterInteractibleTypes(TypeRegistry& types);
 void RegisterTargetTypes(TypeRegistry& types);
