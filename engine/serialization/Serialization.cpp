@@ -164,9 +164,9 @@ void RefuseIndefiniteLengths(std::string_view bytes) {
   }
 }
 
-Value Parse(std::string_view bytes, Json::input_format_t format) {
+Value Parse(std::string_view bytes, Json::input_format_t format, Trailing trailing = Trailing::Refused) {
   Builder builder;
-  Json::sax_parse(bytes.begin(), bytes.end(), &builder, format);
+  Json::sax_parse(bytes.begin(), bytes.end(), &builder, format, trailing == Trailing::Refused);
   return std::move(builder.result);
 }
 
@@ -184,9 +184,9 @@ std::string ToBinary(const Value& value) {
   return bytes;
 }
 
-Value FromBinary(std::string_view bytes) {
+Value FromBinary(std::string_view bytes, Trailing trailing) {
   RefuseIndefiniteLengths(bytes);
-  return Parse(bytes, Json::input_format_t::cbor);
+  return Parse(bytes, Json::input_format_t::cbor, trailing);
 }
 
 }  // namespace Engine

@@ -1,0 +1,65 @@
+#include "sdk/backends/local/LocalSdk.h"
+
+#include <thread>
+
+#include "engine/serialization/Json.h"
+#include "platform/Device.h"
+
+namespace OrvalleGames::Backends {
+
+void SdkJournal::Record(const std::string& sdk, const std::string& call, Value::Map arguments) {
+  const Value entry =
+      Value::Map{{"time", TheDevice().UtcNow()}, {"sdk", sdk}, {"call", call}, {"args", std::move(arguments)}};
+  Append(ToJson(entry) + "\n");
+  onRecorded.Raise(entry);
+}
+
+void SdkJournal::Append(const std::string& line) {
+  const std::filesystem::path path = TheDevice().DataFolder() / "sdk-journal.jsonl";
+  if (!_file) _file.reset(std::fopen(path.c_str(), "ae"));
+  // The game has no need of its journal, and plays on without.
+  if (!_file) return;
+  std::fwrite(line.data(), 1, line.size(), _file.get());
+  std::fflush(_file.get());
+  if (std::ftell(_file.get()) < kMaxBytes) return;
+
+  _file.reset();
+  std::error_code ignored;
+  std::filesystem::rename(path, path.parent_path() / "sdk-journal.old.jsonl", ignored);
+}
+
+SdkRule SdkScript::RuleFor(const std::string& sdk, const std::string& call) const {
+  auto rule = rules.find(sdk + "." + call);
+  if (rule == rules.end()) rule = rules.find(sdk);
+  return rule == rules.end() ? SdkRule{} : rule->second;
+}
+
+void LocalSdk::Record(const std::string& call, Value::Map arguments) const {
+  PerRun<SdkJournal>().Record(_name, call, std::move(arguments));
+  if (RuleFor(call).outcome == SdkRule::Outcome::Exception) {
+    throw std::runtime_error(fmt::format("{}.{} threw as scripted", _name, call));
+  }
+}
+
+void LocalSdk::Answer(const std::string& call, Thread thread, Reply reply, double usualDelay) {
+  const SdkRule rule = RuleFor(call);
+  if (rule.outcome == SdkRule::Outcome::Silence) return;
+  const bool succeeded = rule.outcome == SdkRule::Outcome::Success;
+  After(RealSeconds(static_cast<float>(rule.delay.value_or(usualDelay))), this,
+        [thread, reply = std::move(reply), succeeded] { RunOn(thread, [&] { reply(succeeded); }); });
+}
+
+SdkRule LocalSdk::RuleFor(const std::string& call) const { return PerRun<SdkScript>().RuleFor(_name, call); }
+
+void LocalSdk::OnSend(const std::string& name, std::function<void(const Value&)> handler) {
+  Listen(PerRun<SdkScript>().onSend, [wanted = _name + "." + name, handler](const std::string& sent, const Value& value) {
+    if (sent == wanted) handler(value);
+  });
+}
+
+void LocalSdk::RunOn(Thread thread, const Action& action) {
+  if (thread == Thread::Main) return action();
+  std::thread([&] { Guarded(nullptr, action); }).join();
+}
+
+}  // namespace OrvalleGames::Backends

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdio>
+#include <map>
+
+#include "sdk/backends/Backend.h"
+
+namespace OrvalleGames::Backends {
+
+/// Every call to a local back end, a line of JSON each in `sdk-journal.jsonl`. A PerRun state.
+class SdkJournal {
+ public:
+  /// A full journal becomes `sdk-journal.old.jsonl`, in place of the last one.
+  static constexpr long kMaxBytes = 512 << 10;
+
+  /// The caller masks secrets.
+  void Record(const std::string& sdk, const std::string& call, Value::Map arguments);
+
+  Event<const Value&> onRecorded;
+
+ private:
+  void Append(const std::string& line);
+
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> _file{nullptr, &std::fclose};
+};
+
+/// How a local back end treats a call.
+struct SdkRule {
+  enum class Outcome { Success, Failure, Silence, Exception };
+
+  Outcome outcome = Outcome::Success;
+  std::optional<double> delay;  ///< Real seconds, in place of the call's usual time.
+  Value value;                  ///< For a call that answers with one: an id, a status, a revenue.
+};
+
+/// Lets a test decide how the local back ends behave. A PerRun state.
+struct SdkScript {
+  /// The rule for "sdk.call", or else for "sdk", or else success.
+  SdkRule RuleFor(const std::string& sdk, const std::string& call) const;
+
+  std::map<std::string, SdkRule> rules;
+  /// Makes something happen unasked, such as "adjust.deeplink".
+  Event<const std::string& /*name*/, const Value&> onSend;
+};
+
+/// The base of a back end that stands in for an outside SDK: it journals calls and answers them later, as scripted.
+class LocalSdk : public Listener {
+ protected:
+  enum class Thread { Main, Other };
+  using Reply = std::function<void(bool succeeded)>;
+
+  static constexpr double kUsualDelay = 0.02;
+
+  explicit LocalSdk(std::string name) : _name(std::move(name)) {}
+
+  /// Journals a call, and throws when it is scripted to.
+  void Record(const std::string& call, Value::Map arguments = {}) const;
+  /// Replies in a later frame, unless the call is scripted to be silent.
+  void Answer(const std::string& call, Thread thread, Reply reply, double usualDelay = kUsualDelay);
+  SdkRule RuleFor(const std::string& call) const;
+  /// Has the handler called for each send of that name.
+  void OnSend(const std::string& name, std::function<void(const Value&)> handler);
+
+  /// The main thread waits for the other, so that one seed and one input still give one run.
+  static void RunOn(Thread thread, const Action& action);
+
+ private:
+  std::string _name;
+};
+
+}  // namespace OrvalleGames::Backends

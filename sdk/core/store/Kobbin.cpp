@@ -1,0 +1,110 @@
+#include "sdk/core/store/Kobbin.h"
+
+#include <bit>
+
+#include "engine/serialization/Binary.h"
+#include "platform/Device.h"
+#include "sdk/core/store/Encryptor.h"
+
+namespace OrvalleGames::KobbinModule {
+namespace {
+
+const std::string& Passphrase() {
+  const KobbinConfig* config = OVUtility::LoadConfig<KobbinConfig>();
+  if (!config || config->passphrase.empty()) throw std::runtime_error("no passphrase is configured");
+  return config->passphrase;
+}
+
+class KobbinPreferences final : public Kobbin {
+ public:
+  using Kobbin::Kobbin;
+
+  void Load() {
+    Open([this] { return Encryptor::FromBase64(TheDevice().preferences.GetString(_id)); });
+  }
+
+  void Save() override {
+    const std::string blob = ToEncryptedBytes();
+    if (blob.empty()) return;
+    TheDevice().preferences.SetString(_id, Encryptor::ToBase64(blob));
+    TheDevice().preferences.Flush();
+  }
+};
+
+class KobbinPersistentPath final : public Kobbin {
+ public:
+  using Kobbin::Kobbin;
+
+  void Load() {
+    Log::Info("{}", GetPersistentPath(_id).string());
+    Open([this] { return Platform::ReadFile(GetPersistentPath(_id)).value_or(""); });
+  }
+
+  void Save() override {
+    const std::string blob = ToEncryptedBytes();
+    if (blob.empty()) return;
+    try {
+      TheDevice().files.Write(GetPersistentPath(_id), blob);
+    } catch (const Platform::FileError& error) {
+      Log::Error("KobbinPersistentPath.Save() operation raised an error. {0}", error.what());
+    }
+  }
+};
+
+template <class Store>
+std::unique_ptr<Kobbin> Loaded(std::string id, KobbinErrorHandler onError, bool autosave) {
+  auto store = std::make_unique<Store>(std::move(id), std::move(onError), autosave);
+  store->Load();
+  return store;
+}
+
+}  // namespace
+
+std::unique_ptr<Kobbin> Kobbin::Preferences(std::string id, KobbinErrorHandler onError, bool autosave) {
+  return Loaded<KobbinPreferences>(std::move(id), std::move(onError), autosave);
+}
+
+std::unique_ptr<Kobbin> Kobbin::PersistentPath(std::string id, KobbinErrorHandler onError, bool autosave) {
+  return Loaded<KobbinPersistentPath>(std::move(id), std::move(onError), autosave);
+}
+
+std::filesystem::path Kobbin::GetPersistentPath(const std::string& filename) {
+  return TheDevice().DataFolder() / (filename + ".kobbin");
+}
+
+Kobbin::Kobbin(std::string id, KobbinErrorHandler onError, bool autosave)
+    : _id(std::move(id)), _errorCallback(std::move(onError)), _autoSave(autosave) {}
+
+void Kobbin::Set(const std::string& key, Value value) {
+  storedValues[key] = std::move(value);
+  if (_autoSave) Save();
+}
+
+void Kobbin::Open(const std::function<std::string()>& read) {
+  try {
+    const std::string blob = read();
+    if (blob.empty()) return Log::Info("Kobbin : No save file found. Creating new one.");
+    storedValues = FromBinary(Encryptor::Decrypt(blob, Passphrase()), Trailing::Ignored).AsMap();
+  } catch (const std::exception& error) {
+    ReportCorruption("deserialization", error);
+  }
+}
+
+std::string Kobbin::ToEncryptedBytes() const {
+  constexpr size_t kSmallestBuffer = 256;
+  try {
+    std::string plain = ToBinary(storedValues);
+    plain.resize(std::bit_ceil(std::max(plain.size(), kSmallestBuffer)));
+    return Encryptor::Encrypt(plain, Passphrase());
+  } catch (const std::exception& error) {
+    ReportCorruption("serialization", error);
+    return {};
+  }
+}
+
+void Kobbin::ReportCorruption(std::string_view process, const std::exception& error) const {
+  Log::Error("Error raised at {} process {}", process, error.what());
+  if (_errorCallback) _errorCallback(KobbinError::CorruptedFile);
+}
+
+}  // namespace OrvalleGames::KobbinModule

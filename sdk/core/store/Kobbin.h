@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+
+#include "sdk/core/Config.h"
+
+namespace OrvalleGames::KobbinModule {
+
+enum class KobbinError { Unknown, CorruptedFile };
+ENUM_NAMES(KobbinError, Unknown, CorruptedFile);
+
+using KobbinErrorHandler = std::function<void(KobbinError)>;
+
+/// The settings that all stores share.
+class KobbinConfig : public ConfigAsset {
+ public:
+  std::string passphrase;  ///< A store opens only with the one that it was written with.
+
+  REFLECT(KobbinConfig, ConfigAsset, FIELDS(passphrase))
+};
+
+/// A key-value store that lives in memory and is written whole, encrypted. One that cannot be read opens empty.
+class Kobbin {
+ public:
+  /// Opens the store that is kept in the preferences under `id`.
+  static std::unique_ptr<Kobbin> Preferences(std::string id, KobbinErrorHandler onError = {}, bool autosave = false);
+  /// Opens the store that is kept in the file GetPersistentPath(id).
+  static std::unique_ptr<Kobbin> PersistentPath(std::string id, KobbinErrorHandler onError = {}, bool autosave = false);
+  static std::filesystem::path GetPersistentPath(const std::string& filename);
+
+  Kobbin(std::string id, KobbinErrorHandler onError, bool autosave);
+  virtual ~Kobbin() = default;
+
+  /// T is a kind that a Value holds. Throws ValueError when the key holds another.
+  template <class T>
+  T Get(const std::string& key, T defaultValue = {}) const {
+    const Value* stored = storedValues.Find(key);
+    if (stored && !stored->If<T>()) throw ValueError("the stored value of " + key + " has another type");
+    return stored ? *stored->If<T>() : defaultValue;
+  }
+  void Set(const std::string& key, Value value);
+  bool Has(const std::string& key) const { return storedValues.Contains(key); }
+  virtual void Save() = 0;
+
+  Value::Map storedValues;
+
+ protected:
+  /// Fills the store from the blob that `read` gives, or reports why it cannot.
+  void Open(const std::function<std::string()>& read);
+  /// Empty after a failure, which is reported.
+  std::string ToEncryptedBytes() const;
+
+  const std::string _id;
+
+ private:
+  void ReportCorruption(std::string_view process, const std::exception& error) const;
+
+  KobbinErrorHandler _errorCallback;
+  bool _autoSave;
+};
+
+}  // namespace OrvalleGames::KobbinModule
