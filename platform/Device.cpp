@@ -81,6 +81,7 @@ void Device::Poll(double realSeconds) {
 
 void Device::EndRun() {
   http.CancelAll();
+  onDeepLink = nullptr;
   preferences.Reload();
 }
 

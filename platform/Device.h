@@ -29,6 +29,7 @@ struct DeviceInfo {
   std::string launchUrl;        ///< The link that opened the program, if one did.
   double refreshRate = 60;      ///< Hertz. The window sets it.
   bool isMobile = false;
+  bool isAndroid = false;
 };
 
 /// Everything that a phone would do differently from a desktop. It outlives a run of the game.
@@ -64,6 +65,9 @@ class Device {
   Calendar calendar;
   Haptics haptics;
   HttpClient http;
+  int vSyncCount = 1;  ///< Screen refreshes a frame; 0 leaves the pace to the target frame rate.
+  /// Told of each link that activates the running program.
+  std::function<void(const std::string& url)> onDeepLink;
   std::vector<std::string> openedUrls;  ///< On a simulated device.
 
  private:
