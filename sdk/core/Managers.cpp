@@ -118,7 +118,8 @@ void TimeoutManager::TimeoutContext::Raise() {
 Subject<bool>& PauseStateManager::Paused() { return PerRun<SharedState>().paused; }
 
 void PauseStateManager::SetExternalPauseStateGetter(std::function<bool()> getter) {
-  if (!getter) throw std::invalid_argument("externalPauseStateGetter: You cannot set a null external pause state getter");
+  if (!getter)
+    throw std::invalid_argument("externalPauseStateGetter: You cannot set a null external pause state getter");
   _externalPauseStateGetter = std::move(getter);
 }
 

@@ -64,7 +64,8 @@ void ModuleDebugger::AddRequiredView(std::string name, Getter getter, Setter set
 }
 
 void ModuleDebugger::AddRequiredButton(std::string name, Action callback, int sortPriority) {
-  PerRun<DebugPanel>().Add(DebugOption::Button(_module->TypeName(), std::move(name), std::move(callback), sortPriority));
+  PerRun<DebugPanel>().Add(
+      DebugOption::Button(_module->TypeName(), std::move(name), std::move(callback), sortPriority));
 }
 
 void ModuleDebugger::AddOptionalView(std::string name, Getter getter, Setter setter, int sortPriority) {

@@ -14,7 +14,8 @@ struct CurrentHandler {
 
 }  // namespace
 
-void EventBusiness::Send(AnalyticsServiceType service, const std::string& eventName, const EventParameters& parameters) {
+void EventBusiness::Send(AnalyticsServiceType service, const std::string& eventName,
+                         const EventParameters& parameters) {
   if (service == AnalyticsServiceType::Adjust) {
     if (auto* adjust = Thessik::Service<IAdjustAnalyticsService>()) adjust->SendCustom(eventName);
   } else if (auto* firebase = Thessik::Service<IFirebaseAnalyticsService>()) {

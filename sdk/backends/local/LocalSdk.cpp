@@ -52,9 +52,10 @@ void LocalSdk::Answer(const std::string& call, Thread thread, Reply reply, doubl
 SdkRule LocalSdk::RuleFor(const std::string& call) const { return PerRun<SdkScript>().RuleFor(_name, call); }
 
 void LocalSdk::OnSend(const std::string& name, std::function<void(const Value&)> handler) {
-  Listen(PerRun<SdkScript>().onSend, [wanted = _name + "." + name, handler](const std::string& sent, const Value& value) {
-    if (sent == wanted) handler(value);
-  });
+  Listen(PerRun<SdkScript>().onSend,
+         [wanted = _name + "." + name, handler](const std::string& sent, const Value& value) {
+           if (sent == wanted) handler(value);
+         });
 }
 
 void LocalSdk::RunOn(Thread thread, const Action& action) {

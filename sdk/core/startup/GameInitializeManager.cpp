@@ -68,7 +68,8 @@ void GameInitializeManager::Initialize(ResultCallback setResult) {
   _setResult = std::move(setResult);
   InitializationStarted.Raise();
   _totalInitializationStartTime = TheDevice().UtcNow();
-  _loadingSceneOperation = Scenes::BeginLoad(Scenes::AddressOf(GameConfig::Load().sceneId), Scenes::Mode::Single, false);
+  _loadingSceneOperation =
+      Scenes::BeginLoad(Scenes::AddressOf(GameConfig::Load().sceneId), Scenes::Mode::Single, false);
   StartRoutine(LoadScene());
   StartPlayerData();
 }
@@ -134,7 +135,8 @@ void GameInitializeManager::AddStatsToInitializationDataList(const std::string& 
 }
 
 void GameInitializeManager::AnnounceProgress() const {
-  InitializationProgressChanged.Raise((_sceneLoadingProgress + static_cast<float>(_initializationProgress)) / TotalSteps);
+  InitializationProgressChanged.Raise((_sceneLoadingProgress + static_cast<float>(_initializationProgress)) /
+                                      TotalSteps);
 }
 
 Routine GameInitializeManager::LoadScene() {

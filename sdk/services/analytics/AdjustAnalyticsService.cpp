@@ -14,7 +14,9 @@ namespace {
 using Self = AdjustAnalyticsService;
 constexpr const char* kIdKey = "AdjustID";
 
-std::string TokenOf(const std::string& eventName) { return ThessikUtility::GetToken<IAdjustAnalyticsService>(eventName); }
+std::string TokenOf(const std::string& eventName) {
+  return ThessikUtility::GetToken<IAdjustAnalyticsService>(eventName);
+}
 
 /// Empty for a mediation SDK that Adjust does not know.
 std::string RevenueSourceOf(const std::string& sdkSource) {
@@ -237,9 +239,12 @@ void AdjustAnalyticsService::OnAttributionChanged(const std::string& adid) {
 }
 
 void AdjustAnalyticsService::LogReport(const AdjustEventReport& report) {
-  const std::pair<const char*, const std::string&> fields[] = {
-      {"Message: ", report.message},       {"Timestamp: ", report.timestamp},   {"Adid: ", report.adid},
-      {"EventToken: ", report.eventToken}, {"CallbackId: ", report.callbackId}, {"JsonResponse: ", report.jsonResponse}};
+  const std::pair<const char*, const std::string&> fields[] = {{"Message: ", report.message},
+                                                               {"Timestamp: ", report.timestamp},
+                                                               {"Adid: ", report.adid},
+                                                               {"EventToken: ", report.eventToken},
+                                                               {"CallbackId: ", report.callbackId},
+                                                               {"JsonResponse: ", report.jsonResponse}};
   for (const auto& [label, text] : fields) {
     if (!text.empty()) logger().Debug(label + text);
   }

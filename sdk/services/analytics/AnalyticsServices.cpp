@@ -67,7 +67,8 @@ void FirebaseAnalyticsService::OnTimeout() {
   _setResult(InitializationResult::FailedToInitialize);
 }
 
-void FirebaseAnalyticsService::LogEvent(const char* sender, const std::string& name, const EventParameters& parameters) {
+void FirebaseAnalyticsService::LogEvent(const char* sender, const std::string& name,
+                                        const EventParameters& parameters) {
   Value::Map converted;
   for (const auto& [key, value] : parameters) {
     if (Value sent = Convert(key, value); !sent.IsNone()) converted[key] = std::move(sent);

@@ -30,7 +30,8 @@ class DataUsageConsentDebugger : public ModuleDebugger {
 
   void InitializeOptionalParameters() override {
     for (const UserResponse answer : {UserResponse::Yes, UserResponse::No, UserResponse::Unknown}) {
-      AddOptionalButton(fmt::format("SetUserConsentTo{}", NameOf(answer)), [answer] { Manager::SetUserConsent(answer); });
+      AddOptionalButton(fmt::format("SetUserConsentTo{}", NameOf(answer)),
+                        [answer] { Manager::SetUserConsent(answer); });
     }
   }
 };

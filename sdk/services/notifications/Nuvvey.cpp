@@ -123,7 +123,8 @@ void Nuvvey::Inject() {
 
 std::vector<Notification>& Nuvvey::ScheduledNotifications() {
   Nuvvey& self = Instance();
-  if (!self._scheduled) self._scheduled = FromValue<std::vector<Notification>>(self.Store().Get<Value::List>(kScheduledKey));
+  if (!self._scheduled)
+    self._scheduled = FromValue<std::vector<Notification>>(self.Store().Get<Value::List>(kScheduledKey));
   return *self._scheduled;
 }
 

@@ -39,7 +39,8 @@ void PrivacyPolicy::Inject() {
 }
 
 void PrivacyPolicy::Show(std::string title, const std::string& markdown) {
-  const AssetReference& prefab = ScreenSize().x > ScreenSize().y ? Config()->wideScreenPrefab : Config()->portraitPrefab;
+  const AssetReference& prefab =
+      ScreenSize().x > ScreenSize().y ? Config()->wideScreenPrefab : Config()->portraitPrefab;
   if (auto* view = OpenPrompt<PrivacyPolicyView>(prefab, Instance().logger())) view->Show(std::move(title), markdown);
 }
 

@@ -124,7 +124,8 @@ std::optional<Bitmap> Halvick::LoadImage(const CrossPromo& promo, Resolution res
   const std::vector<std::string>& addresses = promo.Images(resolution);
   if (addresses.empty()) return FallBack(promo, "imageUrls is empty!");
   if (!IsIndexOf(addresses, index)) {
-    ModuleLogger().Warning(fmt::format("imageUrls has less elements than {0}. Random index will be used instead.", index));
+    ModuleLogger().Warning(
+        fmt::format("imageUrls has less elements than {0}. Random index will be used instead.", index));
     index = Random::Range(0, Count(addresses));
   }
   if (addresses[index].empty()) return FallBack(promo, fmt::format("imageUrl is invalid for index {0}.", index));

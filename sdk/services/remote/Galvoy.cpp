@@ -91,9 +91,10 @@ void Galvoy::Prepare(ConfigAsset& config) {
     if (setting.UseAsDefault || !DefaultRemoteVariables.Contains(setting.cacheId)) {
       DefaultRemoteVariables[setting.cacheId] = setting.ExtractValue();
     }
-    logger().Debug("Remote variable field \"{0} ({1} - cache id: {2})\" is waiting for configuration with default value: {3}",
-                   setting.Name, setting.target.name, setting.cacheId,
-                   Shown(setting.cacheId, DefaultRemoteVariables[setting.cacheId]));
+    logger().Debug(
+        "Remote variable field \"{0} ({1} - cache id: {2})\" is waiting for configuration with default value: {3}",
+        setting.Name, setting.target.name, setting.cacheId,
+        Shown(setting.cacheId, DefaultRemoteVariables[setting.cacheId]));
   }
 }
 

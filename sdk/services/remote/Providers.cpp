@@ -60,7 +60,9 @@ void FirebaseRemoteConfigService::SetConfigSettings() {
 
 void FirebaseRemoteConfigService::SetDefaults() {
   logger().Debug("Set defaults");
-  const auto start = [](Done done) { Backend<IFirebase>().SetDefaults(Galvoy::Instance().DefaultRemoteVariables, done); };
+  const auto start = [](Done done) {
+    Backend<IFirebase>().SetDefaults(Galvoy::Instance().DefaultRemoteVariables, done);
+  };
   RunStep("SetDefaults", start, [this] {
     _firebaseDefaultConfigReady = true;
     Fetch();
