@@ -19,6 +19,11 @@ Window::Size FittingSize() {
   return {height * 9 / 16, height};
 }
 
+/// Tests open many windows in one process, and a graphics driver that is unloaded leaks what its globals held.
+void KeepDriverLoaded() {
+  [[maybe_unused]] static const bool isKept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 std::optional<WindowEvent> TranslateWindowChange(int change) {
   switch (change) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -81,6 +86,7 @@ Window::Window(const std::string& title, std::optional<Size> size, Mode mode)
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
   if (!_context) throw WindowError(std::string("OpenGL ES 3 is not available (") + SDL_GetError() + ")");
+  if (mode == Mode::Offscreen) KeepDriverLoaded();
   if (mode == Mode::OnScreen) SDL_SetWindowMinimumSize(_window.get(), std::min(width, 180), std::min(height, 320));
   // The game paces its own frames.
   SDL_GL_SetSwapInterval(0);
