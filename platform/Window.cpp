@@ -21,7 +21,8 @@ Window::Size FittingSize() {
 
 /// Tests open many windows in one process, and a graphics driver that is unloaded leaks what its globals held.
 void KeepDriverLoaded() {
-  [[maybe_unused]] static const bool isKept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  [[maybe_unused]] static const bool isKept =
+      SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
 }
 
 std::optional<WindowEvent> TranslateWindowChange(int change) {
