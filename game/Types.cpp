@@ -11,6 +11,9 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   RegisterUnlockTypes(types);
   RegisterPlayerItemTypes(types);
   RegisterEquipmentTypes(types);
+  RegisterPlayerTypes(types);
+  RegisterCameraEffectTypes(types);
+  RegisterAimTypes(types);
   RegisterTabTypes(types);
   RegisterUnitTypes(types);
   RegisterCombatDataTypes(types);

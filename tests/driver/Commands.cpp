@@ -8,6 +8,7 @@ void AddCommands(Driver& driver) {
   AddProgressCommands(driver);
   AddLevelCommands(driver);
   AddStatsCommand(driver);
+  AddPlayCommand(driver);
   AddWidgetCommands(driver);
   AddToolCommands(driver);
 }

@@ -12,6 +12,7 @@ void AddDrawCommands(Driver& driver);
 void AddProgressCommands(Driver& driver);
 void AddLevelCommands(Driver& driver);
 void AddStatsCommand(Driver& driver);
+void AddPlayCommand(Driver& driver);
 void AddWidgetCommands(Driver& driver);
 void AddToolCommands(Driver& driver);
 
