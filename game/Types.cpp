@@ -16,6 +16,7 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   RegisterAimTypes(types);
   RegisterTabTypes(types);
   RegisterUnitTypes(types);
+  RegisterHumanTypes(types);
   RegisterCombatDataTypes(types);
   RegisterLevelUtilityTypes(types);
   RegisterLevelFlowTypes(types);
