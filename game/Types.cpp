@@ -14,6 +14,8 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   RegisterPlayerTypes(types);
   RegisterCameraEffectTypes(types);
   RegisterAimTypes(types);
+  RegisterBountyTypes(types);
+  RegisterPanelTypes(types);
   RegisterTabTypes(types);
   RegisterUnitTypes(types);
   RegisterHumanTypes(types);
@@ -24,6 +26,11 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   RegisterLoaderTypes(types);
   RegisterGuidanceTypes(types);
   RegisterTutorialTypes(types);
+  RegisterCinematicTypes(types);
+  RegisterInteractibleTypes(types);
+  RegisterTargetTypes(types);
+  RegisterEnemyTypes(types);
+  RegisterWeaponTypes(types);
 }
 
 }  // namespace Trevanik::Kestrum

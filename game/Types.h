@@ -18,6 +18,8 @@ void RegisterEquipmentTypes(TypeRegistry& types);
 void RegisterPlayerTypes(TypeRegistry& types);
 void RegisterCameraEffectTypes(TypeRegistry& types);
 void RegisterAimTypes(TypeRegistry& types);
+void RegisterBountyTypes(TypeRegistry& types);
+void RegisterPanelTypes(TypeRegistry& types);
 void RegisterCinematicTypes(TypeRegistry& types);
 void RegisterInteractibleTypes(TypeRegistry& types);
 void RegisterTargetTypes(TypeRegistry& types);
