@@ -64,7 +64,8 @@ PricingData BountyPricesOnLevelSO::GetPricingDataByLevelDifficulty(int level, Bo
 
 void BountyPricesOnLevelSO::Validate(ContentCheck& check) const {
   const auto isEmpty = [](const BountyPricesOnLevel& prices) { return prices.bountyDifficultyWithPrices.empty(); };
-  check.Require(!_bountyPricesOnLevels.empty() && std::none_of(_bountyPricesOnLevels.begin(), _bountyPricesOnLevels.end(), isEmpty),
+  check.Require(!_bountyPricesOnLevels.empty() &&
+                    std::none_of(_bountyPricesOnLevels.begin(), _bountyPricesOnLevels.end(), isEmpty),
                 "_bountyPricesOnLevels", "at least one row, each with a reward");
 }
 

@@ -22,7 +22,8 @@ void BountyLevelLoadController::OnBountyLevelComplete() {
   if (_bounty) _onBountyComplete->RaiseEvent(std::exchange(_bounty, nullptr));
 }
 
-AIBuffRateData BountyAIBuffRateContainer::GetBountyDifficultyAIBuffRateData(int level, BountyDifficulty difficulty) const {
+AIBuffRateData BountyAIBuffRateContainer::GetBountyDifficultyAIBuffRateData(int level,
+                                                                            BountyDifficulty difficulty) const {
   for (const BountyDifficultyDatasByLevel& row : bountyDifficultyDatasByLevels) {
     if (level < row.level) return row.bountyDifficultyAIBuffRateDatas.GetOr(difficulty);
   }

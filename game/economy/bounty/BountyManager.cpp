@@ -51,7 +51,8 @@ void BountyCountdownManager::LateUpdate() {
 }
 
 Value BountyCountdownManager::CaptureState() {
-  return ToValue(CountdownData{_inProgress, static_cast<float>(_countDown), TheDevice().IsOnline(), TheDevice().LocalNow()});
+  return ToValue(
+      CountdownData{_inProgress, static_cast<float>(_countDown), TheDevice().IsOnline(), TheDevice().LocalNow()});
 }
 
 void BountyCountdownManager::RestoreState(const Value& state) {
@@ -92,8 +93,10 @@ void BountyManager::AddNewBounty() {
   const auto [index, isAllListCompleted] =
       _bountyDataContainerSO->GetRandomBounty(difficulty, _bountyDataListHolder->HandedOut(difficulty));
   _bountyDataListHolder->AddCompetedBountesIndex(difficulty, index, isAllListCompleted);
-  const PricingData reward = _bountyPricesOnLevelSO->GetPricingDataByLevelDifficulty(_onLevelIndexRequest->RaiseEvent(), difficulty);
-  AddBountyToCurrentList({false, _bountyDataContainerSO->GetBountByIndex(difficulty, index), reward, index, difficulty});
+  const PricingData reward =
+      _bountyPricesOnLevelSO->GetPricingDataByLevelDifficulty(_onLevelIndexRequest->RaiseEvent(), difficulty);
+  AddBountyToCurrentList(
+      {false, _bountyDataContainerSO->GetBountByIndex(difficulty, index), reward, index, difficulty});
 }
 
 void BountyManager::AddBountyToCurrentList(Bounty bounty) {
@@ -132,7 +135,8 @@ void BountyManager::OnStartUpFinished() {
 Value BountyManager::CaptureState() {
   std::vector<BountySaveData> saved;
   for (const BountyPtr& bounty : _currentBounties) {
-    saved.push_back({bounty->isCompleted, bounty->pricingData.GetSaveData(), bounty->bountyDataIndex, bounty->bountyDifficulty});
+    saved.push_back(
+        {bounty->isCompleted, bounty->pricingData.GetSaveData(), bounty->bountyDataIndex, bounty->bountyDifficulty});
   }
   return ToValue(saved);
 }
@@ -140,7 +144,8 @@ Value BountyManager::CaptureState() {
 void BountyManager::RestoreState(const Value& state) {
   if (state.IsNone()) return;
   for (const BountySaveData& saved : FromValue<std::vector<BountySaveData>>(state)) {
-    AddBountyToCurrentList({saved._isCompleted, _bountyDataContainerSO->GetBountByIndex(saved._bountyDifficulty, saved._bountyDataIndex),
+    AddBountyToCurrentList({saved._isCompleted,
+                            _bountyDataContainerSO->GetBountByIndex(saved._bountyDifficulty, saved._bountyDataIndex),
                             saved._pricingSaveData.GetPricingData(), saved._bountyDataIndex, saved._bountyDifficulty});
   }
 }

@@ -15,7 +15,8 @@ void RewardClaimPanel::Open(PricingData price) {
 
 void RewardClaimPanel::TriggerRewarded() {
   if (!_currentPrice) return;
-  _onRewardedRequested->RaiseEvent(Bind(this, &RewardClaimPanel::AddPriceToInventoryWithRewardedBonus), [] {}, "");
+  _onRewardedRequested->RaiseEvent(
+      Bind(this, &RewardClaimPanel::AddPriceToInventoryWithRewardedBonus), [] {}, "");
 }
 
 void RewardClaimPanel::AddPriceToInventory(int multiplier) {

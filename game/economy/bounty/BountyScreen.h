@@ -74,7 +74,8 @@ class BountyNode : public Component {
 
   REFLECT(BountyNode, Component,
           FIELDS(_background, _easyBG, _normalBG, _hardBG, _readyTransform, _completedTransform, _difficultyText,
-                 _targetText, _bountyText, _claimPriceText, _placeText, _onMainMenuTypeIndexUpdated, _onPlayBountyLevel),
+                 _targetText, _bountyText, _claimPriceText, _placeText, _onMainMenuTypeIndexUpdated,
+                 _onPlayBountyLevel),
           METHODS(PlayBountyLevelTriggerer, TriggerBountyComplete))
 };
 

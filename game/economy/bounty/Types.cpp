@@ -10,9 +10,13 @@ namespace Trevanik::Kestrum {
 void RegisterBountyTypes(TypeRegistry& types) {
   using namespace Bounty;
   types.Add<BountySceneSO, BountyDataSO, BountyDataContainerSO, BountyPricesOnLevelSO, BountyAIBuffRateContainer>();
-  types.Add<BountyManager, BountyDataListHolder, BountyCountdownManager, BountyProgressNodeManager, BountyLevelLoadController, BountyLevelInitializer>();
-  types.Add<BountyUIManager, BountyNode, BountyMoneyCollectPanelManager, BountyProgressNodeUIManager, BountyProgressNode>();
-  types.Add<BountyEventChannelSO, BountyListEventChannelSO, BountyDifficultyReturnEventChannelSO, BountyDataEventChanelSO, ProgressDataEventChannelSO, ProgressDataReturnEventChannelSO, ProgressDataProgressEventChannelSO, ProgressDataProgressReturnEventChannelSO>();
+  types.Add<BountyManager, BountyDataListHolder, BountyCountdownManager, BountyProgressNodeManager,
+            BountyLevelLoadController, BountyLevelInitializer>();
+  types.Add<BountyUIManager, BountyNode, BountyMoneyCollectPanelManager, BountyProgressNodeUIManager,
+            BountyProgressNode>();
+  types.Add<BountyEventChannelSO, BountyListEventChannelSO, BountyDifficultyReturnEventChannelSO,
+            BountyDataEventChanelSO, ProgressDataEventChannelSO, ProgressDataReturnEventChannelSO,
+            ProgressDataProgressEventChannelSO, ProgressDataProgressReturnEventChannelSO>();
 }
 
 }  // namespace Trevanik::Kestrum

@@ -9,7 +9,8 @@ namespace Trevanik::Kestrum::UI {
 void CompleteEarnCommand::CommandStart() {
   CommandReset();
   _completePrices.clear();
-  if (const std::optional<PricingData> reward = _onLevelCompletePriceRequested->RaiseEvent()) _completePrices = {*reward};
+  if (const std::optional<PricingData> reward = _onLevelCompletePriceRequested->RaiseEvent())
+    _completePrices = {*reward};
   _limbKillPrices = _onInLevelLimbKillEarnRequested->RaiseEvent(_bonusEarnLimbs);
   _bonusPrices = _onInLevelBonusEarnRequested->RaiseEvent();
   _totalEarn = FirstPrice(_completePrices) + FirstPrice(_limbKillPrices) + Bonus().price;

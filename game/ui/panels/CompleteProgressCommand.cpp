@@ -81,7 +81,8 @@ void CompleteProgressCommand::CommandReset() {
   PanelCommand::CommandReset();
   _active = false;
   Tweens::KillAll(&_progressPanelGO->transform());
-  for (SceneObject* view : {_progressPanelGO, _showProgressPanelGO, _takenProgressItemPanelGO, rewardedButtonGO, noThanksButtonGO}) {
+  for (SceneObject* view :
+       {_progressPanelGO, _showProgressPanelGO, _takenProgressItemPanelGO, rewardedButtonGO, noThanksButtonGO}) {
     view->SetActive(false);
   }
 }

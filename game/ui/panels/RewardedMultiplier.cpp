@@ -37,8 +37,9 @@ void RewardedMultiplierCore::SetAngle(float degrees) {
 }
 
 void RewardedMultiplierUIController::TextValuesAnimation(float rotation) {
-  constexpr std::pair<float, Label> kUpperEdges[] = {{-kThreeEnds, X2Left}, {-kFourEnds, X3Left}, {-kFiveEnds, X4Left},
-                                                     {kFiveEnds, X5Middle}, {kFourEnds, X4Right}, {kThreeEnds, X3Right}};
+  constexpr std::pair<float, Label> kUpperEdges[] = {{-kThreeEnds, X2Left}, {-kFourEnds, X3Left},
+                                                     {-kFiveEnds, X4Left},  {kFiveEnds, X5Middle},
+                                                     {kFourEnds, X4Right},  {kThreeEnds, X3Right}};
   for (const auto& [edge, label] : kUpperEdges) {
     if (rotation <= edge) return TextUIChangerDependOnMultiplier(label);
   }

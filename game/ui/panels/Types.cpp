@@ -12,9 +12,13 @@ namespace Trevanik::Kestrum {
 
 void RegisterPanelTypes(TypeRegistry& types) {
   using namespace UI;
-  types.Add<CompletePanelController, BountyCompletePanelController, CompletePanelCommandExecuter, CompleteProgressCommand, CompleteEarnCommand, CompleteButtonCommand, CompleteNoThanksCommand, CompleteMainMenuLoadCommand>();
-  types.Add<CompleteRewardedMultiplierCommand, RewardedMultiplier, RewardedMultiplierCore, RewardedMultiplierUIController>();
-  types.Add<FailPanelController, FailPanelCommandExecuter, FailEarnCommand, FailReviveButtonInteractionCommand, FailButtonCommand, FailNoThanksCommand>();
+  types.Add<CompletePanelController, BountyCompletePanelController, CompletePanelCommandExecuter,
+            CompleteProgressCommand, CompleteEarnCommand, CompleteButtonCommand, CompleteNoThanksCommand,
+            CompleteMainMenuLoadCommand>();
+  types.Add<CompleteRewardedMultiplierCommand, RewardedMultiplier, RewardedMultiplierCore,
+            RewardedMultiplierUIController>();
+  types.Add<FailPanelController, FailPanelCommandExecuter, FailEarnCommand, FailReviveButtonInteractionCommand,
+            FailButtonCommand, FailNoThanksCommand>();
 }
 
 }  // namespace Trevanik::Kestrum
