@@ -31,6 +31,9 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   RegisterTargetTypes(types);
   RegisterEnemyTypes(types);
   RegisterWeaponTypes(types);
+  RegisterScrollTypes(types);
+  RegisterMenuTypes(types);
+  RegisterPersistentCanvasTypes(types);
 }
 
 }  // namespace Trevanik::Kestrum

@@ -35,5 +35,8 @@ void RegisterStageTypes(TypeRegistry& types);
 void RegisterLoaderTypes(TypeRegistry& types);
 void RegisterGuidanceTypes(TypeRegistry& types);
 void RegisterTutorialTypes(TypeRegistry& types);
+void RegisterScrollTypes(TypeRegistry& types);
+void RegisterMenuTypes(TypeRegistry& types);
+void RegisterPersistentCanvasTypes(TypeRegistry& types);
 
 }  // namespace Trevanik::Kestrum

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/ui/ButtonSounds.h"
 #include "engine/ui/Image.h"
 
 namespace Engine {
@@ -42,7 +43,7 @@ void Button::Modify(CanvasState& state) const {
 
 void Button::OnPointerClick(const PointerEvent&) {
   if (!interactable) return;
-  if (sound) {
+  if (sound && PerRun<ButtonSounds>().areAudible.Ask(true)) {
     AudioSource* source = GetComponent<AudioSource>();
     (source ? *source : object().AddComponent<AudioSource>()).PlayOneShot(sound);
   }

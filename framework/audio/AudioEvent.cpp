@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/ui/ButtonSounds.h"
 #include "framework/settings/GeneralSettings.h"
 
 namespace Trevanik::AudioVibrationSystem::Audio {
@@ -43,6 +44,10 @@ void SimpleAudioEvent::Validate(ContentCheck& check) const {
 }  // namespace Trevanik::AudioVibrationSystem::Audio
 
 namespace Trevanik::AudioVibrationSystem::Manager {
+
+void SoundManager::OnEnable() {
+  Listen(PerRun<ButtonSounds>().areAudible, [] { return GeneralSettings::Instance()->Sound(); });
+}
 
 void SoundManager::PlayAudioEvent(SceneObject* triggeringObject, AudioEvent* audioEvent) {
   if (!audioEvent || (audioEvent->isSound && !GeneralSettings::Instance()->Sound())) return;

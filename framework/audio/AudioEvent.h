@@ -54,6 +54,9 @@ class SoundManager : public SceneSingleton<SoundManager> {
  public:
   void PlayAudioEvent(SceneObject* triggeringObject, AudioEvent* audioEvent);
   void StopAudioEvent(SceneObject* triggeringObject, AudioEvent* audioEvent);
+
+ private:
+  void OnEnable() override;
 };
 
 /// Plays music while the player has it switched on.

@@ -1,6 +1,6 @@
+#include "framework/Types.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/TypeRegistry.h"
-#include "framework/Types.h"
 #include "framework/audio/AudioEvent.h"
 #include "framework/audio/Vibration.h"
 

@@ -1,6 +1,6 @@
+#include "framework/Types.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Image.h"
-#include "framework/Types.h"
 #include "framework/camera/Fade.h"
 #include "framework/camera/TrevCameraSwitcher.h"
 

@@ -1,5 +1,5 @@
-#include "engine/content/TypeRegistry.h"
 #include "framework/Types.h"
+#include "engine/content/TypeRegistry.h"
 #include "framework/map/MainMenuChapterManager.h"
 
 namespace Trevanik {

@@ -1,5 +1,5 @@
-#include "engine/content/TypeRegistry.h"
 #include "framework/Types.h"
+#include "engine/content/TypeRegistry.h"
 #include "framework/startup/InitialLoadCommandExecuter.h"
 #include "framework/startup/LoadCommands.h"
 #include "framework/startup/SimpleLoader.h"
