@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "game/combat/data/KillInfo.h"
 #include "game/level/units/UnitBodyPart.h"
 #include "game/level/units/UnitLoader.h"

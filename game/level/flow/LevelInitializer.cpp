@@ -1,5 +1,7 @@
 #include "game/level/flow/LevelInitializer.h"
 
+#include "game/level/analytics/EventBusiness.h"
+
 namespace Trevanik::Kestrum::Level {
 namespace {
 constexpr float kFadeInSeconds = 0.5f;
@@ -24,6 +26,10 @@ Routine LevelInitializer::AnnounceLevel() {
   co_await RealSeconds(kSecondsBeforePlay);
   _fadeChannel->FadeIn(kFadeInSeconds);
   OnPlayBegins();
+}
+
+void SimpleLevelInitializer::OnPlayBegins() {
+  if (const auto* events = EventHelpers::EventBusinessHandler::Instance()) events->levelEventBusiness->LevelStart();
 }
 
 }  // namespace Trevanik::Kestrum::Level

@@ -45,6 +45,9 @@ class LevelInitializer : public Component, public ILevelInitializer {
 class SimpleLevelInitializer : public LevelInitializer {
  public:
   LevelType GetLevelType() const override { return LevelType::Simple; }
+
+ private:
+  void OnPlayBegins() override;
 };
 
 }  // namespace Trevanik::Kestrum::Level

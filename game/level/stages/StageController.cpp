@@ -1,5 +1,6 @@
 #include "game/level/stages/StageController.h"
 
+#include "game/level/analytics/EventBusiness.h"
 #include "game/level/units/Unit.h"
 
 namespace Trevanik::Kestrum::GFAs::Stages {
@@ -13,8 +14,11 @@ void StageWeaponSwitchCounter::OnStageStart() {
   _counter.Refresh();
 }
 
-void StageWeaponSwitchCounter::OnStageComplete([[maybe_unused]] int stageNumber) {
-  if (!std::exchange(_stageStarted, false)) return;
+void StageWeaponSwitchCounter::OnStageComplete(int stageNumber) {
+  const auto* events = EventHelpers::EventBusinessHandler::Instance();
+  if (!std::exchange(_stageStarted, false) || !events) return;
+  const ItemTypeSO* weaponType = _onPlayerEquippedWeaponItemTypeRequested->RaiseEvent();
+  events->stageEventBusiness->OnStageComplete(stageNumber, weaponType ? weaponType->eventName : "", _counter.Value());
 }
 
 void StageController::Awake() {
