@@ -1,0 +1,247 @@
+#include "engine/audio/Audio.h"
+#include "framework/audio/AudioEvent.h"
+#include "framework/camera/Fade.h"
+#include "framework/camera/TrevCameraSwitcher.h"
+#include "framework/indicator/OffScreenIndicator.h"
+#include "framework/map/MainMenuChapterManager.h"
+#include "framework/settings/GeneralSettings.h"
+#include "tests/support/EngineTest.h"
+
+namespace Trevanik {
+namespace {
+
+using ::testing::ElementsAre;
+
+class SettingsTest : public EngineTest {
+ protected:
+  SettingsTest() {
+    AddFile("beeps.yaml", R"(
+second: !AudioClip {layers: [{wave: Sine, length: 1}]}
+effect: !SimpleAudioEvent {isSound: true, clips: second, pitch: [2, 2]}
+tune: !SimpleAudioEvent {isMusic: true, clips: second, loop: true})");
+    Load("Settings: {use: systems/settings}\nSpeaker: {FrameRateSetter: {}, SettingsTriggerer: {}}");
+    Step();
+  }
+  bool IsHeard() { return FindObject("Speaker").GetComponent<AudioSource>(); }
+};
+
+TEST_F(SettingsTest, AChangeIsAnnouncedButARestoreIsNot) {
+  GeneralSettings& settings = *GeneralSettings::Instance();
+  std::vector<std::string> heard;
+  settings.onSettingsChanged.Add(this, [&] { heard.push_back("changed"); });
+  settings.onHighFPSUpdated.Add(this, [&](bool on) { heard.push_back(on ? "on" : "off"); });
+
+  Get<SettingsTriggerer>().TriggerHighFPS();
+  EXPECT_EQ(Runtime::Current().targetFrameRate, 30);
+  Get<SettingsTriggerer>().TriggerHighFPS();
+  EXPECT_EQ(Runtime::Current().targetFrameRate, 60);
+  settings.RestoreState(ToValue(GeneralSettingsSaveData{}));
+  EXPECT_THAT(heard, ElementsAre("changed", "off", "changed", "on"));
+}
+
+TEST_F(SettingsTest, ASecondSingletonDestroysItself) {
+  const Handle<GeneralSettings> first = GeneralSettings::Instance();
+  Load("Another: {GeneralSettings: {}}");
+  EXPECT_EQ(GeneralSettings::Instance(), first);
+  EXPECT_EQ(Count(FindAll<GeneralSettings>(true)), 1);
+}
+
+TEST_F(SettingsTest, ASoundLastsItsLengthOverItsPitchAndALoopUntilStopped) {
+  SceneObject& speaker = FindObject("Speaker");
+  PlaySound(speaker, &GetAsset<AudioEvent>("effect"));
+  RunFor(0.45);
+  EXPECT_TRUE(IsHeard());
+  RunFor(0.1);
+  EXPECT_FALSE(IsHeard());
+
+  MusicManager::Instance()->PlayAudioEvent(&speaker, &GetAsset<AudioEvent>("tune"));
+  RunFor(3);
+  EXPECT_TRUE(IsHeard());
+  MusicManager::Instance()->StopAudioEvent(&speaker, &GetAsset<AudioEvent>("tune"));
+  Step();
+  EXPECT_FALSE(IsHeard());
+}
+
+TEST_F(SettingsTest, EachSwitchSilencesOnlyItsOwnKind) {
+  GeneralSettings::Instance()->CloseSound();
+  PlaySound(FindObject("Speaker"), &GetAsset<AudioEvent>("effect"));
+  EXPECT_FALSE(IsHeard());
+  PlaySound(FindObject("Speaker"), &GetAsset<AudioEvent>("tune"));
+  EXPECT_TRUE(IsHeard());
+
+  Vibrate(&GetAsset<SimpleVibrationEvent>("shotVibration"));
+  GeneralSettings::Instance()->CloseVibration();
+  Vibrate(&GetAsset<SimpleVibrationEvent>("shotVibration"));
+  VibrationManager::Instance()->TriggerVibration(Platform::HapticPreset::Success);
+  EXPECT_EQ(TheDevice().haptics.playCount, 1);
+}
+
+class CameraSwitchTest : public EngineTest {};
+
+TEST_F(CameraSwitchTest, OneCameraIsLiveAndUnloadedOnesDropOut) {
+  Load("Cameras: {use: systems/camera}\nA: {VirtualCamera: {}}");
+  Scene& level = Load("B: {VirtualCamera: {}}");
+  TrevCameraSwitcher& switcher = *TrevCameraSwitcher::Instance();
+  auto& a = Get<VirtualCamera>("A");
+
+  switcher.SwitchCamera(&a, 2);
+  switcher.SwitchCamera(&a, 7);
+  EXPECT_EQ(switcher.Brain()->defaultBlend.time, 2);
+  switcher.SwitchDirectly(&Get<VirtualCamera>("B"));
+  EXPECT_EQ(switcher.Brain()->defaultBlend.time, 0);
+  EXPECT_EQ(a.priority, 0);
+
+  Scenes::Unload(&level);
+  Step();
+  EXPECT_EQ(switcher.ActiveCamera(), nullptr);
+  switcher.SwitchCamera(&a, 1);
+  EXPECT_EQ(a.priority, 10);
+}
+
+class FadeTest : public EngineTest {};
+
+TEST_F(FadeTest, RunsWhilePausedAndTurnsBackFromWhereItIs) {
+  Load("Fade: {use: systems/fade}");
+  auto& fade = GetAsset<FadeChannelSO>("fadeChannel");
+  auto& cover = Get<Image>();
+  Time::SetScale(0);
+  Step();
+
+  fade.FadeOut(0.5f);
+  RunFor(0.25);
+  EXPECT_NEAR(cover.color.a, 0.5, 0.1);
+  fade.FadeIn(0.5f);
+  RunFor(0.25);
+  EXPECT_NEAR(cover.color.a, 0.25, 0.1);
+  RunFor(0.3);
+  EXPECT_FALSE(cover.IsEnabled());
+
+  fade.FadeOut(0);
+  EXPECT_EQ(cover.color.a, 1);
+  EXPECT_TRUE(cover.IsEnabled());
+}
+
+TEST(ArrowPlacementTest, SitsWhereTheLineToTheTargetLeavesTheBounds) {
+  const struct {
+    Vec3 target;
+    Vec2 position;
+    float degrees;
+  } cases[] = {
+      {{2540, 2960, 5}, {837, 1257}, 45}, {{540, 5000, 5}, {540, 1488}, 90},         {{540, -90, 5}, {540, 432}, -90},
+      {{600, 960, -5}, {243, 960}, -180}, {{440, 1960, -5}, {592.8f, 432}, -84.29f},
+  };
+  const Vec2 centre{540, 960};
+  for (const auto& [target, position, degrees] : cases) {
+    const auto arrow =
+        Indicator::OffScreenIndicatorCore::GetArrowIndicatorPositionAndAngle(target, centre, centre * 0.55f);
+    EXPECT_NEAR(glm::distance(arrow.position, position), 0, 0.01) << degrees;
+    EXPECT_NEAR(DeltaAngle(arrow.angle * kRadToDeg, degrees), 0, 0.01);
+  }
+}
+
+class IndicatorTest : public EngineTest {
+ protected:
+  IndicatorTest() {
+    Load(R"(
+Cameras: {use: systems/camera}
+Arrows: {use: systems/arrows}
+Ahead: {position: [0, 2, 10], Target: {}}
+Left: {position: [-30, 2, 10], Target: {}}
+Right: {position: [30, 2, 10], Target: {}})");
+    Step();
+    Drive("raise onIndicatorStatus true");
+  }
+  Indicator::Target& Track(const char* name) {
+    auto& target = Get<Indicator::Target>(name);
+    target.Setup(&target.transform());
+    Step();
+    return target;
+  }
+};
+
+TEST_F(IndicatorTest, EachTargetKeepsItsOwnArrowEvenWhileItIsHidden) {
+  auto& ahead = Track("Ahead");
+  auto& left = Track("Left");
+  EXPECT_FALSE(ahead.indicator->Active());
+  EXPECT_TRUE(left.indicator->Active());
+  EXPECT_NEAR(left.indicator->transform().Position().x, 270 * 0.45, 0.5);
+
+  const Handle<Indicator::Indicator> arrow = left.indicator;
+  left.Release();
+  EXPECT_FALSE(arrow->Active());
+  EXPECT_EQ(Track("Right").indicator, arrow);
+  Destroy(&FindObject("Right"));
+  EXPECT_FALSE(arrow->Active());
+}
+
+TEST_F(IndicatorTest, ATargetGoesWithoutWhenThePoolMayNotGrow) {
+  Drive("set ArrowObjectPool.willGrow false");
+  Track("Left");
+  EXPECT_FALSE(Track("Right").indicator);
+}
+
+class ChapterMapTest : public EngineTest {
+ protected:
+  ChapterMapTest() {
+    Load(R"(
+Settings: {use: systems/settings}
+Menu:
+  Canvas: {}
+  MainMenuChapterManager:
+    {onChapterParent: self, chapterText: Title, levelText: Mission, active: true, onMapChapterDraw: Done.SetActive(true)}
+  children: {Title: {Text: {}}, Mission: {Text: {}}, Done: {active: false}})");
+  }
+  ChapterMap::MapChapterDrawer* Show(ChapterDataSO* chapter, int mission) {
+    GetAsset<ChapterDataIntEventChannelSO>("onChapterDataMissionShow").RaiseEvent(chapter, mission);
+    FindObject("Done").SetActive(false);
+    Drive("raise onMainMenuReady");
+    return &Get<ChapterMap::MapChapterDrawer>();
+  }
+  std::vector<float> FillsOf(const char* leg) {
+    std::vector<float> fills;
+    for (const auto& line : Get<ChapterMap::LinesHandler>(leg).Lines()) fills.push_back(line->front->FillAmount());
+    return fills;
+  }
+  bool IsDone() { return FindObject("Done").IsActiveSelf(); }
+};
+
+TEST_F(ChapterMapTest, DrawsTheCurrentPathASegmentAtATime) {
+  auto& chapter = GetAsset<ChapterDataSO>("saltHarbour");
+  const Handle<ChapterMap::MapChapterDrawer> map = Show(&chapter, 1);
+  EXPECT_EQ(Get<Text>("Mission").text, "MISSION 2");
+  EXPECT_EQ(Get<Text>("Title").text, "SALT HARBOUR:");
+
+  RunFor(0.75);
+  EXPECT_THAT(FillsOf("Leg1"), ElementsAre(1, 1, 1, 1));
+  EXPECT_THAT(FillsOf("Leg2"), ElementsAre(1, ::testing::FloatNear(0.5, 0.1), 0, 0));
+  EXPECT_THAT(FillsOf("Leg3"), ElementsAre(0, 0, 0, 0));
+  EXPECT_FALSE(IsDone());
+  RunFor(1.35);
+  EXPECT_TRUE(IsDone());
+  EXPECT_EQ(TheDevice().haptics.playCount, 4);
+
+  EXPECT_EQ(Show(&chapter, 2), map);
+  Show(&GetAsset<ChapterDataSO>("frostOutpost"), 0);
+  EXPECT_FALSE(map);
+}
+
+TEST_F(ChapterMapTest, ADrawingThatWasCutShortDoesNotSpoilTheNext) {
+  auto& chapter = GetAsset<ChapterDataSO>("saltHarbour");
+  Show(&chapter, 1);
+  RunFor(1);
+  Show(&chapter, 1);
+  RunFor(1.5);
+  EXPECT_FALSE(IsDone());
+  RunFor(0.6);
+  EXPECT_TRUE(IsDone());
+}
+
+// A node too many would leave the menu's buttons dead.
+TEST_F(ChapterMapTest, EveryChaptersMapHasOneNodeForEachMission) {
+  for (ChapterDataSO* chapter : Assets::All<ChapterDataSO>()) {
+    EXPECT_EQ(Show(chapter, 0)->NodeCount(), chapter->LevelCount()) << chapter->Name();
+  }
+}
+
+}  // namespace
+}  // namespace Trevanik
