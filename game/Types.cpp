@@ -16,6 +16,8 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   RegisterAimTypes(types);
   RegisterBountyTypes(types);
   RegisterPanelTypes(types);
+  RegisterPopupTypes(types);
+  RegisterHudTypes(types);
   RegisterTabTypes(types);
   RegisterUnitTypes(types);
   RegisterHumanTypes(types);

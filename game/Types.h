@@ -20,6 +20,8 @@ void RegisterCameraEffectTypes(TypeRegistry& types);
 void RegisterAimTypes(TypeRegistry& types);
 void RegisterBountyTypes(TypeRegistry& types);
 void RegisterPanelTypes(TypeRegistry& types);
+void RegisterPopupTypes(TypeRegistry& types);
+void RegisterHudTypes(TypeRegistry& types);
 void RegisterCinematicTypes(TypeRegistry& types);
 void RegisterInteractibleTypes(TypeRegistry& types);
 void RegisterTargetTypes(TypeRegistry& types);

@@ -146,6 +146,13 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { std::erase(PerRun<CanvasSystem>().canvases, this); }
 
+void Canvas::Modify(CanvasState& state) const {
+  if (!apparentScale) return;
+  const Mat4 toClip = state.worldToClip * transform().LocalToWorld();
+  const float scale = glm::length(Vec2(toClip[1])) / toClip[3].w * kReferenceSize.y / 2;
+  if (scale > 0) Flourish{.scale = glm::clamp(scale, apparentScale->x, apparentScale->y) / scale}.Apply(transform(), state);
+}
+
 void Canvas::FitToScreen() {
   const Camera* camera = mode != CanvasMode::Camera ? nullptr : worldCamera ? worldCamera.Get() : Camera::Main();
   const Rect area = camera ? camera->PixelRect() : Rect{Vec2(0), ScreenSize()};

@@ -29,8 +29,11 @@ class Canvas final : public UIComponent {
   Handle<Camera> worldCamera;  ///< The main camera when unset.
   float planeDistance = 100;   ///< Of two with one sort order, the nearer is in front.
   bool seeThrough = false;     ///< A world canvas that walls do not hide.
+  /// The least and the most that a world canvas's unit may measure on the screen, in a screen canvas's units.
+  std::optional<Vec2> apparentScale;
 
  private:
+  void Modify(CanvasState& state) const override;
   void OnEnable() override;
   void OnDisable() override;
   void FitToScreen();
@@ -38,7 +41,7 @@ class Canvas final : public UIComponent {
   uint64_t _digest = 0;
   int _layoutCount = 0;
 
-  REFLECT(Canvas, UIComponent, FIELDS(mode, sortOrder, worldCamera, planeDistance, seeThrough))
+  REFLECT(Canvas, UIComponent, FIELDS(mode, sortOrder, worldCamera, planeDistance, seeThrough, apparentScale))
 };
 
 /// Fades an object and all below it, or takes them out of reach.

@@ -18,6 +18,7 @@ class AssetRefPool : public Component {
 
   void Release(T* item) { _pool.Release(item); }
   const ObjectPool<T>& Pool() const { return _pool; }
+  const std::vector<Handle<T>>& InUse() const { return _readyToRelease; }
 
  protected:
   AssetRefPool() = default;
