@@ -150,7 +150,8 @@ void Canvas::Modify(CanvasState& state) const {
   if (!apparentScale) return;
   const Mat4 toClip = state.worldToClip * transform().LocalToWorld();
   const float scale = glm::length(Vec2(toClip[1])) / toClip[3].w * kReferenceSize.y / 2;
-  if (scale > 0) Flourish{.scale = glm::clamp(scale, apparentScale->x, apparentScale->y) / scale}.Apply(transform(), state);
+  if (scale > 0)
+    Flourish{.scale = glm::clamp(scale, apparentScale->x, apparentScale->y) / scale}.Apply(transform(), state);
 }
 
 void Canvas::FitToScreen() {

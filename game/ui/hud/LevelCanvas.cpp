@@ -86,8 +86,8 @@ void LevelCanvasController::EndWith(CanvasPanelControllerABS* panel, float delay
 }
 
 void LevelCanvasController::OpenOnly(CanvasPanelControllerABS* panel) {
-  const std::initializer_list<CanvasPanelControllerABS*> all = {_inGamePanelController, _failPanelController,
-                                                                _completePanelController, _bountyCompletePanelController};
+  const std::initializer_list<CanvasPanelControllerABS*> all = {
+      _inGamePanelController, _failPanelController, _completePanelController, _bountyCompletePanelController};
   for (CanvasPanelControllerABS* other : all) {
     if (other != panel) other->ClosePanel();
   }

@@ -92,7 +92,8 @@ class LevelCanvasController : public LevelTypeListener {
                  _ingameBonusEarnPool, _alertUIController, _introductionUIController, _playerBulletUIController,
                  _playerHealthUIController, _waitAndFailInSec, _waitAndCompleteInSec, _onLevelCanvasRefresh,
                  _onLevelReady, _onLevelComplete, _onLevelFail, _onCinematicStart, _onCinematicEnd,
-                 _onPlayerReviveStarted, _onBountyLevelComplete, _onLevelTypeUpdated, _onRefreshAlertSystem, _triggered))
+                 _onPlayerReviveStarted, _onBountyLevelComplete, _onLevelTypeUpdated, _onRefreshAlertSystem,
+                 _triggered))
 };
 
 }  // namespace Trevanik::Kestrum::UI

@@ -12,7 +12,9 @@ class PlayerBulletUIController : public Component {
   void OnLevelReady() { OnPlayerBulletCountUpdated(_onPlayerBulletCountRequested->RaiseEvent()); }
 
  private:
-  void OnEnable() override { Listen(_onPlayerBulletCountUpdated, &PlayerBulletUIController::OnPlayerBulletCountUpdated); }
+  void OnEnable() override {
+    Listen(_onPlayerBulletCountUpdated, &PlayerBulletUIController::OnPlayerBulletCountUpdated);
+  }
   void OnPlayerBulletCountUpdated(int count) { _bulletText->text = std::to_string(count); }
 
   Handle<Text> _bulletText;
@@ -56,7 +58,9 @@ class TapToReloadController : public Component {
   void OnReloadClick() { _onPlayerWeaponReloadRequested->RaiseEvent(); }
 
  private:
-  void OnEnable() override { Listen(_setPlayerTapToReloadUIActive, &TapToReloadController::SetPlayerTapToReloadUIActive); }
+  void OnEnable() override {
+    Listen(_setPlayerTapToReloadUIActive, &TapToReloadController::SetPlayerTapToReloadUIActive);
+  }
   void SetPlayerTapToReloadUIActive(bool active) { _tapToReloadGO->SetActive(active); }
 
   Handle<SceneObject> _tapToReloadGO;

@@ -56,7 +56,8 @@ void HitText::Activate(std::string text) {
 }
 
 void HitTextManager::OnEnable() {
-  Listen(_onHitTextNeeded, [this](int damage, Transform* target) { Show(*_hitTextPool, std::to_string(damage), *target); });
+  Listen(_onHitTextNeeded,
+         [this](int damage, Transform* target) { Show(*_hitTextPool, std::to_string(damage), *target); });
   Listen(_onHeadshotTextNeeded, [this](Transform* target) { Show(*_headShotTextPool, "HEADSHOT", *target); });
 }
 
