@@ -20,6 +20,7 @@ constexpr const char* kWaysOn[] = {
     "Later",
     // The end of a level.
     "NoThanks",
+    "SkipItem",
     "Continue",
     "FailPanel/Restart",
     // The main menu.
@@ -64,12 +65,17 @@ void Advance(Driver& driver, Command& command) {
   command.answer["level"] = ChannelNamed<IntReturnEventChannelSO>("onLevelIndexRequested").RaiseEvent();
 }
 
+/// By index, or by the name of a level, which leaves the index as it is.
 void JumpToLevel(Driver& driver, Command& command) {
   if (!PerRun<LevelWatch>().hasStartedUp) Advance(driver, command);
   driver.RunUntil([] { return !FindFirst<Core::SceneLoaderController>()->IsLoading(); }, kTimeLimit);
-  auto* levels = FindFirst<LevelLoadController>();
-  levels->UpdateIndex(static_cast<int>(command.Number(0)));
-  levels->PlayInitialLevel();
+  if (auto* named = Assets::Find<LevelSceneSO>(command.Word(0))) {
+    ChannelNamed<LevelLoadEventChannelSO>("onLevelLoad").RaiseEvent(named, false, true);
+  } else {
+    auto* levels = FindFirst<LevelLoadController>();
+    levels->UpdateIndex(static_cast<int>(command.Number(0)));
+    levels->PlayInitialLevel();
+  }
   Advance(driver, command);
 }
 
