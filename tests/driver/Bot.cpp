@@ -27,10 +27,10 @@ constexpr double kTriggerDelay = 0.25;
 constexpr double kSecondsBetweenSwitches = 8;
 constexpr float kScopeRange = 28;
 
-constexpr std::string_view kFireButton = "FireButton";
-constexpr std::string_view kReloadButton = "ReloadButton";
-constexpr std::string_view kSwitchButton = "SwitchButton";
-constexpr std::string_view kReleaseArea = "ReleaseArea";
+constexpr std::string_view kFireButton = "Fire";
+constexpr std::string_view kReloadButton = "Reload";
+constexpr std::string_view kSwitchButton = "SwitchWeapon";
+constexpr std::string_view kReleaseArea = "Release";
 
 const BotStyle& StyleNamed(const std::string& name) {
   static const OrderedMap<std::string, BotStyle> kStyles{

@@ -82,7 +82,7 @@ class GuidanceTest : public DummyUnitTest {
     LoadPools();
     Load(R"(
       Arrows: {GuidanceArrowPool: {objectRef: guidance/arrow}, GuidanceArrowManager: {guidanceArrowPool: self}}
-      Screen: {Canvas: {mode: Overlay}, children: {Texts: {use: guidance/texts}}})");
+      Texts: {GuidanceTextPool: {objectRef: guidance/text, parent: self}, GuidanceTextManager: {guidanceTextPool: self}})");
     level = &Load(R"(
       Spot: {use: levels/parts/openGround}
       Foe: {DummyLoader: {unitType: enemy}}
