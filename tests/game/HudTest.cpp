@@ -188,7 +188,8 @@ TEST_F(HudTest, NoticesRecycleTheOldestAndLeaveByThemselves) {
   EXPECT_EQ(Count(FindAll<WarningText>()), 5);
 
   RunFor(2);
-  EXPECT_EQ(FindAll<IngameBonusEarnOBJ>().size() + FindAll<ShootNotificationUI>().size() + FindAll<WarningText>().size(), 0u);
+  EXPECT_EQ(
+      FindAll<IngameBonusEarnOBJ>().size() + FindAll<ShootNotificationUI>().size() + FindAll<WarningText>().size(), 0u);
 }
 
 TEST_F(HudTest, ASecondIntroductionRestartsTheTime) {
