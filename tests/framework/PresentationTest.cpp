@@ -98,6 +98,16 @@ TEST_F(CameraSwitchTest, OneCameraIsLiveAndUnloadedOnesDropOut) {
   EXPECT_EQ(a.priority, 10);
 }
 
+class IconLookupTest : public EngineTest {};
+
+TEST_F(IconLookupTest, TheFirstEntryForAReferenceWins) {
+  Load("Icons: {AssetRefIconContainer: {assetRefSpriteDatas: [[hud/arrow, mapBoss], [hud/arrow, mapDone]]}}");
+  auto& request = GetAsset<SpriteReturnAssetRefEventChannelSO>("onAssetRefSpriteRequested");
+  EXPECT_EQ(request.RaiseEvent({"hud/arrow"}), &GetAsset<Sprite>("mapBoss"));
+  EXPECT_EQ(request.RaiseEvent({"menu/tab"}), nullptr);
+  EXPECT_EQ(request.RaiseEvent({}), nullptr);
+}
+
 class FadeTest : public EngineTest {};
 
 TEST_F(FadeTest, RunsWhilePausedAndTurnsBackFromWhereItIs) {

@@ -231,6 +231,24 @@ TEST_F(ScenesTest, TheIndexPanelStepsTheIndexButNotBelowZero) {
   EXPECT_EQ(Get<Text>("Panel").text, "2");
 }
 
+TEST_F(ScenesTest, AChapterAnswersWithItsIconForAUnitType) {
+  LoadChapters();
+  Sprite* icon = &GetAsset<Sprite>("mapBoss");
+  SourceTypeSO* boss = &GetAsset<SourceTypeSO>("boss");
+  GetAsset<ChapterOrderContainer>("testChapters").UniqueChapter(0)->chapterSourceDatas = {{boss, {icon}}};
+  auto& request = GetAsset<SpriteReturnBySourceTypeEventChannelSO>("onChapterSourceIconRequested");
+  EXPECT_EQ(request.RaiseEvent(boss), icon);
+  EXPECT_EQ(request.RaiseEvent(&GetAsset<SourceTypeSO>("enemy")), nullptr);
+  EXPECT_EQ(request.RaiseEvent(nullptr), nullptr);
+}
+
+TEST_F(ScenesTest, ADestroyerUnloadsItsStartUpSceneEvenWhenThatIsItsOwn) {
+  AddFile(Scenes::AddressOf(1) + ".scene.yaml", "Destroyer: {SceneDestroyer: {sceneIndex: 1}}");
+  const Handle<Scene> scene = &Scenes::Load(Scenes::AddressOf(1));
+  Step(3);
+  EXPECT_FALSE(scene);
+}
+
 TEST_F(ScenesTest, ALevelListFollowsItsNamedOrder) {
   AddFile("list.yaml", "list: !MultipleLevelSceneSO {levelChanels: [l0, l1], indexedLevelScenes: [[B, [1, 0]]]}");
   Relaunch();

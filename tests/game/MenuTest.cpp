@@ -5,6 +5,7 @@
 #include "framework/settings/GeneralSettings.h"
 #include "game/ui/menu/MainMenuController.h"
 #include "game/ui/persistent/FlexibleGridLayout.h"
+#include "game/ui/persistent/SettingsOverlay.h"
 #include "game/ui/tabs/MenuTabs.h"
 #include "game/ui/tabs/StoreNotificationController.h"
 #include "tests/support/EngineTest.h"
@@ -56,6 +57,11 @@ TEST_F(MenuTest, ACardBroughtBackInMidFadeStaysAndTheIndexIsClamped) {
   EXPECT_TRUE(IsShown("HomePage"));
   EXPECT_EQ(Get<CanvasGroup>("HomePage").alpha, 1);
 
+  Get<MainMenu::MainMenuController>().ShowSeasonReward(3);
+  RunFor(0.5);
+  EXPECT_TRUE(IsShown("Season/Page"));
+  EXPECT_FALSE(IsShown("HomePage"));
+
   Drive("raise onMainMenuTypeIndexUpdated 9\nlevel 0");
   OpenMenu();
   EXPECT_TRUE(IsShown("Bounty/Page"));
@@ -84,6 +90,22 @@ TEST_F(MenuTest, SettingsAreSavedAtOnceAndShownRightlyInAPausedLevelAfterARelaun
   EXPECT_EQ(Time::Scale(), 1);
   Drive("raise onSettingsOpen\nwait 0.5\ntap \"MENU\"\nuntil onMainMenuReady");
   EXPECT_FALSE(IsShown("SettingsOverlay/Overlay"));
+}
+
+TEST_F(MenuTest, RestartGoesByTheLevelsTypeAndOnlyOnce) {
+  Drive("level 0");
+  std::vector<std::string> raised;
+  for (const char* name : {"onLevelRestart", "onBountyLevelRestart"}) {
+    GetAsset<VoidEventChannelSO>(name).onRaiseEvent.Clear();
+    GetAsset<VoidEventChannelSO>(name).onRaiseEvent.Add(this, [&, name] { raised.push_back(name); });
+  }
+  for (const LevelType type : {LevelType::Bounty, LevelType::Simple}) {
+    GetAsset<LevelTypeEventChannelSO>("onLevelTypeUpdated").RaiseEvent(type);
+    Drive("raise onSettingsCanvasRefresh");
+    Get<UI::SettingsCanvasController>().OnRestartClick();
+    Get<UI::SettingsCanvasController>().OnRestartClick();
+  }
+  EXPECT_THAT(raised, ElementsAre("onBountyLevelRestart", "onLevelRestart"));
 }
 
 TEST_F(MenuTest, ACollectedRewardIsPaidOnceWhenItReachesTheBar) {
