@@ -82,7 +82,17 @@ void TutorialManagerABS::StartCommands() {
   _isCompleted = false;
 }
 
-void TutorialManagerABS::OnCommandExecute(Transform& highlighted) { _handOBJ->SetPosition(highlighted.Position()); }
+void TutorialManagerABS::OnCommandExecute(Transform& highlighted) {
+  _highlighted = &highlighted;
+  PlaceHand();
+}
+
+// Buttons come and go as the player runs and aims, and the hand with them.
+void TutorialManagerABS::PlaceHand() {
+  if (!_highlighted) return;
+  _handOBJ->object().SetActive(_highlighted->object().IsActiveInHierarchy());
+  _handOBJ->SetPosition(Vec3(RectOf(_highlighted->object()).ScreenRect().Center(), 0));
+}
 
 void TutorialManagerABS::OnCommandComplete() {
   if (_currentCommandIndex + 1 >= Count(_tutorialCommands)) return EndCommands();
@@ -95,12 +105,12 @@ void TutorialManagerABS::EndCommands() {
   _onSave->RaiseEvent();
 }
 
-void TutorialManagerABS::Show() {
-  _handOBJ = _onTutorialHandRequested->RaiseEvent();
-  _handOBJ->object().SetActive(true);
-}
+void TutorialManagerABS::Show() { _handOBJ = _onTutorialHandRequested->RaiseEvent(); }
 
-void TutorialManagerABS::Hide() { _handOBJ->object().SetActive(false); }
+void TutorialManagerABS::Hide() {
+  _highlighted = nullptr;
+  _handOBJ->object().SetActive(false);
+}
 
 void TutorialManagerABS::RestoreState(const Value& state) {
   if (!state.IsNone()) _isCompleted = state.AsBool();
@@ -113,8 +123,8 @@ void MandatoryTutorialManager::Show() {
 }
 
 void MandatoryTutorialManager::OnCommandExecute(Transform& highlighted) {
-  TutorialManagerABS::OnCommandExecute(highlighted);
   highlighted.SetParent(_tutorialParent->Children().at(0));
+  TutorialManagerABS::OnCommandExecute(highlighted);
 }
 
 void MandatoryTutorialManager::Hide() {

@@ -75,11 +75,14 @@ class TutorialManagerABS : public Component, public ISaveable {
   virtual void Show();
 
  private:
+  void LateUpdate() override { PlaceHand(); }
+  void PlaceHand();
   void StartCommands();
   void EndCommands();
 
   bool _isCompleted = false;
   Handle<Transform> _handOBJ;
+  Handle<Transform> _highlighted;
   int _currentCommandIndex = 0;
   std::vector<Handle<TutorialCommand>> _tutorialCommands;
   VoidEventChannelSO* _onSave = nullptr;

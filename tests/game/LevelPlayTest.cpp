@@ -1,0 +1,71 @@
+#include "engine/render/Effects.h"
+#include "game/Game.h"
+#include "tests/support/EngineTest.h"
+
+namespace Trevanik::Kestrum {
+namespace {
+
+class LevelPlayTest : public GameTest {
+ protected:
+  /// Has the bot play until the kill cinematic has been running for some seconds.
+  void PlayIntoTheCinematic(float seconds) {
+    auto& isWorking = GetAsset<BoolReturnEventChannelSO>("isCinematicWorkingRequested");
+    while (!isWorking.RaiseEvent()) ASSERT_EQ(Drive("play skilled 0.5")["outcome"], Value("unfinished"));
+    RunFor(seconds);
+  }
+
+  bool IsHandShown() { return FindObject("Tutorials/Hand").IsActiveInHierarchy(); }
+};
+
+TEST_F(LevelPlayTest, RestartsAndLevelChangesLeaveNothingBehind) {
+  const auto objectsAfterRound = [this] {
+    Drive(R"(level gauntlet
+             play skilled 13
+             raise onMainMenuLoad
+             wait 1
+             level quay
+             play skilled 5
+             raise onLevelRestart
+             until onLevelReady
+             wait 1
+             level getaway)");
+    // Effect pools grow by chance, up to their limits.
+    return Drive("stats")["objects"].AsInt64() - Count(FindAll<ParticleSystem>(true));
+  };
+  int64_t warm = 0;
+  for (int round = 0; round < 2; ++round) warm = objectsAfterRound();
+  for (int round = 0; round < 3; ++round) EXPECT_LE(objectsAfterRound(), warm);
+}
+
+TEST_F(LevelPlayTest, ALevelCanBeLeftInTheMiddleOfTheCinematic) {
+  for (const auto& [exit, seconds] : {std::pair{"onLevelRestart", 0.0f}, {"onMainMenuLoad", 1.0f}}) {
+    Drive("advance");
+    PlayIntoTheCinematic(seconds);
+    Drive(fmt::format("raise {}\nadvance\nwait 1", exit));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(GetAsset<BoolReturnEventChannelSO>("isCinematicWorkingRequested").RaiseEvent());
+  }
+  EXPECT_EQ(Drive("play")["outcome"], Value("complete"));
+}
+
+TEST_F(LevelPlayTest, PausingHoldsTheCinematicsLevel) {
+  Drive("advance");
+  PlayIntoTheCinematic(0.5f);
+  Drive("raise onGamePause");
+  EXPECT_ANY_THROW(Drive("until onLevelComplete 15"));
+  Drive("raise onGameContinue\nuntil onLevelComplete 15");
+}
+
+TEST_F(LevelPlayTest, TheLessonsShowOnlyOnce) {
+  for (const bool isFirstTime : {true, false}) {
+    Drive("level 0\nuntil onPlayerEntersToFight\nwait 2");
+    EXPECT_EQ(IsHandShown(), isFirstTime);
+    Drive("play\nlevel 1\nraise onMainMenuLoad\nuntil onMapChapterDrawComplete\nwait 0.5");
+    EXPECT_EQ(IsHandShown(), isFirstTime);
+    EXPECT_EQ(FindObject("Tutorials/Dim").IsActiveInHierarchy(), isFirstTime);
+    Drive("advance\nkill");
+  }
+}
+
+}  // namespace
+}  // namespace Trevanik::Kestrum
