@@ -4,6 +4,7 @@ namespace Trevanik::Kestrum {
 
 void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   // A line for each feature.
+  RegisterSeasonTypes(types);
   RegisterBattlePassTypes(types);
   RegisterMissionTypes(types);
   RegisterEarningTypes(types);

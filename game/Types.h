@@ -8,6 +8,7 @@ namespace Trevanik::Kestrum {
 void RegisterTypes(TypeRegistry& types);
 
 // Each of these is in the Types.cpp of its feature's folder.
+void RegisterSeasonTypes(TypeRegistry& types);
 void RegisterBattlePassTypes(TypeRegistry& types);
 void RegisterMissionTypes(TypeRegistry& types);
 void RegisterEarningTypes(TypeRegistry& types);

@@ -28,12 +28,16 @@ class UIParticles final : public Graphic {
   float lifetime = 0.8f;
   bool loop = false;
   bool playOnEnable = false;
+  bool maskable = true;  ///< False lets them fly out of a scrolling list.
   CallList onFirstParticleFinished;
   CallList onLastParticleFinished;
 
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void Modify(CanvasState& state) const override {
+    if (!maskable) state.mask.reset();
+  }
   void Draw(Painter& painter) const override;
   void DrawParticle(Painter& painter, int index, float age) const;
   void Advance(float time);
@@ -45,7 +49,7 @@ class UIParticles final : public Graphic {
 
   REFLECT(UIParticles, Graphic,
           FIELDS(sprite, icon, colors, attractor, count, size, spread, gravity, spin, duration, lifetime, loop,
-                 playOnEnable, onFirstParticleFinished, onLastParticleFinished),
+                 playOnEnable, maskable, onFirstParticleFinished, onLastParticleFinished),
           METHODS(Play, Stop))
 };
 
