@@ -46,7 +46,9 @@ children:
     return GetAsset<CurrencyValueReturnEventChannelSO>("onPlayerCurrencyValueRequested")
         .RaiseEvent(&GetAsset<CurrencyTypeSO>("cash"));
   }
-  bool IsRewardWaiting() { return GetAsset<BoolReturnEventChannelSO>("hasAnyNotTakenRewardedNodeRequest").RaiseEvent(); }
+  bool IsRewardWaiting() {
+    return GetAsset<BoolReturnEventChannelSO>("hasAnyNotTakenRewardedNodeRequest").RaiseEvent();
+  }
 };
 
 TEST(TimeLeftText, ShowsTheTwoLargestUnits) {

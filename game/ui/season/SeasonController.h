@@ -71,7 +71,7 @@ class SeasonProgressController : public Component {
   REFLECT(SeasonProgressController, Component,
           FIELDS(progressPanel, targetLevelText, progressText, slider, _levelCircle, _levelUpParticle,
                  _reloadMissionPanel, _onBattlePassLevelUP, _onBattlePassSummaryDataRequested),
- METHODS(Setup))
+          METHODS(Setup))
 };
 
 /// A page and its tab.
