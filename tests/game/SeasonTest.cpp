@@ -1,4 +1,6 @@
 #include "framework/inventory/InventoryManager.h"
+#include "game/economy/missions/QuestKinds.h"
+#include "game/economy/statistics/PlayerStatistics.h"
 #include "game/ui/season/MissionNodes.h"
 #include "tests/driver/Widgets.h"
 #include "tests/support/EngineTest.h"
@@ -25,12 +27,12 @@ children:
   Daily: {PeriodTypeQuestController: {questPeriodType: Daily, questContainer: root}}
   Monthly: {PeriodTypeQuestController: {questPeriodType: Monthly, questContainer: root}}
 )");
-    Drive("until onLevelReady\nwait 1");
+    Drive("level 3");
   }
 
   void OpenSeason() { Drive("raise onMainMenuLoad\nuntil onMainMenuReady\nwait 3\ntap SeasonTab\nwait 1"); }
   void CrashAndReturn() {
-    Drive("kill\nuntil onLevelReady\nwait 1");
+    Drive("kill\nlevel 3");
     OpenSeason();
   }
   bool Tap(std::string_view name) {
@@ -55,6 +57,17 @@ TEST(TimeLeftText, ShowsTheTwoLargestUnits) {
   for (const auto& [seconds, text] : {std::pair{88200, "1d 0h"}, {11220, "3h 7m"}, {3599, "59m 59s"}, {-5, "0m 0s"}}) {
     EXPECT_EQ(UI::TimeLeftText(TimeSpan::FromSeconds(seconds)), text);
   }
+}
+
+TEST_F(SeasonTest, AWonLevelIsPaidAndCountedBeforeACrash) {
+  ASSERT_EQ(Drive("play skilled")["outcome"], Value("complete"));
+  for (int i = 0; i < 15 && !Tap("NO THANKS"); ++i) continue;
+  Drive("wait 5\nkill\nuntil onLevelReady");
+
+  EXPECT_GE(Money(), 150);
+  EXPECT_EQ(Get<Quests::CompleteMissionQuest>().Progress(), "1 / 3");
+  EXPECT_EQ(Get<Quests::EarnCurrencyQuest>().Progress(), fmt::format("{} / 600", Money()));
+  EXPECT_EQ(Get<Statistics::PlayerStatistics>().data.totalLevelComplete.value, 1);
 }
 
 TEST_F(SeasonTest, AClaimedMissionRaisesThePassAndIsRenewedInTime) {
