@@ -1,5 +1,6 @@
 #include "engine/render/Effects.h"
-#include "game/Game.h"
+#include "game/level/loaders/HumanLoaders.h"
+#include "game/level/units/UnitStats.h"
 #include "tests/support/EngineTest.h"
 
 namespace Trevanik::Kestrum {
@@ -54,6 +55,42 @@ TEST_F(LevelPlayTest, PausingHoldsTheCinematicsLevel) {
   Drive("raise onGamePause");
   EXPECT_ANY_THROW(Drive("until onLevelComplete 15"));
   Drive("raise onGameContinue\nuntil onLevelComplete 15");
+}
+
+TEST_F(LevelPlayTest, APooledEnemyKeepsNothingOfItsLastLevel) {
+  AddFile("lone.yaml", "lone: !LevelSceneSO {levelRef: lone}");
+  AddFile("lone.scene.yaml", R"(
+    Level: {use: levels/parts/level, children: [{WaitAction: {}}]}
+    Spot: {use: levels/parts/openGround}
+    Posted: {use: levels/parts/enemy, position: [0, 0, 30], with: {areas: Spot, wanted: true}}
+    Loose: {use: levels/parts/enemy, position: [0, 0, 30]})");
+  const auto spawn = [this](std::string_view name) -> EnemyAIUnit& {
+    Get<UnitLoader>(name).SetupUnit();
+    return dynamic_cast<EnemyAIUnit&>(*Get<UnitLoader>(name).GetUnit());
+  };
+  const auto damageOf = [this](const Unit& unit) {
+    return unit.GetUnitStatContainer()->GetStat(&GetAsset<UnitStatTypeSO>("damage"))->TotalValue();
+  };
+
+  Drive("level lone\nwait 1");
+  Subscriptions bounty;
+  bounty.Add(GetAsset<LevelTypeReturnEventChannelSO>("onCurrentLevelTypeRequested").onRaiseEvent, this,
+             [] { return LevelType::Bounty; });
+  bounty.Add(GetAsset<FloatReturnEventChannelSO>("onAIHealthBuffRateRequested").onRaiseEvent, this,
+             [] { return 1.5f; });
+  bounty.Add(GetAsset<FloatReturnEventChannelSO>("onAIDamageBuffRateRequested").onRaiseEvent, this,
+             [] { return 2.0f; });
+  const EnemyAIUnit& first = spawn("Posted");
+  const float buffedHealth = first.GetHealth()->CurrentHealth(), buffedDamage = damageOf(first);
+  bounty.Clear();
+
+  Drive("wait 1\nlevel lone");
+  const EnemyAIUnit& second = spawn("Loose");
+  ASSERT_EQ(&second, &first);
+  EXPECT_EQ(second.GetStateMachine().DecisionMaker().fightPositionUpdateData.FightPositionDataCount(), 0);
+  EXPECT_EQ(second.GetHealth()->CurrentHealth() * 1.5f, buffedHealth);
+  EXPECT_GT(damageOf(second), 0);
+  EXPECT_EQ(damageOf(second) * 2, buffedDamage);
 }
 
 TEST_F(LevelPlayTest, TheLessonsShowOnlyOnce) {

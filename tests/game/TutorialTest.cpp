@@ -163,6 +163,27 @@ TEST_F(LevelUtilitiesTest, TextsCountPulseAndFade) {
   EXPECT_NEAR(clock.color.a, 1, 0.02);
 }
 
+TEST_F(LevelUtilitiesTest, AFrozenLayoutLeavesItsChildrenWhereTheyAre) {
+  Load(R"(
+    Screen:
+      Canvas: {mode: Overlay}
+      children:
+        List:
+          Row: {}
+          Fit: {width: true}
+          Rect: {anchor: Left, size: [0, 10]}
+          LayoutOptimizer: {layoutGroup: self, contentSizeFitter: self}
+          children: {First: {Rect: {size: 10}}, Second: {Rect: {size: 10}}})");
+  Step();
+  Get<LayoutOptimizer>().DeactivateLayout();
+  FindObject("First").SetActive(false);
+  Step();
+  EXPECT_EQ(Get<RectTransform>("Second").ScreenRect().min.x, 10);
+  Get<LayoutOptimizer>().ActivateLayout();
+  Step();
+  EXPECT_EQ(Get<RectTransform>("Second").ScreenRect().min.x, 0);
+}
+
 TEST_F(LevelUtilitiesTest, DebrisFreezesUnlessItsClockIsStopped) {
   Load("Chip: {SphereCollider: {}, Rigidbody: {}, RigidbodyFreezeTimer: {rigidbodies: self, timeToFreeze: 1}}");
   auto& timer = Get<RigidbodyFreezeTimer>();

@@ -1,3 +1,4 @@
+#include "framework/items/ItemSO.h"
 #include "game/combat/data/FightArea.h"
 #include "game/combat/data/FrameAimData.h"
 #include "game/level/loaders/LevelTables.h"
@@ -274,6 +275,19 @@ TEST_F(UnitsTest, TheLevelTablesDifferAtTheirBounds) {
     EXPECT_EQ(blasts.GetExplosiveDataByLevel(level)->damage, damage);
   }
   EXPECT_EQ(health.GetUnitHealth(&GetAsset<UnitTypeSO>("boss"), 0), 400);
+}
+
+TEST_F(UnitsTest, ItemTypeStatsComeFromTheRowsOfTheAskersSide) {
+  AddFile("tables.yaml", R"(
+    byType: !ItemTypeStatContainerSO
+      itemTypeStatDatas: [[pistol, {levelBaseStats: [[0, [[damage, 5]]], [1, [[damage, 7]]]]}]]
+      enemyAIItemTypeStatDatas: [[pistol, {levelBaseStats: [[0, [[damage, 2]]]]}]])");
+  const auto& table = GetAsset<ItemTypeStatContainerSO>("byType");
+  ItemTypeSO *pistol = &GetAsset<ItemTypeSO>("pistol"), *rifle = &GetAsset<ItemTypeSO>("rifle");
+  EXPECT_EQ(table.GetBaseStats(pistol, 1, true)->at(0).value, 7);
+  EXPECT_EQ(table.GetBaseStats(pistol, 0, false)->at(0).value, 2);
+  EXPECT_FALSE(table.GetBaseStats(rifle, 0, true));
+  EXPECT_EQ(table.GetItemTypeTotalUpgradeCount(pistol), 2);
 }
 
 }  // namespace
