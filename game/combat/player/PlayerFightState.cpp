@@ -2,13 +2,13 @@
 
 #include "engine/animation/AimIK.h"
 #include "engine/input/Input.h"
-#include "framework/items/ItemSO.h"
 #include "game/combat/humans/HumanBody.h"
 #include "game/combat/humans/HumanWeaponController.h"
 #include "game/combat/player/PlayerUnit.h"
 #include "game/combat/player/PlayerWeaponController.h"
 #include "game/combat/player/PlayerWeaponInputController.h"
 #include "game/combat/weapons/Weapon.h"
+#include "game/economy/equipment/ItemSlots.h"
 
 namespace Trevanik::Kestrum::Humans {
 namespace {
@@ -30,11 +30,12 @@ void PlayerFightState::TakeInput() {
 }
 
 void PlayerFightState::OnWeaponChangeRequested(ItemTypeSO* itemType) {
-  // The body reports no change for these, and the fight would wait for it for ever.
-  const auto isWanted = [&](const ItemTypeSO* type) { return SameGuid(type, itemType); };
-  const std::vector<ItemTypeSO*> equipped = stateMachine.Body().humanWeaponController->EquippedWeaponTypes();
-  if (std::none_of(equipped.begin(), equipped.end(), isWanted) || isWanted(WeaponHub().CurrentWeaponType())) return;
-  GoToWeaponChange(itemType);
+  // For the type in hand, or one that is not carried, the fight would wait for ever for the change.
+  const auto holdsIt = [&](const ItemSlot::WeaponItemSlot* slot) {
+    return slot->EquippedWeapon() && slot->EquippedWeapon() != CurrentWeapon() && SameGuid(slot->ItemType(), itemType);
+  };
+  const auto& slots = stateMachine.Body().humanWeaponController->WeaponSlots();
+  if (std::any_of(slots.begin(), slots.end(), holdsIt)) GoToWeaponChange(itemType);
 }
 
 void PlayerFightState::OnReloadRequested() {

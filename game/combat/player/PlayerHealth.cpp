@@ -6,6 +6,7 @@
 #include "game/combat/humans/ThirdPersonIKController.h"
 #include "game/combat/player/PlayerStateMachine.h"
 #include "game/combat/player/PlayerUnit.h"
+#include "game/level/analytics/EventBusiness.h"
 
 namespace Trevanik::Kestrum::Humans {
 
@@ -34,6 +35,7 @@ void PlayerReviver::Revive() {
   if (!health.AmIDead()) return;
   if (!_onItemStackRemove->RaiseEvent({_reviveKitItem, 1})) {
     _onLevelRestart->RaiseEvent();
+    if (auto* events = EventHelpers::EventBusinessHandler::Instance()) events->levelEventBusiness->LevelRestart();
     return;
   }
 

@@ -1,0 +1,376 @@
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "framework/settings/GeneralSettings.h"
+#include "game/combat/camera/CameraEffects.h"
+#include "game/combat/humans/HumanAimController.h"
+#include "game/combat/humans/HumanBody.h"
+#include "game/combat/player/PlayerHealth.h"
+#include "game/combat/player/PlayerStateMachine.h"
+#include "game/combat/player/PlayerUnit.h"
+#include "game/combat/player/PlayerWeaponController.h"
+#include "game/combat/player/PlayerWeaponInputController.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/economy/equipment/EquipItemSO.h"
+#include "game/level/units/UnitLoader.h"
+#include "tests/support/EngineTest.h"
+
+namespace Trevanik::Kestrum::Humans {
+namespace {
+
+/// The player in the real game, in a fixture level.
+class PlayerTest : public GameTest {
+ protected:
+  void Begin(const std::string& level) {
+    Drive("level " + level);
+    PlayerHealth().SetGodMode(true);
+  }
+  void BeginIdle(const std::string& level) {
+    Begin(level);
+    Await("IDLING", 10);
+    RunFor(1);
+  }
+  /// The seconds until the player is in that sub-state.
+  double Await(const std::string& subState, double limit = 5) {
+    const double start = Time::RealNow();
+    EXPECT_TRUE(RunUntil([&] { return Machine().subState == subState; }, limit))
+        << "still in " << Machine().StateLabel() << ", " << Machine().subState << " and not " << subState;
+    return Time::RealNow() - start;
+  }
+
+  Vec2 Down(std::string_view widget) {
+    const Vec2 center = RectOf(FindObject(widget)).ScreenRect().Center();
+    Input::FeedDown(0, center);
+    Step();
+    return center;
+  }
+  void MoveTo(Vec2 position) {
+    Input::FeedMove(0, position);
+    Step();
+  }
+  void Up() {
+    Input::FeedUp(0);
+    Step();
+  }
+  void EmptyTheGun() {
+    Down("Hud/Fire");
+    ASSERT_TRUE(RunUntil([&] { return Gun().AmmoEmpty(); }, 10));
+    Up();
+  }
+  void Die() {
+    PlayerHealth().SetGodMode(false);
+    PlayerHealth().KillMe();
+    RunFor(1);
+  }
+  void RequestWeapon(std::string_view type) {
+    GetAsset<ItemTypeEventChannelSO>("onPlayerWeaponChange").RaiseEvent(&GetAsset<ItemTypeSO>(type));
+  }
+
+  PlayerStateMachine& Machine() { return Get<PlayerStateMachine>(); }
+  Health& PlayerHealth() { return *Machine().GetUnit()->GetHealth(); }
+  Weapon& Gun() { return *Get<PlayerWeaponController>().CurrentWeapon(); }
+  float DistanceTo(std::string_view point) {
+    return Distance(Machine().Body().transform().Position(), FindObject(point).transform().Position());
+  }
+  /// Degrees to the right and upward.
+  static Vec2 View() {
+    const Vec3 forward = Camera::Main()->transform().Forward();
+    return {Yaw(forward), 90 - Angle(forward, kUp)};
+  }
+  float MuzzleError() {
+    return Angle(Gun().aimTransform->Forward(), Machine().aimTarget->Position() - Gun().aimTransform->Position());
+  }
+};
+
+TEST_F(PlayerTest, TheViewFollowsTheFingerInTheSameFrameAndNeverJumps) {
+  Begin("coverCourse");
+  Input::FeedDown(0, {100, 300});
+  RunFor(1);
+  MoveTo({400, 600});
+  Await("IDLING");
+  RunFor(0.5);
+  EXPECT_LT(glm::length(View()), 0.01) << "the finger came down and moved during the run";
+
+  MoveTo({300, 650});
+  const Vec2 turned = View();
+  EXPECT_NEAR(turned.x, -11.5, 0.2);
+  EXPECT_NEAR(turned.y, -turned.x / 2, 0.1);
+
+  Input::FeedDown(1, {30, 500});
+  Step(3);
+  Input::FeedUp(0);
+  Step(3);
+  Input::FeedUp(1);
+  Step(3);
+  EXPECT_LT(glm::distance(View(), turned), 0.01) << "fingers came and went";
+
+  // A late frame, and the lower frame rate, turn the view as far.
+  Input::FeedDown(0, {200, 500});
+  Step();
+  Input::FeedMove(0, {300, 500});
+  Runtime::Current().Step(0.05f);
+  EXPECT_NEAR(View().x, 0, 0.01);
+  Runtime::Current().targetFrameRate = 30;
+  MoveTo({200, 500});
+  EXPECT_NEAR(View().x, turned.x, 0.01);
+}
+
+TEST_F(PlayerTest, TheEdgesPushOnlyWhileAimingAndACornerOnlySideways) {
+  BeginIdle("sniperNest");
+  const auto driftAt = [&](Vec2 position) {
+    MoveTo(position);
+    Step(2);
+    const Vec2 before = View();
+    Step(10);
+    return View() - before;
+  };
+  Input::FeedDown(0, {100, 900});
+  EXPECT_LT(glm::length(driftAt({10, 950})), 0.01);
+  Drive("raise onWeaponButtonTriggered");
+  Gun().camRecoilMagnitude = 0;
+  const Vec2 drift = driftAt({10, 950});
+  EXPECT_LT(drift.x, -1.5);
+  EXPECT_NEAR(drift.y, 0, 0.3);
+}
+
+TEST_F(PlayerTest, FromCoverThePlayerCanBeHitOnlyWhileLeaningOutToAim) {
+  Begin("coverCourse");
+  for (const char* name : {"Low", "Left", "Right"}) {
+    SCOPED_TRACE(name);
+    FightArea& area = Get<FightArea>(name);
+    Machine().MoveAndEnterNextFightArea(&area);
+    Await("IDLING", 10);
+    EXPECT_LT(DistanceTo(name), 0.01);
+
+    Down("Hud/Fire");
+    EXPECT_TRUE(PlayerHealth().Untouchable());
+    Up();
+    EXPECT_NEAR(Await("AIMING"), 0.3, 0.06);
+    EXPECT_FALSE(PlayerHealth().Untouchable());
+    EXPECT_LT(DistanceTo(std::string(name) + "/Pick"), 0.01);
+    RunFor(0.6);
+    EXPECT_LT(MuzzleError(), 1);
+    const float across = Camera::Main()->WorldToViewport(Machine().Body().Eyes()->Position()).x;
+    EXPECT_NEAR(across, area.cameraPointType == CameraPointType::Left ? 0.85 : 0.15, 0.15) << "clear of the crosshair";
+
+    EXPECT_NEAR(Await("HIDING"), 1.5 - 0.3 - 0.6, 0.06) << "no finger for a second and a half";
+    EXPECT_TRUE(PlayerHealth().Untouchable());
+    EXPECT_NEAR(Await("IDLING"), 0.3, 0.03);
+  }
+}
+
+TEST_F(PlayerTest, AnEmptyGunReloadsByItselfOrOnTheRun) {
+  BeginIdle("coverCourse");
+  Drive("tap Reload");
+  EXPECT_EQ(Machine().subState, "IDLING") << "the gun is full";
+
+  EmptyTheGun();
+  EXPECT_NEAR(Await("RELOADING"), 1.3, 0.06);
+  Await("IDLING");
+  EXPECT_TRUE(Gun().AmmoFull());
+
+  EmptyTheGun();
+  int arrivals = 0;
+  Machine().MoveToPoint(
+      &FindObject("Low/Enter").transform(), [&] { ++arrivals; }, nullptr);
+  RunFor(1);
+  EXPECT_LT(DistanceTo("Low/Enter"), 0.2);
+  EXPECT_EQ(arrivals, 0) << "arrival waits for the reload";
+  RunFor(2);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_TRUE(Gun().AmmoFull());
+}
+
+TEST_F(PlayerTest, LeavingAFightCutsItsReload) {
+  BeginIdle("sniperNest");
+  Down("Hud/Fire");
+  RunFor(0.4);
+  Up();
+  const int rounds = Gun().CurrentAmmo();
+  Drive("raise onPlayerWeaponReloadRequested\nuntil onPlayerReloadingStarted 0.5\nraise onPlayerIdle\nwait 3");
+  EXPECT_EQ(Gun().CurrentAmmo(), rounds);
+  EXPECT_FALSE(Gun().reloading);
+
+  Drive("raise onPlayerFight\nwait 1\ntap Reload");
+  Await("OPENNING IK");
+  EXPECT_NEAR(Await("IDLING"), 0.7, 0.06);
+  EXPECT_TRUE(Gun().AmmoFull());
+}
+
+TEST_F(PlayerTest, OnlyTheOtherCarriedWeaponCanBeDrawn) {
+  for (const auto& [level, held, other, absent] :
+       {std::tuple{"coverCourse", "rifle", "pistol", "sniper"}, {"sniperNest", "pistol", "sniper", "rifle"}}) {
+    SCOPED_TRACE(level);
+    BeginIdle(level);
+    RequestWeapon(held);
+    RequestWeapon(absent);
+    EXPECT_EQ(Machine().subState, "IDLING");
+
+    Down("Hud/Fire");
+    Up();
+    Await("AIMING");
+    RequestWeapon(other);
+    Await("IDLING");
+    EXPECT_EQ(Gun().Item()->itemType->Name(), other);
+  }
+}
+
+TEST_F(PlayerTest, AScopeZoomsHasItsOwnSensitivityAndFiresOnLifting) {
+  BeginIdle("sniperNest");
+  GeneralSettings::Instance()->UpdateSniperAimSensivity(2);
+  Drive("expect PlayerWeaponInputController.sensitivity == 1\ntap SwitchWeapon");
+  Await("IDLING");
+  Drive("expect PlayerWeaponInputController.sensitivity == 2");
+
+  Down("Hud/Fire");
+  RunFor(1);
+  EXPECT_NEAR(Camera::Main()->fieldOfView, Gun().onFpsCamFov, 0.2);
+  MoveTo(RectOf(FindObject("Aiming/Release")).ScreenRect().Center());
+  Step();
+  Up();
+  EXPECT_EQ(Machine().subState, "IDLING");
+  EXPECT_TRUE(Gun().AmmoFull()) << "lifting over the release area fires nothing";
+
+  Down("Hud/Fire");
+  RunFor(1);
+  Up();
+  EXPECT_FALSE(Gun().AmmoFull());
+  RunFor(Gun().fireRateValue / 2);
+  EXPECT_NEAR(Get<Image>("Lens/Bolt").FillAmount(), 0.5, 0.05);
+}
+
+TEST_F(PlayerTest, WhatTurnsTheCrosshairRedIsWhatIsHit) {
+  BeginIdle("coverCourse");
+  Unit& enemy = *Get<UnitLoader>("Crouching/Near").GetUnit();
+  const Image& arm = Get<Image>("Arms/Up");
+  Down("Hud/Fire");
+  Up();
+  Await("AIMING");
+  EXPECT_EQ(arm.color, Color{});
+
+  const Vec3 sight = enemy.MiddlePointOfSource()->Position() - Camera::Main()->transform().Position();
+  Machine().freeLookCam->xAxis.value = Yaw(sight) + 0.1f;
+  Machine().freeLookCam->yAxis.value = 0.5f + (Angle(sight, kUp) - 90) / 70;
+  RunFor(0.4);
+  EXPECT_LT(arm.color.g, 0.5);
+
+  Input::FeedDown(0, {270, 400});
+  Step(3);
+  Up();
+  EXPECT_LT(enemy.GetHealth()->HealthPercentage(), 1);
+  EXPECT_TRUE(FindObject("HitMarker/Ticks").IsActiveInHierarchy());
+  EXPECT_GT(arm.rect().AnchoredPosition().y, 1);
+  RunFor(0.4);
+  EXPECT_FALSE(FindObject("HitMarker/Ticks").IsActiveInHierarchy());
+  EXPECT_EQ(arm.rect().AnchoredPosition().y, 0);
+}
+
+TEST_F(PlayerTest, AKitRevivesThePlayerIntoTheSameFightAndNoKitRestartsTheLevel) {
+  BeginIdle("coverCourse");
+  Machine().MoveAndEnterFight(&Get<FightArea>("Left"), nullptr);
+  Await("IDLING", 10);
+  Die();
+  Drive("raise onLevelComplete");
+  EXPECT_EQ(Machine().StateLabel(), "dead");
+
+  Drive("raise onPlayerRevive\nraise onPlayerRevive");
+  EXPECT_EQ(PlayerHealth().CurrentHealth(), 1);
+  RunFor(2.5);
+  EXPECT_NEAR(PlayerHealth().CurrentHealth(), 50.5, 1);
+  EXPECT_TRUE(PlayerHealth().GodMode());
+  EXPECT_EQ(Machine().subState, "IDLING");
+  EXPECT_LT(DistanceTo("Left"), 0.01);
+  EXPECT_LT(glm::length(View()), 0.1);
+  RunFor(2.6);
+  EXPECT_EQ(PlayerHealth().CurrentHealth(), 100);
+  EXPECT_FALSE(PlayerHealth().GodMode());
+
+  Die();
+  Drive("raise onPlayerRevive\nuntil onLevelReady 5");
+  Await("IDLING", 10);
+  EXPECT_EQ(PlayerHealth().CurrentHealth(), 100);
+  Drive("raise onWeaponButtonTriggered");
+  Machine().freeLookCam->yAxis.value = 0.2f;
+  RunFor(0.8);
+  EXPECT_LT(MuzzleError(), 1) << "the arms aim again";
+}
+
+TEST_F(PlayerTest, TheScriptedStatesReportOnceWhenTheyAreDone) {
+  BeginIdle("sniperNest");
+  int reports = 0;
+  const Action report = [&] { ++reports; };
+  const auto expectReportAfter = [&](double seconds) {
+    reports = 0;
+    RunFor(seconds - 0.06);
+    EXPECT_EQ(reports, 0) << Machine().StateLabel();
+    RunFor(0.12);
+    EXPECT_EQ(reports, 1) << Machine().StateLabel();
+    RunFor(1);
+    EXPECT_EQ(reports, 1) << Machine().StateLabel();
+  };
+  Machine().ExitFromFightState(report);
+  expectReportAfter(0.5);
+  Machine().EnterToFightState(&Get<FightArea>("Open"), report);
+  expectReportAfter(0.8);
+  Machine().ExitFromFightState(report);
+  expectReportAfter(0.7);
+  Machine().JumpOver({0, 0, 5}, 0.4f, report);
+  expectReportAfter(0.4);
+}
+
+class AimLibraryTest : public EngineTest {};
+
+TEST_F(AimLibraryTest, ShakesFadeAndBobsReturnOrAreSkipped) {
+  Scene& level = Load("Point: {position: [0, 2, 0]}");
+  Load("Rig: {FreeLookCamera: {}, CameraShaker: {freeLookCam: self}, RifleAttackCameraAnimationController: {}}");
+  auto& bob = Get<RifleAttackCameraAnimationController>();
+  Transform& point = FindObject("Point").transform();
+  bob.SetRifleRecoilObject(&point);
+  bob.TriggerRifleAttackCameraAnimation(0.5f, 1);
+  Get<CameraShaker>().ShakeTheCamera(2, 1);
+  Step(30);
+  EXPECT_NEAR(point.Position().y, 2.5, 0.01);
+  EXPECT_NEAR(Get<FreeLookCamera>().top.noise.amplitudeGain, 1, 0.01);
+  Step(32);
+  EXPECT_EQ(point.Position().y, 2);
+  EXPECT_EQ(Get<FreeLookCamera>().bottom.noise.amplitudeGain, 0);
+
+  Scenes::Unload(&level);
+  Step();
+  bob.TriggerRifleAttackCameraAnimation(0.5f, 1);
+}
+
+TEST_F(AimLibraryTest, FreeLookMovesTheAimWithinItsWindowWhileItIsScheduled) {
+  Load(R"(
+Cameras: {use: systems/camera}
+Body:
+  AimInputController: {aimSphere: Sphere, speed: 60, horizontalViewAngle: 45}
+  FreeLookController: {sensitivity: 1, cam: Side, scopeGO: Scope}
+  ControllerScheduler: {}
+Side: {position: [7, 0, 0], VirtualCamera: {}}
+Scope: {}
+Ahead: {position: [0, 0, 10]}
+Sphere: {}
+)");
+  auto& look = Get<FreeLookController>();
+  Transform& body = FindObject("Body").transform();
+  const auto dragTo = [&](float x) {
+    Input::FeedMove(0, {x, 400});
+    Step();
+    look.UpdatingAimPoint();
+    return FindObject("Sphere").transform().Position().x;
+  };
+  look.Activate(&body, &FindObject("Ahead").transform(), &body);
+  Get<ControllerScheduler>().SwitchController(&look);
+  Input::FeedDown(0, {100, 400});
+  EXPECT_NEAR(dragTo(100), 0, 0.01);
+  EXPECT_NEAR(dragTo(115), 2.5, 0.01);
+  EXPECT_NEAR(dragTo(400), 5, 0.01);
+  EXPECT_EQ(Get<CameraBrain>().LiveCamera(), &Get<VirtualCamera>("Side"));
+
+  Get<ControllerScheduler>().CancelCurrenController();
+  EXPECT_NEAR(dragTo(100), 5, 0.01);
+}
+
+}  // namespace
+}  // namespace Trevanik::Kestrum::Humans
