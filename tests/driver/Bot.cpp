@@ -21,10 +21,11 @@ constexpr int kFinger = 0;
 constexpr float kPixelsPerDegree = 5.5f;
 constexpr float kMaxPixelsPerSecond = 1500;
 constexpr float kLinedUpDegrees = 2;
-constexpr float kMissByMetres = 0.75f;
+constexpr float kMissByMetres = 0.6f;
 constexpr double kPatienceSeconds = 0.5;
 constexpr double kTriggerDelay = 0.25;
 constexpr double kSecondsBetweenSwitches = 8;
+constexpr float kSkyward = 0.3f;
 constexpr float kScopeRange = 28;
 
 constexpr std::string_view kFireButton = "Fire";
@@ -36,7 +37,7 @@ const BotStyle& StyleNamed(const std::string& name) {
   static const OrderedMap<std::string, BotStyle> kStyles{
       {"skilled", {.reactionSeconds = 0.15f, .aimsAtHeads = true}},
       {"casual", {.reactionSeconds = 0.6f, .missShare = 1.0f / 3}},
-      {"exposed", {.aimsAtSky = true}},
+      {"exposed", {.missShare = 1, .aimsAtSky = true}},
   };
   const BotStyle* style = kStyles.Find(name);
   if (!style) throw CommandError("the styles of play are skilled, casual and exposed");
@@ -49,6 +50,8 @@ std::optional<Vec2> VisibleCenterOf(std::string_view name) {
   }
   return std::nullopt;
 }
+
+bool IsAlerted() { return ChannelNamed<BoolReturnEventChannelSO>("onAlertStatusRequested").RaiseEvent(); }
 
 bool IsScoped(const Weapon& weapon) { return weapon.Item()->itemType->Name() == "sniper"; }
 
@@ -96,7 +99,7 @@ void Bot::Fight() {
   const PlayerStateMachine& machine = *_player.playerStateMachine;
   if (machine.subState == "IDLING") return Prepare();
   if (machine.aiming && Gun().AmmoEmpty() && Tap(kReloadButton)) return;
-  if (machine.aiming) return _style.aimsAtSky ? StandExposed() : Shoot();
+  if (machine.aiming) return AimsAtSky() ? StandExposed() : Shoot();
   if (machine.subState == "PICKING" && _mark) return TurnTo(AimPoint());
   Lift();
 }
@@ -115,8 +118,8 @@ void Bot::Prepare() {
     if (_isTapping) _lastSwitchAt = Time::Now();
     return;
   }
-  if (_style.aimsAtSky) {
-    if (_sight.Eye().Forward().y < 0.5f) return TurnTo(AimPoint());
+  if (AimsAtSky()) {
+    if (_sight.Eye().Forward().y < kSkyward) return TurnTo(AimPoint());
   } else if (!_mark || Time::Now() < _reactsAt) {
     return Lift();
   } else if (glm::length(_sight.TurnTo(AimPoint())) > kLinedUpDegrees) {
@@ -146,6 +149,7 @@ void Bot::Shoot() {
 
 /// A tap now and then keeps the gun up, and spends few rounds.
 void Bot::StandExposed() {
+  if (_sight.Eye().Forward().y < kSkyward) return TurnTo(AimPoint());
   if (Time::Now() > _lastTouchAt + 1) return Touch(ScreenSize() * 0.5f);
   Lift();
 }
@@ -162,15 +166,17 @@ bool Bot::WantsOtherWeapon() const {
 
   const bool isFar = Distance(_sight.Eye().Position(), _mark->point) > kScopeRange;
   if (IsScoped(*other) || IsScoped(Gun())) return isFar == IsScoped(*other);
-  const bool isAlerted = ChannelNamed<BoolReturnEventChannelSO>("onAlertStatusRequested").RaiseEvent();
-  return isAlerted && other->fireRateValue < Gun().fireRateValue;
+  return IsAlerted() && other->fireRateValue < Gun().fireRateValue;
 }
 
 Vec3 Bot::AimPoint() const {
   const Transform& eye = _sight.Eye();
-  if (_style.aimsAtSky) return eye.Position() + Normalized(Flattened(eye.Forward())) + kUp;
+  if (AimsAtSky()) return eye.Position() + Normalized(Flattened(eye.Forward())) + kUp * 0.6f;
   return _mark->point + eye.Right() * (ShouldMiss() ? kMissByMetres : 0);
 }
+
+/// A silenced gun wakes nobody, so the exposed player first sends a shot past somebody's ear.
+bool Bot::AimsAtSky() const { return _style.aimsAtSky && (IsAlerted() || Gun().triggerAlarmOnShoot || !_mark); }
 
 bool Bot::ShouldMiss() const {
   return static_cast<float>(shots - hits + 1) <= _style.missShare * static_cast<float>(shots + 1);

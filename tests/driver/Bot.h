@@ -36,6 +36,7 @@ class Bot : public Listener {
   void StandExposed();
   bool WantsOtherWeapon() const;
   Vec3 AimPoint() const;
+  bool AimsAtSky() const;
   bool ShouldMiss() const;
   Weapon& Gun() const;
 
