@@ -63,7 +63,9 @@ std::optional<Mark> BotSight::Choose(const Unit* current) const {
   return best;
 }
 
-bool BotSight::IsUnderCrosshair(const Unit& unit) const { return WouldStrike(Eye().Forward(), unit); }
+bool BotSight::IsUnderCrosshair(const Unit& unit) const {
+  return WouldStrike({Eye().Position(), Eye().Forward()}, unit);
+}
 
 Vec2 BotSight::TurnTo(Vec3 point) const {
   const Vec3 from = Eye().Forward(), to = point - Eye().Position();
@@ -83,13 +85,23 @@ std::optional<Vec3> BotSight::VisiblePoint(const Unit& unit) const {
     const Collider* collider = part->GetComponent<Collider>();
     if (!collider || part->Passive()) continue;
     const Vec3 point = collider->WorldShape().center;
-    if (IsWithinTurn(point) && WouldStrike(point - Eye().Position(), unit)) return point;
+    const Ray line = LineOfSightTo(point);
+    if (IsWithinTurn(line.direction) && WouldStrike(line, unit)) return point;
   }
   return std::nullopt;
 }
 
-bool BotSight::WouldStrike(Vec3 direction, const Unit& unit) const {
-  for (const RaycastHit& hit : Physics::RaycastAll({Eye().Position(), direction}, 999)) {
+Ray BotSight::LineOfSightTo(Vec3 point) const {
+  const FreeLookCamera& camera = *_player.playerStateMachine->freeLookCam;
+  const Vec3 pivot = camera.follow ? camera.follow->Position() : Eye().Position();
+  const Vec3 arm = Eye().InverseTransformDirection(Eye().Position() - pivot);
+  Vec3 origin = pivot;
+  for (int refinement = 0; refinement < 3; ++refinement) origin = pivot + LookRotation(point - origin) * arm;
+  return {origin, point - origin};
+}
+
+bool BotSight::WouldStrike(Ray line, const Unit& unit) const {
+  for (const RaycastHit& hit : Physics::RaycastAll(line, 999)) {
     const UnitBodyPart* part = hit.collider->GetComponent<UnitBodyPart>();
     const Unit* owner = part ? part->GetUnit() : nullptr;
     if (!owner || owner == &_player || owner->GetHealth()->AmIDead()) continue;
@@ -99,10 +111,10 @@ bool BotSight::WouldStrike(Vec3 direction, const Unit& unit) const {
   return false;
 }
 
-bool BotSight::IsWithinTurn(Vec3 point) const {
+bool BotSight::IsWithinTurn(Vec3 direction) const {
   const CameraAxis& axis = _player.playerStateMachine->freeLookCam->xAxis;
-  const float yaw = axis.value + TurnTo(point).x;
-  return yaw >= axis.min && yaw <= axis.max && std::abs(90 - Angle(point - Eye().Position(), kUp)) <= kMaxPitch;
+  const float yaw = axis.value + DeltaAngle(Yaw(Eye().Forward()), Yaw(direction));
+  return yaw >= axis.min && yaw <= axis.max && std::abs(90 - Angle(direction, kUp)) <= kMaxPitch;
 }
 
 }  // namespace Driving

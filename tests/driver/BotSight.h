@@ -31,8 +31,10 @@ class BotSight {
 
  private:
   std::optional<Vec3> VisiblePoint(const Unit& unit) const;
-  bool WouldStrike(Vec3 direction, const Unit& unit) const;
-  bool IsWithinTurn(Vec3 point) const;
+  /// From where the camera will be once it has swung round to the point.
+  Ray LineOfSightTo(Vec3 point) const;
+  bool WouldStrike(Ray line, const Unit& unit) const;
+  bool IsWithinTurn(Vec3 direction) const;
 
   PlayerUnit& _player;
   bool _prefersHeads;

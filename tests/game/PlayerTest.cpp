@@ -151,7 +151,7 @@ TEST_F(PlayerTest, FromCoverThePlayerCanBeHitOnlyWhileLeaningOutToAim) {
     RunFor(0.6);
     EXPECT_LT(MuzzleError(), 1);
     const float across = Camera::Main()->WorldToViewport(Machine().Body().Eyes()->Position()).x;
-    EXPECT_NEAR(across, area.cameraPointType == CameraPointType::Left ? 0.85 : 0.15, 0.15) << "clear of the crosshair";
+    EXPECT_NEAR(across, area.cameraPointType == CameraPointType::Left ? 0.8 : 0.2, 0.13) << "clear of the crosshair";
 
     EXPECT_NEAR(Await("HIDING"), 1.5 - 0.3 - 0.6, 0.06) << "no finger for a second and a half";
     EXPECT_TRUE(PlayerHealth().Untouchable());
