@@ -5,6 +5,7 @@ namespace Trevanik::Kestrum {
 void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   // A line for each feature.
   RegisterSeasonTypes(types);
+  RegisterShopTypes(types);
   RegisterBattlePassTypes(types);
   RegisterMissionTypes(types);
   RegisterEarningTypes(types);

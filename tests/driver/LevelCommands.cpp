@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 #include "framework/chapters/LevelLoadController.h"
+#include "game/economy/bounty/Bounty.h"
 #include "game/level/flow/SceneSwitching.h"
 #include "game/level/units/UnitChannels.h"
 #include "tests/driver/Commands.h"
@@ -19,11 +20,13 @@ constexpr const char* kWaysOn[] = {
     "CloseAd",
     "Later",
     // The end of a level.
+    "SkipItem",
     "NoThanks",
     "SkipItem",
     "Continue",
     "FailPanel/Restart",
     // The main menu.
+    "Collect",
     "Play",
     "HomeTab",
 };
@@ -65,18 +68,34 @@ void Advance(Driver& driver, Command& command) {
   command.answer["level"] = ChannelNamed<IntReturnEventChannelSO>("onLevelIndexRequested").RaiseEvent();
 }
 
-/// By index, or by the name of a level, which leaves the index as it is.
-void JumpToLevel(Driver& driver, Command& command) {
+void AwaitIdleLoader(Driver& driver, Command& command) {
   if (!PerRun<LevelWatch>().hasStartedUp) Advance(driver, command);
   driver.RunUntil([] { return !FindFirst<Core::SceneLoaderController>()->IsLoading(); }, kTimeLimit);
+}
+
+/// By index, or by the name of a level, which leaves the index as it is.
+void JumpToLevel(Driver& driver, Command& command) {
+  AwaitIdleLoader(driver, command);
   if (auto* named = Assets::Find<LevelSceneSO>(command.Word(0))) {
     ChannelNamed<LevelLoadEventChannelSO>("onLevelLoad").RaiseEvent(named, false, true);
   } else {
-    auto* levels = FindFirst<LevelLoadController>();
+  auto* levels = FindFirst<LevelLoadController>();
     levels->UpdateIndex(static_cast<int>(command.Number(0)));
     levels->PlayInitialLevel();
   }
   Advance(driver, command);
+}
+
+/// Plays bounty level 1, 2 or 3 as an easy bounty that is not on the player's list.
+void JumpToBounty(Driver& driver, Command& command) {
+  AwaitIdleLoader(driver, command);
+  const auto* place = Assets::Find<LevelSceneSO>("bounty" + command.Word(0));
+  for (Bounty::BountyDataSO* entry : Assets::All<Bounty::BountyDataSO>()) {
+    if (entry->bountySceneSO->bountyLevelScene != place) continue;
+    ChannelNamed<Bounty::BountyEventChannelSO>("onPlayBountyLevel").RaiseEvent(std::make_shared<Bounty::Bounty>(false, entry));
+    return Advance(driver, command);
+  }
+  throw CommandError("there is no such bounty level");
 }
 
 }  // namespace
@@ -84,6 +103,7 @@ void JumpToLevel(Driver& driver, Command& command) {
 void AddLevelCommands(Driver& driver) {
   driver.onLaunch.Add(&driver, [] { PerRun<LevelWatch>(); });
   driver.AddCommand("advance", Advance);
+  driver.AddCommand("bounty", JumpToBounty);
   driver.AddCommand("level", JumpToLevel);
 }
 

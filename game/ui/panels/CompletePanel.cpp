@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticles.h"
 #include "game/ui/panels/RewardedMultiplier.h"
+#include "game/level/analytics/EventBusiness.h"
 
 namespace Trevanik::Kestrum::UI {
 
@@ -57,6 +58,7 @@ void CompleteEarnCommand::ValueIncreaser(int valueTarget, int valueStart, Text& 
 
 void CompletePanelController::OpenPanel() {
   OpenInteraction();
+  if (const auto* events = EventHelpers::EventBusinessHandler::Instance()) events->levelEventBusiness->LevelComplete(TruncateToInt(_onInLevelTimerRequested->RaiseEvent()));
   Executer().StartExecuteCommands();
 }
 
@@ -75,7 +77,11 @@ void CompletePanelController::OnContinueClicked() {
   if (TakePress()) StartMoneyFlowAndLoadMainMenu(false);
 }
 
-void CompletePanelController::StartMoneyFlowAndLoadMainMenu([[maybe_unused]] bool isRewarded) {
+void CompletePanelController::StartMoneyFlowAndLoadMainMenu(bool isRewarded) {
+  const int multiplier = _completeEarnCommand->Multiplier().CurrentMultiplier();
+  const std::string action = isRewarded ? fmt::format("multiplier_x{}", multiplier) : "continue";
+  if (const auto* events = EventHelpers::EventBusinessHandler::Instance()) events->levelActionEventBusiness->TriggerLevelWinAction(action);
+
   ListenForLife(_flowParticleAnimation->onFirstParticleFinished, &CompletePanelController::TransferEarnedMoneyToWallet);
   ListenForLife(_flowParticleAnimation->onLastParticleFinished, &CompletePanelController::OnLoadMainMenu);
   _flowParticleAnimation->Play();

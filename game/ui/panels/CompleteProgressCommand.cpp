@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/level/analytics/EventBusiness.h"
 
 namespace Trevanik::Kestrum::UI {
 
@@ -69,6 +70,7 @@ void CompleteProgressCommand::ClaimedItem() {
   _onItemBought->RaiseEvent(_item);
   _takenProgressItemPanelGO->SetActive(true);
   _showProgressPanelGO->SetActive(false);
+  if (const auto* events = EventHelpers::EventBusinessHandler::Instance()) events->lootboxEventBusiness->OnLootboxClaim(ReplaceAll(ToLower(_item->displayName), " ", "_"), true, EventHelpers::LootboxClaimPoint::CompletePanel);
 }
 
 void CompleteProgressCommand::CommandComplete() {

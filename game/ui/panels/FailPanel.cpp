@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/util/InterfaceHelpers.h"
 #include "game/ui/panels/CompletePanel.h"
+#include "game/level/analytics/EventBusiness.h"
 
 namespace Trevanik::Kestrum::UI {
 
@@ -61,6 +62,7 @@ void FailReviveButtonInteractionCommand::CommandReset() { _warningButtonHandler-
 void FailPanelController::OpenPanel() {
   ScriptedPanelController::OpenPanel();
   _isOpen = true;
+  if (const auto* events = EventHelpers::EventBusinessHandler::Instance()) events->levelEventBusiness->LevelFail(_onCurrentStageIndexRequested->RaiseEvent(), "player_dead");
   OpenInteraction();
   Executer().StartExecuteCommands();
   _onLevelCompeltePanelOpen->RaiseEvent();
@@ -78,6 +80,10 @@ void FailPanelController::OnRestartClick() {
 void FailPanelController::Restart() {
   if (_levelType == LevelType::Bounty) return _onBountyLevelRestart->RaiseEvent();
   _onLevelRestart->RaiseEvent();
+  if (const auto* events = EventHelpers::EventBusinessHandler::Instance()) {
+events->levelActionEventBusiness->TriggerLevelFailAction("continue");
+events->levelEventBusiness->LevelRestart();
+}
 }
 
 void FailPanelController::OnPlayerReviveWithRewarded() {
@@ -87,6 +93,7 @@ void FailPanelController::OnPlayerReviveWithRewarded() {
 }
 
 void FailPanelController::ReviveRewardedComplete() {
+  if (const auto* events = EventHelpers::EventBusinessHandler::Instance()) events->levelActionEventBusiness->TriggerLevelFailAction("revive");
   _rewardItemEvent->RaiseEvent({_reviveKitItem, 1});
   _onPlayerRevive->RaiseEvent();
   // A revive closes the panel. After a target's escape there is nobody to revive, and the player keeps the kit.

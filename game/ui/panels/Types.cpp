@@ -6,6 +6,7 @@
 #include "game/ui/panels/CompletePanel.h"
 #include "game/ui/panels/CompleteProgressCommand.h"
 #include "game/ui/panels/FailPanel.h"
+#include "game/ui/panels/Rating.h"
 #include "game/ui/panels/RewardedMultiplier.h"
 
 namespace Trevanik::Kestrum {
@@ -17,6 +18,7 @@ void RegisterPanelTypes(TypeRegistry& types) {
             CompleteMainMenuLoadCommand>();
   types.Add<CompleteRewardedMultiplierCommand, RewardedMultiplier, RewardedMultiplierCore,
             RewardedMultiplierUIController>();
+  types.Add<CompletePellamRatingCommand, PellamRating>();
   types.Add<FailPanelController, FailPanelCommandExecuter, FailEarnCommand, FailReviveButtonInteractionCommand,
             FailButtonCommand, FailNoThanksCommand>();
 }

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "framework/currency/Currency.h"
+#include "framework/items/ItemSO.h"
+#include "game/ui/tabs/StoreNotificationController.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Trevanik::Kestrum::Util {
+class CountdownUI;
+}
+
+namespace Trevanik::Kestrum::Shop {
+
+/// A sum of money as an item. Its name is the placement of the video that earns it.
+class CurrencyItemSO : public ItemSO {
+ public:
+  PricingData pricingData;
+
+  REFLECT(CurrencyItemSO, ItemSO, FIELDS(pricingData))
+};
+
+/// An offer of currency, which is handed over on the collect panel.
+class InGameCurrencySeller : public Component {
+ protected:
+  void OnEnable() override { Refresh(); }
+  void OpenCurrencyCollectPanel();
+  void Refresh();
+
+  CurrencyItemSO* _currencyItem = nullptr;
+  VoidEventChannelSO* onSave = nullptr;
+
+ private:
+  void TransferCurrency();
+
+  Handle<Text> _currencyText;
+  PricingDataEventChannelSO* _onAddPricingDataToPlayerWallet = nullptr;
+  PricingDataImageActionEventChannelSO* _onCurrencyCollectUIRequest = nullptr;
+  bool _interactible = true;
+
+  REFLECT(InGameCurrencySeller, Component,
+          FIELDS(_currencyText, _currencyItem, _onAddPricingDataToPlayerWallet, _onCurrencyCollectUIRequest, onSave))
+};
+
+/// Currency for a video, as often as one is loaded.
+class InGameCurrencySellerWithRewarded : public InGameCurrencySeller {
+ public:
+  virtual void TriggerCurrencyBuyRewarded();
+  virtual void AdIsNotReadyClicked() {}
+
+ protected:
+  void Update() override;
+  virtual void OnRewardedWatchComplete() { OpenCurrencyCollectPanel(); }
+  void ShowFaces(bool isOffered) const;
+
+ private:
+  MultipleActionStringEventChannelSO* _onRewardedRequested = nullptr;
+  Handle<SceneObject> interactibleGO, rewardedLoadingGO;
+  bool _isRewardedLoaded = false;
+
+  REFLECT(InGameCurrencySellerWithRewarded, InGameCurrencySeller,
+          FIELDS(_onRewardedRequested, interactibleGO, rewardedLoadingGO),
+          METHODS(TriggerCurrencyBuyRewarded, AdIsNotReadyClicked))
+};
+
+/// The same with a wait between videos, on the device's local clock. A SaveAndLoadBridge keeps the wait's end.
+class InGameCurrencySellerWithRewardedTimer : public InGameCurrencySellerWithRewarded, public UI::ITimedOffer {
+ public:
+  bool Available() const override;
+  Event<>& OnTaken() override { return _onTaken; }
+  void TriggerCurrencyBuyRewarded() override;
+  void AdIsNotReadyClicked() override { _onWarningTextShow->RaiseEvent("Ad Is Not Ready"); }
+
+ private:
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnRewardedWatchComplete() override;
+
+  StringEventChannelSO* _onWarningTextShow = nullptr;
+  ObjectReturnEventChannelSO* _onLoadRequested = nullptr;
+  ObjectReturnEventChannelSO* _onSaveRequested = nullptr;
+  Handle<SceneObject> _timerGO;
+  Handle<CountdownUI> _countdownUI;
+  float _needToWaitForNext = 1800;
+  std::string _timeNotFinishedMessage = "Wait For Finish";
+  DateTime _nextAvailableToWatch;
+  Event<> _onTaken;
+
+  REFLECT(InGameCurrencySellerWithRewardedTimer, InGameCurrencySellerWithRewarded,
+          FIELDS(_onWarningTextShow, _onLoadRequested, _onSaveRequested, _timerGO, _countdownUI, _needToWaitForNext,
+                 _timeNotFinishedMessage))
+};
+
+}  // namespace Trevanik::Kestrum::Shop
