@@ -79,7 +79,7 @@ void JumpToLevel(Driver& driver, Command& command) {
   if (auto* named = Assets::Find<LevelSceneSO>(command.Word(0))) {
     ChannelNamed<LevelLoadEventChannelSO>("onLevelLoad").RaiseEvent(named, false, true);
   } else {
-  auto* levels = FindFirst<LevelLoadController>();
+    auto* levels = FindFirst<LevelLoadController>();
     levels->UpdateIndex(static_cast<int>(command.Number(0)));
     levels->PlayInitialLevel();
   }
@@ -92,7 +92,8 @@ void JumpToBounty(Driver& driver, Command& command) {
   const auto* place = Assets::Find<LevelSceneSO>("bounty" + command.Word(0));
   for (Bounty::BountyDataSO* entry : Assets::All<Bounty::BountyDataSO>()) {
     if (entry->bountySceneSO->bountyLevelScene != place) continue;
-    ChannelNamed<Bounty::BountyEventChannelSO>("onPlayBountyLevel").RaiseEvent(std::make_shared<Bounty::Bounty>(false, entry));
+    ChannelNamed<Bounty::BountyEventChannelSO>("onPlayBountyLevel")
+        .RaiseEvent(std::make_shared<Bounty::Bounty>(false, entry));
     return Advance(driver, command);
   }
   throw CommandError("there is no such bounty level");

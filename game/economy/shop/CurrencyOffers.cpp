@@ -28,16 +28,16 @@ void InGameCurrencySellerWithRewarded::TriggerCurrencyBuyRewarded() {
                                    Bind(this, &InGameCurrencySellerWithRewarded::Refresh), _currencyItem->Name());
 }
 
-void InGameCurrencySellerWithRewarded::Update() {
-  ShowFaces(true);
-}
+void InGameCurrencySellerWithRewarded::Update() { ShowFaces(true); }
 
 void InGameCurrencySellerWithRewarded::ShowFaces(bool isOffered) const {
   interactibleGO->SetActive(isOffered && _isRewardedLoaded);
   rewardedLoadingGO->SetActive(isOffered && !_isRewardedLoaded);
 }
 
-bool InGameCurrencySellerWithRewardedTimer::Available() const { return _nextAvailableToWatch <= TheDevice().LocalNow(); }
+bool InGameCurrencySellerWithRewardedTimer::Available() const {
+  return _nextAvailableToWatch <= TheDevice().LocalNow();
+}
 
 // On waking, so that the menu's badge never sees the offer before its wait has been restored.
 void InGameCurrencySellerWithRewardedTimer::Awake() {

@@ -59,8 +59,9 @@ std::optional<ShopNotificationInfo> ShopNotificationController::FirstNotificatio
 }
 
 bool ShopNotificationController::HasAnyNotificationOnItemType(const ItemTypeSO* itemType) const {
-  return std::any_of(_notificationedItems.begin(), _notificationedItems.end(),
-                     [itemType](const ShopNotificationInfo& notice) { return SameGuid(notice.item->itemType, itemType); });
+  return std::any_of(
+      _notificationedItems.begin(), _notificationedItems.end(),
+      [itemType](const ShopNotificationInfo& notice) { return SameGuid(notice.item->itemType, itemType); });
 }
 
 void SellableWatchedRewardedRecorder::AddToSellableRecorder(const std::string& key) {
@@ -74,7 +75,9 @@ void SellableWatchedRewardedRecorder::RestoreState(const Value& state) {
   if (!state.IsNone()) _sellableRewardedRecorder = FromValue<OrderedMap<std::string, int>>(state);
 }
 
-void ShopItemController::OnEnable() { Listen(_shopAllSellableDataReturn, &ShopItemController::GetCurrentSellableDatas); }
+void ShopItemController::OnEnable() {
+  Listen(_shopAllSellableDataReturn, &ShopItemController::GetCurrentSellableDatas);
+}
 
 ShopAllSellableData ShopItemController::GetCurrentSellableDatas() const {
   ShopAllSellableData shop;
@@ -89,13 +92,15 @@ ShopAllSellableData ShopItemController::GetCurrentSellableDatas() const {
   return shop;
 }
 
-ShopItemSellableData ShopItemController::GetItemSellableData(const ShopItemData& data, const ItemSO* playerMainItem) const {
+ShopItemSellableData ShopItemController::GetItemSellableData(const ShopItemData& data,
+                                                             const ItemSO* playerMainItem) const {
   const int level = _playerItemTypeLevelController->OnItemLevelRequested(data.item);
-  ShopItemSellableData state{.shopItemData = &data,
-                             .currentWatchedRewardedCount = _rewardedRecorder->GetSellableWatchedRewardedCount(data.item->Guid()),
-                             .bought = level > 0,
-                             .equipped = SameGuid(playerMainItem, data.item),
-                             .notificationInfo = _shopNotificationController->FindItemInfo(data.item)};
+  ShopItemSellableData state{
+      .shopItemData = &data,
+      .currentWatchedRewardedCount = _rewardedRecorder->GetSellableWatchedRewardedCount(data.item->Guid()),
+      .bought = level > 0,
+      .equipped = SameGuid(playerMainItem, data.item),
+      .notificationInfo = _shopNotificationController->FindItemInfo(data.item)};
   _itemProgressController->GetItemLockStatus(data.item, state.lockData);
   if (!state.lockData.locked) _battlePassManager->GetItemLockStatus(data.item, state.lockData);
 
@@ -108,7 +113,8 @@ ShopItemSellableData ShopItemController::GetItemSellableData(const ShopItemData&
   state.nextBaseStats = StatsAt(*table, level);
   if (state.bought && !state.finished) {
     const ShopUpgradeData& step = data.shopUpgradeDatas.at(level - 1);
-    state.upgradeableWithItem = step.CanUpgradeWithItem() && _inventoryManager->HasEnoughItemStack(*step.itemAndAmountToUpgrade);
+    state.upgradeableWithItem =
+        step.CanUpgradeWithItem() && _inventoryManager->HasEnoughItemStack(*step.itemAndAmountToUpgrade);
   }
   return state;
 }
@@ -134,7 +140,8 @@ ShopSellableBuyResult ShopSellableBuyController::OnSellableBuyWithItemStack(cons
 ShopSellableBuyResult ShopSellableBuyController::OnShopItemDataBuyWithRewarded(const ShopItemData& data) {
   if (!data.CanBuyWithRewarded()) return {};
   _sellableWatchedRewardedRecorder->AddToSellableRecorder(data.item->Guid());
-  return {_sellableWatchedRewardedRecorder->GetSellableWatchedRewardedCount(data.item->Guid()) >= data.totalRewardedWatchToBuy};
+  return {_sellableWatchedRewardedRecorder->GetSellableWatchedRewardedCount(data.item->Guid()) >=
+          data.totalRewardedWatchToBuy};
 }
 
 }  // namespace Trevanik::Kestrum::Shop

@@ -54,14 +54,16 @@ void ShopBuyItemController::BuyWithInGamePrice() {
 
 void ShopBuyItemController::BuyWithRewarded() {
   if (!_offered) return;
-  _onRewardedRequested->RaiseEvent(Bind(this, [this, bought = _offered] { CompletePurchase(*bought); }),
-                                   [] { Log::Info("Buy Fail"); }, "BuyWeapon");
+  _onRewardedRequested->RaiseEvent(
+      Bind(this, [this, bought = _offered] { CompletePurchase(*bought); }), [] { Log::Info("Buy Fail"); }, "BuyWeapon");
 }
 
 void ShopBuyItemController::CompletePurchase(const ShopItemData& bought) {
   _onItemBought->RaiseEvent(bought.item);
   _onShopReload->RaiseEvent();
-  if (const auto* events = EventHelpers::EventBusinessHandler::Instance()) events->shopItemEventBusiness->ShopItemPurchase(ToLower(bought.item->displayName), 0, bought.totalRewardedWatchToBuy, false);
+  if (const auto* events = EventHelpers::EventBusinessHandler::Instance())
+    events->shopItemEventBusiness->ShopItemPurchase(ToLower(bought.item->displayName), 0,
+                                                    bought.totalRewardedWatchToBuy, false);
 }
 
 void ShopAnimationController::WeaponUpgradeAnimate() const {
@@ -103,7 +105,8 @@ void ShopUpgradeController::UpgradeWithMoney() {
 void ShopUpgradeController::UpgradeWithRewarded() {
   if (!_upgradeData) return;
   const auto onWatched = [this, item = _itemSO, level = _currentUpgradeLevel] { CompleteUpgrade(item, level); };
-  _onRewardedRequested->RaiseEvent(Bind(this, onWatched), [] { Log::Info("Fail Upgrade"); }, "WeaponUpgrade");
+  _onRewardedRequested->RaiseEvent(
+      Bind(this, onWatched), [] { Log::Info("Fail Upgrade"); }, "WeaponUpgrade");
 }
 
 void ShopUpgradeController::UpgradeWithFreeItem() {
@@ -116,7 +119,9 @@ void ShopUpgradeController::CompleteUpgrade(ItemSO* item, int level) {
   _onItemLevelUpgraded->RaiseEvent(item);
   _onShopReload->RaiseEvent();
   _shopAnimatonController->WeaponUpgradeAnimate();
-  if (const auto* events = EventHelpers::EventBusinessHandler::Instance()) events->shopItemEventBusiness->ShopItemUpgrade(ReplaceAll(ToLower(item->displayName), " ", "_"), level, false, "shop");
+  if (const auto* events = EventHelpers::EventBusinessHandler::Instance())
+    events->shopItemEventBusiness->ShopItemUpgrade(ReplaceAll(ToLower(item->displayName), " ", "_"), level, false,
+                                                   "shop");
 }
 
 void ShopButtonController::Setup(const ShopItemSellableData& data) const {

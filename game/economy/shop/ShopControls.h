@@ -30,7 +30,8 @@ class ShopEquipItemController : public Component {
   ItemEventChannelSO* _onPlayerMainItemUpdated = nullptr;
   Handle<ItemSO> _item;
 
-  REFLECT(ShopEquipItemController, Component, FIELDS(parentGO, _onShopReload, _onPlayerMainItemUpdated), METHODS(EquipItem))
+  REFLECT(ShopEquipItemController, Component, FIELDS(parentGO, _onShopReload, _onPlayerMainItemUpdated),
+          METHODS(EquipItem))
 };
 
 /// Sells an item for currency or, where it has no such price, for one video.

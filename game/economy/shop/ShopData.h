@@ -88,6 +88,7 @@ REQUEST_CHANNEL(ReturnShopAllSellableDataEventChannelSO, ShopAllSellableData);
 REQUEST_CHANNEL(ReturnListShopItemSellableDataEventChannelSO, std::vector<ShopItemTypeSellableData>);
 REQUEST_CHANNEL(ShopSellableBuyResultReturnShopSellableEventChannelSO, ShopSellableBuyResult, const ShopSellable&);
 REQUEST_CHANNEL(ShopItemDataBuyResultReturnShopItemDataEventChannelSO, ShopSellableBuyResult, const ShopItemData&);
-REQUEST_CHANNEL(ShopSellableBuyResultReturnShopUpgradeDataEventChannelSO, ShopSellableBuyResult, const ShopUpgradeData&);
+REQUEST_CHANNEL(ShopSellableBuyResultReturnShopUpgradeDataEventChannelSO, ShopSellableBuyResult,
+                const ShopUpgradeData&);
 
 }  // namespace Trevanik::Kestrum::Shop

@@ -27,7 +27,8 @@ void ShopTypeCardController::Setup(const std::vector<ShopItemTypeSellableData>& 
   }
 }
 
-void ShopItemCard::Setup(const ShopItemSellableData& data, ShopItemCardController& controller, UI::LayoutClickController& group) {
+void ShopItemCard::Setup(const ShopItemSellableData& data, ShopItemCardController& controller,
+                         UI::LayoutClickController& group) {
   _shopItemSellableData = data;
   _shopItemCardController = &controller;
   group.AddMember(_groupShopItemCard);
@@ -102,7 +103,8 @@ void ShopPanelController::Setup() {
 }
 
 void ShopPanelController::CreateItemCardsByType(ItemTypeSO* itemTypeSO) {
-  if (!SameGuid(std::exchange(lastClickType, itemTypeSO), itemTypeSO)) ShowTab(_shopAllSellableDataReturn->RaiseEvent());
+  if (!SameGuid(std::exchange(lastClickType, itemTypeSO), itemTypeSO))
+    ShowTab(_shopAllSellableDataReturn->RaiseEvent());
 }
 
 void ShopPanelController::ShowTab(const ShopAllSellableData& shop) const {

@@ -14,7 +14,8 @@ class ShopItemCardController;
 /// The tab of one item type.
 class ShopTypeCard : public Component {
  public:
-  void Setup(const ShopItemTypeSellableData& data, UI::LayoutClickController& group, bool isSelected, GridLayoutGroup* itemListGrid);
+  void Setup(const ShopItemTypeSellableData& data, UI::LayoutClickController& group, bool isSelected,
+             GridLayoutGroup* itemListGrid);
   void OnClick();
 
  private:
@@ -25,8 +26,8 @@ class ShopTypeCard : public Component {
   ItemTypeSO* _itemTypeSO = nullptr;
   Handle<GridLayoutGroup> _itemListGrid;
 
-  REFLECT(ShopTypeCard, Component, FIELDS(newIconGO, typeSelectText, typeSelectedText, groupShopItem, _clickOnTypeButton),
-          METHODS(OnClick))
+  REFLECT(ShopTypeCard, Component,
+          FIELDS(newIconGO, typeSelectText, typeSelectedText, groupShopItem, _clickOnTypeButton), METHODS(OnClick))
 };
 
 class ShopTypeCardController : public Component {
@@ -114,7 +115,8 @@ class ShopPanelController : public Component {
 
   REFLECT(ShopPanelController, Component,
           FIELDS(lastClickType, _shopTypeController, _shopItemCardController, _shopPreviewController,
-                 _clickOnTypeButton, _onShopReload, _shopNotificationRequest, _shopAllSellableDataReturn, _onShopNoNewItem),
+                 _clickOnTypeButton, _onShopReload, _shopNotificationRequest, _shopAllSellableDataReturn,
+                 _onShopNoNewItem),
           METHODS(PanelOpen, PanelClose))
 };
 

@@ -2,7 +2,8 @@
 
 namespace Trevanik::Kestrum::Shop {
 
-void ShopStatCard::Setup(const BaseStat<UnitStatTypeSO>& currentStat, const BaseStat<UnitStatTypeSO>& upgradeStat) const {
+void ShopStatCard::Setup(const BaseStat<UnitStatTypeSO>& currentStat,
+                         const BaseStat<UnitStatTypeSO>& upgradeStat) const {
   const UnitStatTypeSO& type = *currentStat.type;
   statIconImage->sprite = type.icon;
   statIconImage->rect().SetSizeDelta(type.shopUISize);
@@ -24,7 +25,11 @@ void ShopStatCard::Setup(const BaseStat<UnitStatTypeSO>& currentStat, const Base
   const bool isGain = (to > from) == type.positive;
   statPlusImage->color = isGain ? positiveColor : negativeColor;
   fillTo(*statPlusImage, std::max(from, to));
-  statText->text = fmt::format("{}><color={}>{}</color>", from, isGain ? "#14FF00" : type.positive ? "#FF0000" : "#D72E2E", to);
+  statText->text = fmt::format("{}><color={}>{}</color>", from,
+                               isGain          ? "#14FF00"
+                               : type.positive ? "#FF0000"
+                                               : "#D72E2E",
+                               to);
 }
 
 void ShopStatController::Setup(const ShopItemSellableData& data, const std::optional<ShopItemSellableData>& equipped) {

@@ -15,12 +15,19 @@ namespace Trevanik::Kestrum {
 void RegisterShopTypes(TypeRegistry& types) {
   using namespace Caching;
   using namespace Shop;
-  types.Add<ShopItemTypeDataSO, ShopItemController, ShopNotificationController, SellableWatchedRewardedRecorder, ShopSellableBuyController>();
-  types.Add<ShopPanelController, ShopTypeCardController, ShopTypeCard, ShopItemCardController, ShopItemCard, ShopStatController, ShopStatCard, ShopStatBarCard, ShopStarBarController>();
-  types.Add<ShopButtonController, ShopBuyItemController, ShopEquipItemController, ShopLockedItemController, ShopUpgradeController, ShopAnimationController>();
-  types.Add<ShopPreviewController, ShopPreviewMouseRotate, ShopPreviewObjectBringer, ShopBodyBringer, ShopBodyController>();
+  types.Add<ShopItemTypeDataSO, ShopItemController, ShopNotificationController, SellableWatchedRewardedRecorder,
+            ShopSellableBuyController>();
+  types.Add<ShopPanelController, ShopTypeCardController, ShopTypeCard, ShopItemCardController, ShopItemCard,
+            ShopStatController, ShopStatCard, ShopStatBarCard, ShopStarBarController>();
+  types.Add<ShopButtonController, ShopBuyItemController, ShopEquipItemController, ShopLockedItemController,
+            ShopUpgradeController, ShopAnimationController>();
+  types.Add<ShopPreviewController, ShopPreviewMouseRotate, ShopPreviewObjectBringer, ShopBodyBringer,
+            ShopBodyController>();
   types.Add<CurrencyItemSO, InGameCurrencySellerWithRewarded, InGameCurrencySellerWithRewardedTimer>();
-  types.Add<ReturnShopAllSellableDataEventChannelSO, ReturnListShopItemSellableDataEventChannelSO, ShopSellableBuyResultReturnShopSellableEventChannelSO, ShopItemDataBuyResultReturnShopItemDataEventChannelSO, ShopSellableBuyResultReturnShopUpgradeDataEventChannelSO, ICachedPreviewObjectReturnByItemEventChannelSO>();
+  types
+      .Add<ReturnShopAllSellableDataEventChannelSO, ReturnListShopItemSellableDataEventChannelSO,
+           ShopSellableBuyResultReturnShopSellableEventChannelSO, ShopItemDataBuyResultReturnShopItemDataEventChannelSO,
+           ShopSellableBuyResultReturnShopUpgradeDataEventChannelSO, ICachedPreviewObjectReturnByItemEventChannelSO>();
 }
 
 }  // namespace Trevanik::Kestrum

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticles.h"
-#include "game/ui/panels/RewardedMultiplier.h"
 #include "game/level/analytics/EventBusiness.h"
+#include "game/ui/panels/RewardedMultiplier.h"
 
 namespace Trevanik::Kestrum::UI {
 
@@ -58,7 +58,8 @@ void CompleteEarnCommand::ValueIncreaser(int valueTarget, int valueStart, Text& 
 
 void CompletePanelController::OpenPanel() {
   OpenInteraction();
-  if (const auto* events = EventHelpers::EventBusinessHandler::Instance()) events->levelEventBusiness->LevelComplete(TruncateToInt(_onInLevelTimerRequested->RaiseEvent()));
+  if (const auto* events = EventHelpers::EventBusinessHandler::Instance())
+    events->levelEventBusiness->LevelComplete(TruncateToInt(_onInLevelTimerRequested->RaiseEvent()));
   Executer().StartExecuteCommands();
 }
 
@@ -80,7 +81,8 @@ void CompletePanelController::OnContinueClicked() {
 void CompletePanelController::StartMoneyFlowAndLoadMainMenu(bool isRewarded) {
   const int multiplier = _completeEarnCommand->Multiplier().CurrentMultiplier();
   const std::string action = isRewarded ? fmt::format("multiplier_x{}", multiplier) : "continue";
-  if (const auto* events = EventHelpers::EventBusinessHandler::Instance()) events->levelActionEventBusiness->TriggerLevelWinAction(action);
+  if (const auto* events = EventHelpers::EventBusinessHandler::Instance())
+    events->levelActionEventBusiness->TriggerLevelWinAction(action);
 
   ListenForLife(_flowParticleAnimation->onFirstParticleFinished, &CompletePanelController::TransferEarnedMoneyToWallet);
   ListenForLife(_flowParticleAnimation->onLastParticleFinished, &CompletePanelController::OnLoadMainMenu);

@@ -70,7 +70,9 @@ void CompleteProgressCommand::ClaimedItem() {
   _onItemBought->RaiseEvent(_item);
   _takenProgressItemPanelGO->SetActive(true);
   _showProgressPanelGO->SetActive(false);
-  if (const auto* events = EventHelpers::EventBusinessHandler::Instance()) events->lootboxEventBusiness->OnLootboxClaim(ReplaceAll(ToLower(_item->displayName), " ", "_"), true, EventHelpers::LootboxClaimPoint::CompletePanel);
+  if (const auto* events = EventHelpers::EventBusinessHandler::Instance())
+    events->lootboxEventBusiness->OnLootboxClaim(ReplaceAll(ToLower(_item->displayName), " ", "_"), true,
+                                                 EventHelpers::LootboxClaimPoint::CompletePanel);
 }
 
 void CompleteProgressCommand::CommandComplete() {

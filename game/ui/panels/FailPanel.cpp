@@ -1,9 +1,9 @@
 #include "game/ui/panels/FailPanel.h"
 
 #include "engine/ui/Text.h"
+#include "game/level/analytics/EventBusiness.h"
 #include "game/level/util/InterfaceHelpers.h"
 #include "game/ui/panels/CompletePanel.h"
-#include "game/level/analytics/EventBusiness.h"
 
 namespace Trevanik::Kestrum::UI {
 
@@ -62,7 +62,8 @@ void FailReviveButtonInteractionCommand::CommandReset() { _warningButtonHandler-
 void FailPanelController::OpenPanel() {
   ScriptedPanelController::OpenPanel();
   _isOpen = true;
-  if (const auto* events = EventHelpers::EventBusinessHandler::Instance()) events->levelEventBusiness->LevelFail(_onCurrentStageIndexRequested->RaiseEvent(), "player_dead");
+  if (const auto* events = EventHelpers::EventBusinessHandler::Instance())
+    events->levelEventBusiness->LevelFail(_onCurrentStageIndexRequested->RaiseEvent(), "player_dead");
   OpenInteraction();
   Executer().StartExecuteCommands();
   _onLevelCompeltePanelOpen->RaiseEvent();
@@ -81,9 +82,9 @@ void FailPanelController::Restart() {
   if (_levelType == LevelType::Bounty) return _onBountyLevelRestart->RaiseEvent();
   _onLevelRestart->RaiseEvent();
   if (const auto* events = EventHelpers::EventBusinessHandler::Instance()) {
-events->levelActionEventBusiness->TriggerLevelFailAction("continue");
-events->levelEventBusiness->LevelRestart();
-}
+    events->levelActionEventBusiness->TriggerLevelFailAction("continue");
+    events->levelEventBusiness->LevelRestart();
+  }
 }
 
 void FailPanelController::OnPlayerReviveWithRewarded() {
@@ -93,7 +94,8 @@ void FailPanelController::OnPlayerReviveWithRewarded() {
 }
 
 void FailPanelController::ReviveRewardedComplete() {
-  if (const auto* events = EventHelpers::EventBusinessHandler::Instance()) events->levelActionEventBusiness->TriggerLevelFailAction("revive");
+  if (const auto* events = EventHelpers::EventBusinessHandler::Instance())
+    events->levelActionEventBusiness->TriggerLevelFailAction("revive");
   _rewardItemEvent->RaiseEvent({_reviveKitItem, 1});
   _onPlayerRevive->RaiseEvent();
   // A revive closes the panel. After a target's escape there is nobody to revive, and the player keeps the kit.
