@@ -4,6 +4,8 @@ namespace Engine {
 
 void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   // A line for each feature.
+  RegisterVideoTypes(types);
+  RegisterMarkdownTypes(types);
   RegisterUITypes(types);
   RegisterRenderTypes(types);
   RegisterAudioTypes(types);

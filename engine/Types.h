@@ -8,6 +8,8 @@ namespace Engine {
 void RegisterTypes(TypeRegistry& types);
 
 // Each of these is in the Types.cpp of its feature's folder.
+void RegisterVideoTypes(TypeRegistry& types);
+void RegisterMarkdownTypes(TypeRegistry& types);
 void RegisterUITypes(TypeRegistry& types);
 void RegisterRenderTypes(TypeRegistry& types);
 void RegisterAudioTypes(TypeRegistry& types);

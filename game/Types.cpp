@@ -6,6 +6,7 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   // A line for each feature.
   RegisterSeasonTypes(types);
   RegisterShopTypes(types);
+  RegisterAnalyticsTypes(types);
   RegisterBattlePassTypes(types);
   RegisterMissionTypes(types);
   RegisterEarningTypes(types);

@@ -10,6 +10,7 @@ void RegisterTypes(TypeRegistry& types);
 // Each of these is in the Types.cpp of its feature's folder.
 void RegisterSeasonTypes(TypeRegistry& types);
 void RegisterShopTypes(TypeRegistry& types);
+void RegisterAnalyticsTypes(TypeRegistry& types);
 void RegisterBattlePassTypes(TypeRegistry& types);
 void RegisterMissionTypes(TypeRegistry& types);
 void RegisterEarningTypes(TypeRegistry& types);

@@ -28,7 +28,6 @@ struct DeviceInfo {
   std::string language = "en";  ///< A locale code.
   std::string launchUrl;        ///< The link that opened the program, if one did.
   double refreshRate = 60;      ///< Hertz. The window sets it.
-  bool isMobile = false;
   bool isAndroid = false;
 };
 
@@ -65,7 +64,6 @@ class Device {
   Calendar calendar;
   Haptics haptics;
   HttpClient http;
-  int vSyncCount = 1;  ///< Screen refreshes a frame; 0 leaves the pace to the target frame rate.
   /// Told of each link that activates the running program.
   std::function<void(const std::string& url)> onDeepLink;
   std::vector<std::string> openedUrls;  ///< On a simulated device.

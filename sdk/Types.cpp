@@ -4,6 +4,8 @@ namespace OrvalleGames {
 
 void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   // A line for each feature.
+  RegisterServiceTypes(types);
+  RegisterSdkCoreTypes(types);
 }
 
 }  // namespace OrvalleGames

@@ -8,5 +8,7 @@ namespace OrvalleGames {
 void RegisterTypes(TypeRegistry& types);
 
 // Each of these is in the Types.cpp of its feature's folder.
+void RegisterServiceTypes(TypeRegistry& types);
+void RegisterSdkCoreTypes(TypeRegistry& types);
 
 }  // namespace OrvalleGames

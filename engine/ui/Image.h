@@ -20,6 +20,8 @@ class Image final : public Graphic {
   void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
   /// Shows pixels of its own in place of a sprite: a download, or a video's frame.
   void SetBitmap(Bitmap bitmap);
+  /// Frees those pixels.
+  void ClearBitmap() { _ownSprite.reset(); }
   void Validate(ContentCheck& check) const override;
 
   Handle<Sprite> sprite;

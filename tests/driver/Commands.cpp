@@ -7,6 +7,7 @@ void AddCommands(Driver& driver) {
   AddDrawCommands(driver);
   AddProgressCommands(driver);
   AddLevelCommands(driver);
+  AddSdkCommands(driver);
   AddStatsCommand(driver);
   AddPlayCommand(driver);
   AddWidgetCommands(driver);

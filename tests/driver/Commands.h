@@ -11,6 +11,7 @@ void AddCoreCommands(Driver& driver);
 void AddDrawCommands(Driver& driver);
 void AddProgressCommands(Driver& driver);
 void AddLevelCommands(Driver& driver);
+void AddSdkCommands(Driver& driver);
 void AddStatsCommand(Driver& driver);
 void AddPlayCommand(Driver& driver);
 void AddWidgetCommands(Driver& driver);

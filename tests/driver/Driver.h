@@ -70,6 +70,8 @@ class Driver {
 
   /// Tolerates logged errors that contain this text.
   void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text)}); }
+  /// The same, for an error that need not come.
+  void TolerateError(std::string text) { _expectedErrors.push_back({std::move(text), true}); }
   std::vector<std::string> TakeUnexpectedErrors() { return std::exchange(_unexpectedErrors, {}); }
   std::vector<std::string> MissingErrors() const;
 

@@ -49,10 +49,8 @@ void GameInitializeManager::Awake() {
 }
 
 void GameInitializeManager::Start() {
-  Platform::Device& device = TheDevice();
-  // Rounds a half to the even neighbour.
-  Runtime::Current().targetFrameRate = std::max(1, static_cast<int>(std::nearbyint(device.info.refreshRate)));
-  if (device.info.isMobile) device.vSyncCount = 0;
+  // Rounds a half to the even neighbour. This alone sets the pace: the window never waits for the vertical sync.
+  Runtime::Current().targetFrameRate = std::max(1, static_cast<int>(std::nearbyint(TheDevice().info.refreshRate)));
   After(RealSeconds(0.25f), this, [this] { Initialize(); });
 }
 

@@ -1,0 +1,89 @@
+#include "sdk/backends/local/LocalSdk.h"
+#include "tests/driver/Commands.h"
+
+namespace Driving {
+namespace {
+
+using namespace OrvalleGames::Backends;
+
+/// What outlasts a run of the game.
+struct SdkState {
+  Value::List calls;
+  std::map<std::string, SdkRule> rules;
+};
+
+/// `sdk [PREFIX]`: the calls since the last `sdk`, or those of them whose "sdk.call" starts so.
+void ListCalls(SdkState& state, Command& command) {
+  Value::List calls = std::exchange(state.calls, {});
+  std::erase_if(calls, [prefix = command.Word(0, "")](const Value& call) {
+    return !(call["sdk"].AsString() + "." + call["call"].AsString()).starts_with(prefix);
+  });
+  command.answer["count"] = Count(calls);
+  command.answer["calls"] = std::move(calls);
+}
+
+SdkRule ReadRule(const Command& command) {
+  using enum SdkRule::Outcome;
+  const OrderedMap<std::string, SdkRule::Outcome> outcomes{
+      {"ok", Success}, {"fail", Failure}, {"silent", Silence}, {"throw", Exception}};
+  SdkRule rule;
+  for (size_t i = 1; i < command.words.size() && rule.value.IsNone(); ++i) {
+    const std::string& word = command.Word(i);
+    if (outcomes.Contains(word)) {
+      rule.outcome = outcomes.GetOr(word);
+    } else if (word == "delay") {
+      rule.delay = command.Number(++i);
+    } else if (word == "value") {
+      rule.value = command.Rest(i + 1);
+    } else {
+      throw CommandError("expected ok, fail, silent, throw, delay S, value V or send V");
+    }
+  }
+  return rule;
+}
+
+/// `sdk-script SDK[.CALL] [ok|fail|silent|throw] [delay S] [value V]`, `sdk-script SDK.NAME send V`, `sdk-script clear`.
+void Script(SdkState& state, Driver& driver, Command& command) {
+  const std::string& target = command.Word(0);
+  if (target == "clear") {
+    state.rules.clear();
+  } else if (command.Word(1) != "send") {
+    state.rules[target] = ReadRule(command);
+  } else {
+    return PerRun<SdkScript>().onSend.Raise(target, command.words.size() > 2 ? command.Rest(2) : Value());
+  }
+  if (driver.IsRunning()) PerRun<SdkScript>().rules = state.rules;
+}
+
+void SetNetwork(Driver& driver, Command& command) {
+  using enum Platform::Reachability;
+  const bool isOn = command.Word(0) == "on";
+  if (!isOn && command.Word(0) != "off") throw CommandError("expected on or off");
+  driver.device->SetReachability(isOn ? LocalNetwork : NotReachable);
+  if (isOn) return;
+  // What an offline start is bound to log.
+  driver.TolerateError("App is offline");
+  driver.TolerateError("Reason: No internet");
+}
+
+void MoveClock(Driver& driver, Command& command) {
+  driver.device->calendar.Advance(TimeSpan::FromSeconds(command.Number(0)));
+  command.answer["now"] = driver.device->LocalNow();
+}
+
+}  // namespace
+
+void AddSdkCommands(Driver& driver) {
+  const auto state = std::make_shared<SdkState>();
+  driver.onLaunch.Add(&driver, [state] {
+    PerRun<SdkScript>().rules = state->rules;
+    PerRun<SdkJournal>().onRecorded.Add(state.get(), [state](const Value& call) { state->calls.push_back(call); });
+  });
+  driver.AddCommand("sdk", [state](Driver&, Command& command) { ListCalls(*state, command); });
+  const Driver::Handler script = [state](Driver& running, Command& command) { Script(*state, running, command); };
+  driver.AddCommand("sdk-script", script, false);
+  driver.AddCommand("network", SetNetwork, false);
+  driver.AddCommand("clock", MoveClock, false);
+}
+
+}  // namespace Driving
