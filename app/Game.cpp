@@ -4,7 +4,9 @@
 #include "engine/core/Scene.h"
 #include "framework/Types.h"
 #include "game/Types.h"
+#include "sdk/LoadHooks.h"
 #include "sdk/Types.h"
+#include "sdk/backends/local/LocalBackends.h"
 
 namespace App {
 
@@ -20,6 +22,11 @@ std::filesystem::path DefaultContentFolder() {
   return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "content";
 }
 
-void Boot() { Engine::Scenes::Load(Engine::Scenes::AddressOf(0), Engine::Scenes::Mode::Single); }
+void Boot() {
+  OrvalleGames::Backends::InstallLocalBackends();
+  OrvalleGames::BeforeFirstScene();
+  Engine::Scenes::Load(Engine::Scenes::AddressOf(0), Engine::Scenes::Mode::Single);
+  OrvalleGames::AfterFirstScene();
+}
 
 }  // namespace App

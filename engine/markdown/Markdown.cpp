@@ -14,7 +14,7 @@ namespace {
 
 std::string_view Decoded(std::string_view entity) {
   constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
-      {"&amp;", "&"},  {"&lt;", "<"},   {"&gt;", ">"},   {"&quot;", "\""}, {"&apos;", "'"}, {"&#39;", "'"},
+      {"&amp;", "&"},  {"&lt;", "<"},   {"&gt;", ">"},  {"&quot;", "\""}, {"&apos;", "'"}, {"&#39;", "'"},
       {"&nbsp;", " "}, {"&copy;", "©"}, {"&reg;", "®"}, {"&ndash;", "–"}, {"&mdash;", "—"}};
   for (const auto& [name, character] : kEntities) {
     if (name == entity) return character;
@@ -48,7 +48,8 @@ class Writer {
   }
 
   void EnterSpan(MD_SPANTYPE type, const void* detail) {
-    if (type != MD_SPAN_A) return Write(type == MD_SPAN_STRONG ? "<b>" : type == MD_SPAN_EM ? "<color=white>" : "<color=muted>");
+    if (type != MD_SPAN_A)
+      return Write(type == MD_SPAN_STRONG ? "<b>" : type == MD_SPAN_EM ? "<color=white>" : "<color=muted>");
     const MD_ATTRIBUTE& address = static_cast<const MD_SPAN_A_DETAIL*>(detail)->href;
     Write(fmt::format("<link={}><color=video>", document.links.size()));
     document.links.push_back(ReplaceAll({address.text, address.size}, "&amp;", "&"));
@@ -88,7 +89,9 @@ Writer& WriterAt(void* address) { return *static_cast<Writer*>(address); }
 
 RichDocument RenderMarkdown(std::string_view source, float textSize) {
   MD_PARSER parser{.flags = MD_FLAG_NOHTML | MD_FLAG_PERMISSIVEURLAUTOLINKS};
-  parser.enter_block = [](MD_BLOCKTYPE type, void* detail, void* to) { return WriterAt(to).EnterBlock(type, detail), 0; };
+  parser.enter_block = [](MD_BLOCKTYPE type, void* detail, void* to) {
+    return WriterAt(to).EnterBlock(type, detail), 0;
+  };
   parser.leave_block = [](MD_BLOCKTYPE type, void*, void* to) { return WriterAt(to).LeaveBlock(type), 0; };
   parser.enter_span = [](MD_SPANTYPE type, void* detail, void* to) { return WriterAt(to).EnterSpan(type, detail), 0; };
   parser.leave_span = [](MD_SPANTYPE type, void*, void* to) { return WriterAt(to).LeaveSpan(type), 0; };

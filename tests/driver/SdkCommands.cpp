@@ -42,7 +42,8 @@ SdkRule ReadRule(const Command& command) {
   return rule;
 }
 
-/// `sdk-script SDK[.CALL] [ok|fail|silent|throw] [delay S] [value V]`, `sdk-script SDK.NAME send V`, `sdk-script clear`.
+/// `sdk-script SDK[.CALL] [ok|fail|silent|throw] [delay S] [value V]`, `sdk-script SDK.NAME send V`, `sdk-script
+/// clear`.
 void Script(SdkState& state, Driver& driver, Command& command) {
   const std::string& target = command.Word(0);
   if (target == "clear") {

@@ -47,6 +47,7 @@ void LevelEventBusiness::LevelComplete(int completionTimeInSec) {
   const float percent = _onPlayerInLevelAccuracyRequested->RaiseEvent() * 100;
   SendLevelEvent("complete", {{"level_complete_time", std::to_string(completionTimeInSec)},
                               {"accuracy", std::to_string(std::isfinite(percent) ? static_cast<int>(percent) : 0)}});
+  _onLevelBusiness->RaiseEvent(LevelNumber() - 1);
 }
 
 void LevelEventBusiness::LevelRestart() { SendLevelEvent("restart"); }

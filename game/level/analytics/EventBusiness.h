@@ -51,9 +51,11 @@ class LevelEventBusiness : public InLevelEventBusiness {
   InventorySystem::ItemTypeSO* _assaultRifleItemType = nullptr;
   InventorySystem::ItemReturnByItemTypeEventChannelSO* _onMainItemRequested = nullptr;
   FloatReturnEventChannelSO* _onPlayerInLevelAccuracyRequested = nullptr;
+  IntEventChannelSO* _onLevelBusiness = nullptr;
 
   REFLECT(LevelEventBusiness, InLevelEventBusiness,
-          FIELDS(_pistolItemType, _assaultRifleItemType, _onMainItemRequested, _onPlayerInLevelAccuracyRequested))
+          FIELDS(_pistolItemType, _assaultRifleItemType, _onMainItemRequested, _onPlayerInLevelAccuracyRequested,
+                 _onLevelBusiness))
 };
 
 /// What the player chose on a level-end panel.

@@ -3,6 +3,7 @@
 #include "engine/ui/Widgets.h"
 #include "platform/Device.h"
 #include "sdk/services/consent/DataUsageConsentManager.h"
+#include "sdk/services/privacy/PrivacyPolicy.h"
 
 namespace OrvalleGames::DataUsageConsent {
 namespace {
@@ -30,8 +31,11 @@ void DetailedConsentView::Set(const DataUsageConsentConfig& config) {
 void DetailedConsentView::OnPointerClick(const PointerEvent& pointer) {
   const std::optional<std::string> link = _consentText->LinkAt(pointer.position);
   if (!_config) return;
-  if (link == kPrivacyLink) TheDevice().OpenUrl(_config->privacyPolicyURL);
-  if (link == kTermsLink) TheDevice().OpenUrl(_config->termsAndConditionsURL);
+  // Where there is no page to open, the player can still read what they are agreeing to.
+  using PrivacyPolicyPopup::PrivacyPolicy;
+  if (link == kPrivacyLink && !TheDevice().OpenUrl(_config->privacyPolicyURL)) PrivacyPolicy::ShowPrivacyPopup();
+  if (link == kTermsLink && !TheDevice().OpenUrl(_config->termsAndConditionsURL))
+    PrivacyPolicy::ShowTermsAndConditions();
 }
 
 void DetailedConsentView::OnOkClick() {
