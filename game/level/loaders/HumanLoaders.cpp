@@ -6,6 +6,7 @@
 #include "game/combat/player/PlayerStateMachine.h"
 #include "game/economy/equipment/ItemSlots.h"
 #include "game/economy/player/PlayerEquipment.h"
+#include "game/level/stages/Phase.h"
 #include "game/level/units/UnitDamageTakeHandler.h"
 #include "game/level/units/UnitStats.h"
 
@@ -88,6 +89,15 @@ void EnemyAIUnitLoader::BuffDamage(const ItemSO* weapon) const {
   if (!damage) return;
   const float total = damage->TotalValue();
   damage->AddModifier({_onAIDamageBuffRateRequested->RaiseEvent() * total - total, StatModifierType::Flat, 0, weapon});
+}
+
+void EnemyAIUnitLoader::Validate(ContentCheck& check) const {
+  HumanAIUnitLoader::Validate(check);
+  const auto* phase = GetComponentInParent<GFAs::Stages::PhaseOfStage>();
+  for (const FightPositionData& position : _fightPositionUpdateData.fightPositionDatas) {
+    check.Require(!phase || position.fightArea.Get() != phase->PlayerFightArea(), "_fightPositionUpdateData",
+                  "areas other than the player's");
+  }
 }
 
 void BossAIUnitLoader::SetupUnit() {

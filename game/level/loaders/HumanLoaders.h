@@ -68,6 +68,7 @@ class HumanAIUnitLoader : public HumanUnitLoader {
 class EnemyAIUnitLoader : public HumanAIUnitLoader {
  public:
   void SetupUnit() override;
+  void Validate(ContentCheck& check) const override;
 
  protected:
   Handle<EnemyAIUnit> enemyAIUnit;

@@ -1,6 +1,8 @@
 #include "game/level/stages/StageController.h"
 
+#include "engine/content/ContentCheck.h"
 #include "game/level/analytics/EventBusiness.h"
+#include "game/level/stages/LevelActions.h"
 #include "game/level/units/Unit.h"
 
 namespace Trevanik::Kestrum::GFAs::Stages {
@@ -72,6 +74,17 @@ bool StageController::WouldDeathsCompleteLevel(const std::vector<ISource*>& sour
   if (sources.empty() || !IsThisLastStage() || !CurrentStage()->IsInLastPhase()) return false;
   const UnitList alive = CurrentStage()->AllAliveUnits();
   return std::all_of(alive.begin(), alive.end(), [&](Unit* unit) { return Contains(sources, unit); });
+}
+
+void StageController::Validate(ContentCheck& check) const {
+  if (!_stages.empty()) return;
+  bool areUnitsLoaded = false;
+  for (GameFlowAction* action : object().GetComponentsInChildren<GameFlowAction>()) {
+    if (dynamic_cast<TriggerUnitLoadAndSetTarget*>(action)) areUnitsLoaded = true;
+    if (!dynamic_cast<Stage*>(action)) continue;
+    check.Require(std::exchange(areUnitsLoaded, false), "_stages",
+                  "a TriggerUnitLoadAndSetTarget before " + action->object().name + ", or it never ends");
+  }
 }
 
 }  // namespace Trevanik::Kestrum::GFAs::Stages

@@ -34,6 +34,8 @@ class StageController : public Component {
   bool IsThisLastStage() const { return TotalStageCount() == _completedStageCount + 1; }
   UnitLoaderList GetAllUnitLoaders() const;
 
+  void Validate(ContentCheck& check) const override;
+
  private:
   void Awake() override;
   void OnEnable() override;
