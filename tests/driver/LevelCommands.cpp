@@ -22,7 +22,6 @@ constexpr const char* kWaysOn[] = {
     // The end of a level.
     "SkipItem",
     "NoThanks",
-    "SkipItem",
     "Continue",
     "FailPanel/Restart",
     // The main menu.
