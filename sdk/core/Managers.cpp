@@ -10,9 +10,17 @@
 namespace OrvalleGames::Drimble::Utilities {
 namespace {
 
-// Not PerRun, which only the main thread may reach. The dispatcher empties it when the run ends.
+// Not PerRun, which only the main thread may reach.
 std::recursive_mutex queueMutex;
 std::deque<Action> executionQueue;
+
+/// Keeps what one run has queued from reaching the next.
+struct QueueSweeper {
+  ~QueueSweeper() {
+    std::scoped_lock lock(queueMutex);
+    executionQueue.clear();
+  }
+};
 
 }  // namespace
 
@@ -47,10 +55,9 @@ void MainThreadDispatcher::Update() {
   }
 }
 
-void MainThreadDispatcher::OnDestroy() {
-  SingletonBehaviour::OnDestroy();
-  std::scoped_lock lock(queueMutex);
-  executionQueue.clear();
+void MainThreadDispatcher::Awake() {
+  SingletonBehaviour::Awake();
+  PerRun<QueueSweeper>();
 }
 
 void AdIdUtility::FetchAndDo(std::function<void(const std::string&)> callback) {

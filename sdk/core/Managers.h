@@ -27,8 +27,8 @@ class MainThreadDispatcher : public SingletonBehaviour<MainThreadDispatcher> {
   static std::shared_ptr<const Completion> EnqueueAsync(Action action);
 
  private:
+  void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 };
 
 namespace AdIdUtility {

@@ -1,0 +1,164 @@
+#include <unistd.h>
+
+#include "engine/serialization/Binary.h"
+#include "engine/serialization/Json.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace Platform {
+namespace {
+
+using namespace Engine;
+using namespace std::string_literals;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Step = FileWriter::Step;
+
+constexpr Step kSteps[] = {Step::CreateTemporary, Step::WriteFirstHalf, Step::WriteSecondHalf, Step::Sync,
+                           Step::Rename,          Step::SyncFolder};
+
+class PlatformTest : public EngineTest {
+ protected:
+  HttpResponse Fetch(HttpRequest request) {
+    std::optional<HttpResponse> answer;
+    Launch();
+    device.http.Get(std::move(request), [&](const HttpResponse& response) { answer = response; });
+    EXPECT_FALSE(answer);
+    RunUntil([&] { return answer.has_value(); });
+    return answer.value();
+  }
+
+  Device& device = *driver.device;
+  const std::filesystem::path file = device.DataFolder() / "deep/file";
+};
+
+TEST_F(PlatformTest, AWriteThatFailsOrDiesAtAnyStepLeavesAWholeFile) {
+  for (const auto broken : kSteps) {
+    const std::string expected = broken == FileWriter::Step::SyncFolder ? "the new content" : "old";
+    const FileWriter failing{[&](auto step) { return step != broken; }};
+    device.files.Write(file, "old");
+    EXPECT_THROW(failing.Write(file, "the new content"), FileError);
+    EXPECT_EQ(ReadFile(file), expected);
+    EXPECT_FALSE(ReadFile(file.string() + ".tmp"));
+
+    const FileWriter dying{[&](auto step) { return step != broken || (_exit(9), false); }};
+    device.files.Write(file, "old");
+    EXPECT_EXIT(dying.Write(file, "the new content"), ::testing::ExitedWithCode(9), "");
+    EXPECT_EQ(ReadFile(file), expected);
+  }
+  EXPECT_THROW(ReadFile(file.parent_path()), FileError);
+}
+
+TEST_F(PlatformTest, ADataFolderServesOneCopyAtATime) {
+  EXPECT_THROW(Device({.dataFolder = device.DataFolder(), .simulated = true}), FileError);
+  device.files.Write(file, "");
+  EXPECT_THROW(FolderLock(file / "below"), FileError);
+  { FolderLock first(file.parent_path()); }
+  EXPECT_NO_THROW(FolderLock(file.parent_path()));
+}
+
+TEST_F(PlatformTest, PreferencesLastOnceFlushedByAPauseOrAQuit) {
+  const std::string awkward = "a=1\n2:\0b"s;
+  Preferences& preferences = device.preferences;
+  Launch();
+  preferences.SetString(awkward, awkward);
+  Drive("pause");
+  preferences.SetInt("lost", 1);
+  driver.Stop(false);
+  Launch();
+  preferences.SetInt("kept", -7);
+  Relaunch();
+
+  EXPECT_EQ(preferences.GetString(awkward), awkward);
+  EXPECT_FALSE(preferences.Has("lost"));
+  EXPECT_EQ(preferences.GetInt("kept"), -7);
+  EXPECT_EQ(preferences.GetString("kept", "other type"), "other type");
+}
+
+TEST_F(PlatformTest, PreferencesSurviveAFullDiskAndDamage) {
+  Preferences& preferences = device.preferences;
+  ExpectError("No space left");
+  preferences.SetInt("a", 1);
+  device.files.beforeStep = [](auto) { return false; };
+  EXPECT_FALSE(preferences.Flush());
+  device.files.beforeStep = nullptr;
+  EXPECT_TRUE(preferences.Flush());
+
+  const std::string sound = ReadFile(device.DataFolder() / "preferences").value();
+  for (const char* damage : {"1:b=999:x\n", "-1:b=1\n", "1:b=99999999999\n", "7=1\n", "1:b=2"}) {
+    device.files.Write(device.DataFolder() / "preferences", sound + damage);
+    preferences.Reload();
+    EXPECT_EQ(preferences.GetInt("a"), 1);
+    EXPECT_FALSE(preferences.Has("b")) << damage;
+  }
+}
+
+TEST_F(PlatformTest, TheSimulatedCalendarFollowsFramesAndJumps) {
+  device.calendar.simulatedZone = TimeSpan::FromSeconds(-2 * 3600);
+  RunFor(1.5);
+  Drive("clock +86400");
+  EXPECT_EQ(FormatDate(device.UtcNow()), "2025-01-07 12:00:01");
+  EXPECT_EQ(FormatDate(device.LocalNow()), "2025-01-07 10:00:01");
+}
+
+TEST_F(PlatformTest, OnlyWebAndStoreAddressesAreOpened) {
+  for (const char* url : {"https://a.test/?q=$(x)", "market://details?id=a", "file:///etc/passwd", "--help", ""}) {
+    device.OpenUrl(url);
+  }
+  EXPECT_THAT(device.openedUrls, ElementsAre("https://a.test/?q=$(x)", "market://details?id=a"));
+}
+
+TEST_F(PlatformTest, HttpFetchesWithinItsLimits) {
+  LoopbackServer server;
+  device.files.Write(file, "private");
+  const std::string page = server.Serve("/page", {"hello"});
+  EXPECT_EQ(Fetch({server.Serve("/moved", {.status = 302, .location = page})}).body, "hello");
+  EXPECT_EQ(Fetch({server.Url("/absent")}).error, "HTTP 404");
+  EXPECT_THAT(Fetch({.url = page, .maxBytes = 4}).error, HasSubstr("too large"));
+  EXPECT_THAT(Fetch({server.Serve("/never", {.isHeld = true}), 0.2}).error, HasSubstr("timeout"));
+
+  const std::string local = "file://" + file.string();
+  for (const std::string& url : {local, server.Serve("/trap", {.status = 302, .location = local})}) {
+    const HttpResponse refused = Fetch({url});
+    EXPECT_FALSE(refused.Succeeded());
+    EXPECT_EQ(refused.body, "");
+  }
+  Drive("network off");
+  EXPECT_FALSE(Fetch({page}).Succeeded());
+}
+
+TEST(SerializationTest, BinaryKeepsEveryKindAndTheOrderOfKeys) {
+  const Value value = Value::Map{{"z", Value::List{{}, true, -3, int64_t{-3}, 0.5f, 0.5, "a\0\xff"s}},
+                                 {"date", DateTime{DateTime::kUnixEpochTicks}},
+                                 {"span", TimeSpan{-5}},
+                                 {"a", Value::Map{}}};
+  const std::string bytes = ToBinary(value);
+  EXPECT_EQ(FromBinary(bytes), value);
+  EXPECT_EQ(FromBinary(bytes + "\0\0"s, Trailing::Ignored), value);
+  EXPECT_THROW(FromBinary(bytes + "\0"s), ValueError);
+  for (size_t length = 0; length < bytes.size(); ++length) {
+    EXPECT_THROW(FromBinary(bytes.substr(0, length)), ValueError);
+  }
+}
+
+TEST(SerializationTest, JsonKeepsOrderAndPicksWidths) {
+  const std::string text = R"({"z":[1,5000000000,0.5,null],"a":"é"})";
+  EXPECT_EQ(FromJson(text), Value(Value::Map{{"z", Value::List{1, int64_t{5'000'000'000}, 0.5, {}}}, {"a", "é"}}));
+  EXPECT_EQ(ToJson(FromJson(text)), text);
+  EXPECT_EQ(ToJson(0.1f), "0.1");
+}
+
+TEST(SerializationTest, HostileInputIsRefused) {
+  const std::string hugeCount(8, '\x7f');
+  for (const std::string& bytes :
+       {std::string(1 << 20, '\x81'), std::string(1 << 20, '\x7f'), std::string(1 << 20, '\xc6'), "\x9b" + hugeCount,
+        "\x7b" + hugeCount, "\x41L"s, "\xa1\x01\x01"s}) {
+    EXPECT_THROW(FromBinary(bytes), ValueError);
+  }
+  for (const std::string& text : {std::string(1 << 20, '['), ""s, "{\"a\":"s, "1e999"s, "\"\xff\""s}) {
+    EXPECT_THROW(FromJson(text), ValueError);
+  }
+}
+
+}  // namespace
+}  // namespace Platform
