@@ -1,0 +1,94 @@
+#include "engine/content/Reader.h"
+#include "game/economy/bounty/BountyLevels.h"
+#include "game/economy/bounty/BountyManager.h"
+#include "game/economy/bounty/BountyScreen.h"
+#include "tests/game/EconomyTest.h"
+
+namespace Trevanik::Kestrum::Bounty {
+namespace {
+
+using enum BountyDifficulty;
+
+class BountyTest : public EconomyTest {
+ protected:
+  void SetUp() override { StartLevel(4); }
+  const std::vector<BountyPtr>& Bounties() { return Get<BountyManager>().GetCurrentBountyList(); }
+  BountyCountdownManager& Countdown() { return Get<BountyCountdownManager>(); }
+  void Announce(const char* channel, BountyPtr bounty) { GetAsset<BountyEventChannelSO>(channel).RaiseEvent(bounty); }
+};
+
+TEST_F(BountyTest, TheTablesChooseByRollLevelAndWhatWasHandedOut) {
+  EXPECT_EQ(BountyManager::ChooseBountyDifficulty(0.5f), Easy);
+  EXPECT_EQ(BountyManager::ChooseBountyDifficulty(0.85f), Normal);
+  EXPECT_EQ(BountyManager::ChooseBountyDifficulty(0.851f), Hard);
+
+  const auto& catalogue = GetAsset<BountyDataContainerSO>("bounties");
+  EXPECT_EQ(catalogue.GetRandomBounty(Easy, {1}).index, 0);
+  EXPECT_EQ(catalogue.GetRandomBounty(Easy, {1, 0}).index, 2);
+  EXPECT_TRUE(catalogue.GetRandomBounty(Easy, {1, 0, 2}).isAllListCompleted);
+
+  const auto& rewards = GetAsset<BountyPricesOnLevelSO>("bountyRewards");
+  EXPECT_EQ(rewards.GetPricingDataByLevelDifficulty(3, Hard), rewards.GetPricingDataByLevelDifficulty(0, Hard));
+  EXPECT_GT(rewards.GetPricingDataByLevelDifficulty(4, Hard).price, rewards.GetPricingDataByLevelDifficulty(3, Hard).price);
+}
+
+TEST_F(BountyTest, ABountyIsHuntedDoubledOnceAndReplacedWhileTheGameIsClosed) {
+  ASSERT_EQ(Bounties().size(), 3u);
+  const Bounty hunted = *Bounties()[0];
+  OpenMenu("BountyTab");
+  Tap("Hunt");
+  Drive("until onLevelReady");
+  EXPECT_GT(GetAsset<FloatReturnEventChannelSO>("onAIHealthBuffRateRequested").RaiseEvent(), 1);
+  Drive("play skilled\nexpect .outcome complete\nraise onBountyLevelRestart\nuntil onMainMenuReady");
+  const int before = Cash();
+
+  Tap("ClaimBounty");
+  Tap("Payout/Double");
+  videos.at(0).abandon();
+  Tap("Payout/Double");
+  videos.at(1).finish();
+  Get<BountyMoneyCollectPanelManager>().AddPriceToInventoryWithoutRewardedBonus();
+  EXPECT_EQ(Cash(), before + 2 * hunted.pricingData.price);
+
+  Drive("kill\nadvance");
+  EXPECT_EQ(Cash(), before + 2 * hunted.pricingData.price);
+  EXPECT_EQ(Bounties().size(), 2u);
+  Drive("clock -7200\nkill\nadvance");
+  EXPECT_LE(Countdown().GetTimeLeft(), "01:00:00") << "a clock set back adds nothing";
+  Drive("clock +11000");
+  RelaunchInto("BountyTab");
+  EXPECT_EQ(FindAll<BountyNode>().size(), 3u);
+  EXPECT_FALSE(IsShown("Wanted/Next"));
+}
+
+TEST_F(BountyTest, TheNextBountyCanBeHadAtOnceAndOneThatNoLongerExistsIsReplaced) {
+  Announce("onBountyClaim", Bounties()[0]);
+  OpenMenu("BountyTab");
+  Tap("AddBounty");
+  Drive("kill\nadvance");
+  EXPECT_EQ(Bounties().size(), 3u);
+  EXPECT_FALSE(Countdown().InProgress());
+
+  Bounties()[0]->bountyDataIndex = 99;
+  Drive("raise onSave\nkill\nadvance");
+  EXPECT_EQ(Bounties().size(), 2u);
+  EXPECT_TRUE(Countdown().InProgress());
+}
+
+TEST_F(BountyTest, AFilledTrackPaysOnceHoweverLateAndItsLastLevelRepeats) {
+  for (int i = 0; i < 3; ++i) Announce("onBountyComplete", std::make_shared<Bounty>());
+  RelaunchInto("BountyTab");
+  Tap("TrackPrize/Collect");
+  RelaunchInto("BountyTab");
+  EXPECT_EQ(Cash(), 400);
+  EXPECT_FALSE(IsShown("TrackPrize/Panel"));
+  EXPECT_EQ(FindAll<BountyProgressNode>().size(), 4u);
+
+  auto& track = Get<BountyProgressNodeManager>();
+  track.RestoreState(Value::Map{{"_progressLevelIndex", 40}});
+  const ProgressDataProgress progress = track.OnProgressDataProgressRequested();
+  EXPECT_EQ(progress.currentProgressData.levelPricingData, progress.previousProgressData.levelPricingData);
+}
+
+}  // namespace
+}  // namespace Trevanik::Kestrum::Bounty

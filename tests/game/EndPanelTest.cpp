@@ -1,0 +1,124 @@
+#include "engine/ui/Widgets.h"
+#include "game/combat/player/PlayerUnit.h"
+#include "game/ui/panels/CompletePanel.h"
+#include "game/ui/panels/RewardedMultiplier.h"
+#include "sdk/services/rating/Pellam.h"
+#include "tests/game/EconomyTest.h"
+
+namespace Trevanik::Kestrum::UI {
+namespace {
+
+class EndPanelTest : public EconomyTest {
+ protected:
+  int Shown(std::string_view path) { return std::stoi(Get<Text>(path).text); }
+  void AwaitShown(std::string_view path) { ASSERT_TRUE(RunUntil([&] { return IsShown(path); }, 20)) << path; }
+  void Die() { Get<PlayerUnit>().GetHealth()->KillMe(); }
+};
+
+TEST(RewardedMultiplierTest, TheDialsBandsAreTheSameOnBothSides) {
+  for (const auto& [angle, multiplier] : {std::pair{0, 5}, {14, 5}, {15, 4}, {39, 4}, {40, 3}, {65, 2}, {85, 2}, {86, 5}}) {
+    EXPECT_EQ(RewardedMultiplier::MultiplierValueEvaluate(angle), multiplier) << angle;
+    EXPECT_EQ(RewardedMultiplier::MultiplierValueEvaluate(-angle), multiplier) << -angle;
+  }
+}
+
+TEST_F(EndPanelTest, AClaimPaysWhatItShowedOnceAndAnAbandonedOnePaysThePlainSum) {
+  StartLevel(4);
+  Drive("raise onLevelComplete");
+  Tap("Sums/Claim");
+  Get<CompletePanelController>().GetMultipleWithRewarded();
+  Get<CompletePanelController>().OnContinueClicked();
+  ASSERT_EQ(videos.size(), 1u);
+  const int promised = Shown("Claim/Figure");
+  const int plain = Shown("CompletePanel/Sums/Total/Amount");
+  EXPECT_GE(promised, 2 * plain);
+  videos[0].finish();
+  Drive("until onMainMenuReady\nkill\nadvance\nexpect .level 5\nwait 1");
+  EXPECT_EQ(Cash(), promised);
+
+  TakeOverVideos();
+  Drive("raise onLevelComplete");
+  Tap("Sums/Claim");
+  const int second = Shown("CompletePanel/Sums/Total/Amount");
+  videos.back().abandon();
+  Drive("until onMainMenuReady");
+  EXPECT_EQ(Cash(), promised + second);
+}
+
+TEST_F(EndPanelTest, AFullBarOffersItsItemInPlaceEvenAfterAnEarlierOneSlidAway) {
+  StartLevel(5);
+  Drive("raise onLevelComplete\nadvance\nexpect .level 6\nwait 1\nraise onLevelComplete");
+  Tap("GetItem");
+  ASSERT_EQ(videos.size(), 1u);
+  EXPECT_EQ(videos[0].placement, "lootbox_claim");
+  videos[0].finish();
+  EXPECT_EQ(LevelOf("harrier"), 1);
+  Tap("Taken/Continue");
+  AwaitShown("Sums/NoThanks");
+}
+
+TEST_F(EndPanelTest, SkippingAnItemWhoseVideoThenFailsAdvancesTheListOnce) {
+  StartLevel(6);
+  Drive("raise onLevelComplete");
+  Tap("GetItem");
+  Tap("SkipItem");
+  videos.at(0).abandon();
+  EXPECT_FALSE(IsShown("Sums/Dial")) << "the earnings are still counting";
+  AwaitShown("Sums/NoThanks");
+  EXPECT_EQ(LevelOf("harrier"), 0);
+}
+
+TEST_F(EndPanelTest, TheThirdLevelWaitsForARatingAndFewStarsEndTheAsking) {
+  using OrvalleGames::PellamModule::Pellam;
+  StartLevel(2);
+  Pellam::Config()->UseBiasedRequestAndroid = true;
+  Drive("raise onLevelComplete");
+  Tap("SkipItem");
+  RunFor(6);
+  EXPECT_FALSE(IsShown("Sums/NoThanks"));
+  Tap("Star2");
+  AwaitShown("Sums/NoThanks");
+  EXPECT_TRUE(Pellam::DontAskAgain());
+}
+
+TEST_F(EndPanelTest, ThePlayerRevivesWithTheKitThenWithAVideoAndAFailedVideoRestarts) {
+  StartLevel(0);
+  RunFor(4);
+  Die();
+  Tap("ReviveWithKit");
+  RunFor(4);
+  EXPECT_FALSE(Get<PlayerUnit>().GetHealth()->AmIDead());
+
+  Die();
+  Tap("ReviveWithVideo");
+  videos.at(0).finish();
+  RunFor(4);
+  EXPECT_FALSE(Get<PlayerUnit>().GetHealth()->AmIDead());
+
+  Die();
+  Tap("ReviveWithVideo");
+  videos.at(1).abandon();
+  Drive("until onLevelReady 5");
+}
+
+TEST_F(EndPanelTest, AVideoThatRevivesNobodyLeavesAWayOn) {
+  StartLevel(4);
+  GetAsset<BoolReturnItemStackEventChannelSO>("onItemStackRemove").RaiseEvent({&GetAsset<ItemSO>("reviveKit"), 1});
+  Drive("raise onLevelFail");
+  Tap("ReviveWithVideo");
+  videos.at(0).finish();
+  Tap("FailPanel/Restart");
+  Drive("until onLevelReady 5");
+}
+
+TEST_F(EndPanelTest, LeavingTheFailPanelMidCountPaysOnce) {
+  StartLevel(4);
+  auto& earnings = GetAsset<PricingDataListReturnEventChannelSO>("onInLevelEnemyKillEarnRequested");
+  earnings.onRaiseEvent.Add(this, [this] { return std::vector{PricingData{&GetAsset<CurrencyTypeSO>("cash"), 30}}; });
+  Drive("raise onLevelFail\nwait 2.3\nraise onLevelCanvasRefresh\nwait 5");
+  EXPECT_EQ(Cash(), 30);
+  EXPECT_FALSE(FindObject("Sums/Restart").IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Trevanik::Kestrum::UI

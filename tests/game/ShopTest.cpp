@@ -1,0 +1,135 @@
+#include "engine/ui/Widgets.h"
+#include "game/combat/humans/HumanBody.h"
+#include "game/combat/humans/HumanWeaponController.h"
+#include "game/combat/player/PlayerUnit.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/economy/equipment/ItemSlots.h"
+#include "game/economy/shop/CurrencyOffers.h"
+#include "game/economy/shop/ShopCatalogue.h"
+#include "tests/game/EconomyTest.h"
+
+namespace Trevanik::Kestrum::Shop {
+namespace {
+
+class ShopTest : public EconomyTest {
+ protected:
+  void Open(int levelIndex, int cash, std::string_view tab = "ShopTab") {
+    StartLevel(levelIndex);
+    Give(cash);
+    Drive("raise onSave");
+    OpenMenu(tab);
+  }
+  HumanBody& PlayerBody() { return *Get<PlayerUnit>().GetHumanBody(); }
+  ItemSO* MainItem(const char* type) {
+    return GetAsset<ItemReturnByItemTypeEventChannelSO>("onMainItemRequested").RaiseEvent(&GetAsset<ItemTypeSO>(type));
+  }
+};
+
+TEST_F(ShopTest, AWeaponIsBoughtUpgradedByEachMeansAndFightsWithItsStats) {
+  Open(7, 1500);
+  Tap("Cards/Harrier/Select");
+  Tap("BuyForCash");
+  EXPECT_EQ(Cash(), 300);
+  Tap("UpgradeForCash");
+  EXPECT_EQ(Cash(), 40);
+
+  Tap("UpgradeForVideo");
+  videos.at(0).abandon();
+  EXPECT_EQ(LevelOf("harrier"), 2);
+  Tap("UpgradeForVideo");
+  videos.at(1).finish();
+
+  GetAsset<ItemStackEventChannelSO>("rewardItemEvent").RaiseEvent({&GetAsset<ItemSO>("upgradeToken"), 1});
+  Drive("raise onShopReload");
+  Tap("UpgradeForToken");
+  EXPECT_FALSE(IsShown("UpgradeForToken"));
+
+  Drive("kill\nadvance");
+  EXPECT_EQ(Cash(), 40);
+  EXPECT_EQ(LevelOf("harrier"), 4);
+  HumanWeaponController& weapons = *PlayerBody().humanWeaponController;
+  weapons.ChangeWeaponDirectly(&GetAsset<ItemTypeSO>("rifle"));
+  const auto& harrier = GetAsset<Inventory::EquipItemSO>("harrier");
+  EXPECT_EQ(weapons.CurrentWeapon()->Damage(), harrier.baseStats->GetBaseStat(3, &GetAsset<UnitStatTypeSO>("damage"))->value);
+}
+
+TEST_F(ShopTest, LocksPricesAndVideosEachStandInTheWayUntilMet) {
+  Open(11, 100);
+  Tap("Cards/Goshawk/Refuse");
+  EXPECT_EQ(Get<Text>("ItemName").text, "Petrel");
+  Tap("Cards/Harrier/Select");
+  Drive("tap BuyForCash");
+  EXPECT_EQ(LevelOf("harrier"), 0);
+  EXPECT_EQ(Cash(), 100);
+
+  Tap("Types/Sniper");
+  Tap("Cards/Osprey/Select");
+  Tap("BuyForVideo");
+  EXPECT_EQ(videos.at(0).placement, "BuyWeapon");
+  Tap("Cards/Heron/Select");
+  videos[0].finish();
+  EXPECT_EQ(MainItem("sniper"), &GetAsset<ItemSO>("osprey")) << "what was asked for, not what is selected now";
+}
+
+TEST_F(ShopTest, AnOutfitIsPaidForOnceAndWorn) {
+  Open(4, 2000);
+  Tap("Types/Outfit");
+  Tap("Cards/Arctic/Select");
+  Tap("BuyForCash");
+  for (const char* outfit : {"Operative", "Arctic"}) {
+    Tap(fmt::format("Cards/{}/Select", outfit));
+    Tap("Controls/Equip");
+  }
+  Drive("kill\nadvance");
+  EXPECT_EQ(Cash(), 1100);
+  EXPECT_EQ(PlayerBody().GetComponentInChildren<ItemSlot::WearableItemSlot>()->Item(), &GetAsset<ItemSO>("arcticOutfit"));
+}
+
+TEST_F(ShopTest, ThePreviewTurnsUnderTheFingerAndANoticeLastsUntilItsCardIsSeen) {
+  StartLevel(7);
+  GetAsset<ItemEventChannelSO>("onItemUnlocked").RaiseEvent(&GetAsset<ItemSO>("harrier"));
+  OpenMenu("ShopTab");
+  EXPECT_TRUE(IsShown("Cards/Harrier/New"));
+  Tap("Cards/Harrier/Select");
+  EXPECT_FALSE(Get<ShopNotificationController>().HasAnyNotificationOnShop());
+
+  const Transform& turntable = FindObject("Turntable").transform();
+  const Vec2 middle = Get<RectTransform>("Details/Preview").ScreenRect().Center();
+  Drive(fmt::format("down {} {}", middle.x, middle.y));
+  const float before = turntable.LocalEuler().y;
+  Drive(fmt::format("move {} {}\nwait 1", middle.x + 50, middle.y));
+  EXPECT_NEAR(DeltaAngle(before, turntable.LocalEuler().y), -34.9f, 0.1f);
+}
+
+TEST_F(ShopTest, ATabWithNothingEquippedSelectsItsFirstOpenCard) {
+  StartLevel(4);
+  auto& tab = GetAsset<ShopItemTypeDataSO>("outfitPrices").shopItemDatas;
+  tab.erase(tab.begin());
+  OpenMenu("ShopTab");
+  Tap("Types/Outfit");
+  EXPECT_EQ(Get<Text>("ItemName").text, "Arctic");
+  EXPECT_TRUE(IsShown("BuyForCash"));
+}
+
+TEST_F(ShopTest, TheTimedOffersWaitOutlastsALevelUpAndARelaunch) {
+  Open(4, 0, "StoreTab");
+  const auto offer = [this]() -> auto& { return Get<InGameCurrencySellerWithRewardedTimer>(); };
+  offer().TriggerCurrencyBuyRewarded();
+  EXPECT_EQ(videos.at(0).placement, "cashCrate");
+  videos[0].finish();
+  Tap("Collect");
+  RunFor(2);
+  EXPECT_EQ(Cash(), 500);
+  offer().TriggerCurrencyBuyRewarded();
+  EXPECT_EQ(videos.size(), 1u);
+
+  Drive("advance\nraise onLevelUp");
+  RelaunchInto("StoreTab");
+  EXPECT_TRUE(IsShown("Crate/Wait"));
+  Drive("clock +1800\nwait 0.1");
+  EXPECT_TRUE(offer().Available());
+  EXPECT_EQ(Cash(), 500);
+}
+
+}  // namespace
+}  // namespace Trevanik::Kestrum::Shop
