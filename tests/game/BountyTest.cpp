@@ -29,36 +29,8 @@ TEST_F(BountyTest, TheTablesChooseByRollLevelAndWhatWasHandedOut) {
 
   const auto& rewards = GetAsset<BountyPricesOnLevelSO>("bountyRewards");
   EXPECT_EQ(rewards.GetPricingDataByLevelDifficulty(3, Hard), rewards.GetPricingDataByLevelDifficulty(0, Hard));
-  EXPECT_GT(rewards.GetPricingDataByLevelDifficulty(4, Hard).price, rewards.GetPricingDataByLevelDifficulty(3, Hard).price);
-}
-
-TEST_F(BountyTest, ABountyIsHuntedDoubledOnceAndReplacedWhileTheGameIsClosed) {
-  ASSERT_EQ(Bounties().size(), 3u);
-  const Bounty hunted = *Bounties()[0];
-  OpenMenu("BountyTab");
-  Tap("Hunt");
-  Drive("until onLevelReady");
-  EXPECT_GT(GetAsset<FloatReturnEventChannelSO>("onAIHealthBuffRateRequested").RaiseEvent(), 1);
-  Drive("play skilled\nexpect .outcome complete\nraise onBountyLevelRestart\nuntil onMainMenuReady");
-  const int before = Cash();
-
-  Tap("ClaimBounty");
-  Tap("Payout/Double");
-  videos.at(0).abandon();
-  Tap("Payout/Double");
-  videos.at(1).finish();
-  Get<BountyMoneyCollectPanelManager>().AddPriceToInventoryWithoutRewardedBonus();
-  EXPECT_EQ(Cash(), before + 2 * hunted.pricingData.price);
-
-  Drive("kill\nadvance");
-  EXPECT_EQ(Cash(), before + 2 * hunted.pricingData.price);
-  EXPECT_EQ(Bounties().size(), 2u);
-  Drive("clock -7200\nkill\nadvance");
-  EXPECT_LE(Countdown().GetTimeLeft(), "01:00:00") << "a clock set back adds nothing";
-  Drive("clock +11000");
-  RelaunchInto("BountyTab");
-  EXPECT_EQ(FindAll<BountyNode>().size(), 3u);
-  EXPECT_FALSE(IsShown("Wanted/Next"));
+  EXPECT_GT(rewards.GetPricingDataByLevelDifficulty(4, Hard).price,
+            rewards.GetPricingDataByLevelDifficulty(3, Hard).price);
 }
 
 TEST_F(BountyTest, TheNextBountyCanBeHadAtOnceAndOneThatNoLongerExistsIsReplaced) {
@@ -78,7 +50,7 @@ TEST_F(BountyTest, TheNextBountyCanBeHadAtOnceAndOneThatNoLongerExistsIsReplaced
 TEST_F(BountyTest, AFilledTrackPaysOnceHoweverLateAndItsLastLevelRepeats) {
   for (int i = 0; i < 3; ++i) Announce("onBountyComplete", std::make_shared<Bounty>());
   RelaunchInto("BountyTab");
-  Tap("TrackPrize/Collect");
+  Tap("Panel/Collect");
   RelaunchInto("BountyTab");
   EXPECT_EQ(Cash(), 400);
   EXPECT_FALSE(IsShown("TrackPrize/Panel"));

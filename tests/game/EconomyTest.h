@@ -39,13 +39,18 @@ class EconomyTest : public GameTest {
   }
   /// Waits for the widget, and for what the tap sets off to settle.
   void Tap(std::string_view widget) {
-    if (!RunUntil([&] { return Driving::TryTap(driver, std::string(widget)); }, 15)) Drive(fmt::format("tap {}", widget));
+    if (!RunUntil([&] { return Driving::TryTap(driver, std::string(widget)); }, 15))
+      Drive(fmt::format("tap {}", widget));
     RunFor(0.4);
   }
   bool IsShown(std::string_view path) { return FindObject(path).IsActiveInHierarchy(); }
 
-  int Cash() { return GetAsset<CurrencyValueReturnEventChannelSO>("onPlayerCurrencyValueRequested").RaiseEvent(&CashType()); }
-  void Give(int amount) { GetAsset<CurrencyValueEventChannelSO>("onAddToPlayerCurrency").RaiseEvent(&CashType(), amount); }
+  int Cash() {
+    return GetAsset<CurrencyValueReturnEventChannelSO>("onPlayerCurrencyValueRequested").RaiseEvent(&CashType());
+  }
+  void Give(int amount) {
+    GetAsset<CurrencyValueEventChannelSO>("onAddToPlayerCurrency").RaiseEvent(&CashType(), amount);
+  }
   int LevelOf(std::string_view item) {
     return GetAsset<IntReturnItemEventChannelSO>("onItemLevelRequested").RaiseEvent(&GetAsset<ItemSO>(item));
   }

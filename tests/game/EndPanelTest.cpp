@@ -11,12 +11,15 @@ namespace {
 class EndPanelTest : public EconomyTest {
  protected:
   int Shown(std::string_view path) { return std::stoi(Get<Text>(path).text); }
-  void AwaitShown(std::string_view path) { ASSERT_TRUE(RunUntil([&] { return IsShown(path); }, 20)) << path; }
+  void AwaitShown(std::string_view path) {
+    ASSERT_TRUE(RunUntil([&] { return IsShown(path); }, 20)) << path;
+  }
   void Die() { Get<PlayerUnit>().GetHealth()->KillMe(); }
 };
 
 TEST(RewardedMultiplierTest, TheDialsBandsAreTheSameOnBothSides) {
-  for (const auto& [angle, multiplier] : {std::pair{0, 5}, {14, 5}, {15, 4}, {39, 4}, {40, 3}, {65, 2}, {85, 2}, {86, 5}}) {
+  for (const auto& [angle, multiplier] :
+       {std::pair{0, 5}, {14, 5}, {15, 4}, {39, 4}, {40, 3}, {65, 2}, {85, 2}, {86, 5}}) {
     EXPECT_EQ(RewardedMultiplier::MultiplierValueEvaluate(angle), multiplier) << angle;
     EXPECT_EQ(RewardedMultiplier::MultiplierValueEvaluate(-angle), multiplier) << -angle;
   }
@@ -107,7 +110,7 @@ TEST_F(EndPanelTest, AVideoThatRevivesNobodyLeavesAWayOn) {
   Drive("raise onLevelFail");
   Tap("ReviveWithVideo");
   videos.at(0).finish();
-  Tap("FailPanel/Restart");
+  Tap("Sums/Restart");
   Drive("until onLevelReady 5");
 }
 

@@ -50,7 +50,8 @@ TEST_F(ShopTest, AWeaponIsBoughtUpgradedByEachMeansAndFightsWithItsStats) {
   HumanWeaponController& weapons = *PlayerBody().humanWeaponController;
   weapons.ChangeWeaponDirectly(&GetAsset<ItemTypeSO>("rifle"));
   const auto& harrier = GetAsset<Inventory::EquipItemSO>("harrier");
-  EXPECT_EQ(weapons.CurrentWeapon()->Damage(), harrier.baseStats->GetBaseStat(3, &GetAsset<UnitStatTypeSO>("damage"))->value);
+  EXPECT_EQ(weapons.CurrentWeapon()->Damage(),
+            harrier.baseStats->GetBaseStat(3, &GetAsset<UnitStatTypeSO>("damage"))->value);
 }
 
 TEST_F(ShopTest, LocksPricesAndVideosEachStandInTheWayUntilMet) {
@@ -58,7 +59,7 @@ TEST_F(ShopTest, LocksPricesAndVideosEachStandInTheWayUntilMet) {
   Tap("Cards/Goshawk/Refuse");
   EXPECT_EQ(Get<Text>("ItemName").text, "Petrel");
   Tap("Cards/Harrier/Select");
-  Drive("tap BuyForCash");
+  EXPECT_FALSE(Driving::TryTap(driver, "BuyForCash"));
   EXPECT_EQ(LevelOf("harrier"), 0);
   EXPECT_EQ(Cash(), 100);
 
@@ -82,7 +83,8 @@ TEST_F(ShopTest, AnOutfitIsPaidForOnceAndWorn) {
   }
   Drive("kill\nadvance");
   EXPECT_EQ(Cash(), 1100);
-  EXPECT_EQ(PlayerBody().GetComponentInChildren<ItemSlot::WearableItemSlot>()->Item(), &GetAsset<ItemSO>("arcticOutfit"));
+  EXPECT_EQ(PlayerBody().GetComponentInChildren<ItemSlot::WearableItemSlot>()->Item(),
+            &GetAsset<ItemSO>("arcticOutfit"));
 }
 
 TEST_F(ShopTest, ThePreviewTurnsUnderTheFingerAndANoticeLastsUntilItsCardIsSeen) {

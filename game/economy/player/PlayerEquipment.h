@@ -22,10 +22,10 @@ class PlayerItemEquipper : public Component {
   /// Does nothing for a type without a main item.
   void EquipItem(ItemTypeSO* itemType);
   bool IsWearableItem(std::string_view itemTypeGuid) const;
-
- private:
+  /// Puts on the main item of each wearable type.
   void EquipAllAvailableMainItems();
 
+ private:
   std::vector<ItemTypeSO*> _wearableItems;
   ItemReturnByItemTypeEventChannelSO* _onMainItemRequested = nullptr;
   Handle<ItemSlot::ItemSlotController> _itemSlotController;

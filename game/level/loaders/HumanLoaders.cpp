@@ -28,6 +28,7 @@ void PlayerLoader::SetupUnit() {
   player.Restore();
   player.ResetBodyTransform();
   Place(player);
+  player.playerItemEquipper->EquipAllAvailableMainItems();
   player.playerItemEquipper->EquipItem(_mainItemType);
   player.playerItemEquipper->EquipItem(_secondaryItemType);
   TrevCameraSwitcher::Instance()->SwitchCamera(player.playerStateMachine->followCam, 0);
