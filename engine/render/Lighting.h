@@ -20,10 +20,11 @@ struct Atmosphere {
   float zenithHeight = 28;  ///< Degrees above the horizon at which the sky has that colour.
   Color fog{0.97f, 0.83f, 0.68f};
   Vec2 fogRange{18, 125};
+  float glowThroughFog = 0;   ///< The share of the fog that glowing shapes shine through, as lights do at night.
   float shadowDistance = 42;  ///< From the camera; 0 for no shadows.
 
   RECORD(FIELDS(sun, sunStrength, sunHeight, sunYaw, skyLight, groundLight, ambientStrength, zenith, zenithHeight, fog,
-                fogRange, shadowDistance))
+                fogRange, glowThroughFog, shadowDistance))
 };
 
 /// Gives the world its atmosphere. The one enabled last counts.

@@ -33,7 +33,8 @@ uniform vec3 toSun, sunLight, skyLight, groundLight;
 flat out vec3 vShaded, vSunlit;
 #ifdef OUTDOOR
 uniform mat4 worldToShadow;
-uniform float shadowTexel;
+uniform float shadowTexel, glowThroughFog;
+flat out float vFogShare;
 out vec4 vShadowAndDepth;
 #endif
 void main() {
@@ -49,6 +50,7 @@ void main() {
   vShaded = mix(paint * mix(sqrt(ambient), vec3(1), color.a), flash.rgb, flash.a);
   vSunlit = mix(paint * mix(sqrt(ambient + sunLight * max(facing, 0.0)), vec3(1), color.a), flash.rgb, flash.a);
 #ifdef OUTDOOR
+  vFogShare = 1.0 - glowThroughFog * color.a;
   vec3 lifted = world.xyz + (n * 1.5 + toSun) * shadowTexel;
   vShadowAndDepth = vec4((worldToShadow * vec4(lifted, 1)).xyz * 0.5 + 0.5, gl_Position.w);
 #endif
@@ -62,11 +64,12 @@ out vec4 result;
 uniform sampler2DShadow shadowMap;
 uniform vec3 fogColor;
 uniform vec4 ramps;  // Scale and offset from depth to fog (xy), and to the fading of shadows (zw).
+flat in float vFogShare;
 in vec4 vShadowAndDepth;
 void main() {
   vec2 far = clamp(vShadowAndDepth.w * ramps.xz + ramps.yw, 0.0, 1.0);
   float sun = max(texture(shadowMap, vShadowAndDepth.xyz), far.y);
-  float fog = far.x * far.x * (2.7 - 1.8 * far.x);
+  float fog = far.x * far.x * (2.7 - 1.8 * far.x) * vFogShare;
   result = vec4(mix(mix(vShaded, vSunlit, sun), fogColor, fog), opacity);
 }
 #else
@@ -102,6 +105,7 @@ void SetLight(Gl::Shader& shader, const MeshView& view) {
   view.shadowMap->Bind();
   shader.Set("worldToShadow", view.worldToShadow);
   shader.Set("shadowTexel", view.shadowTexel);
+  shader.Set("glowThroughFog", air.glowThroughFog);
   shader.Set("fogColor", Vec3(ToVec4(air.fog)));
   shader.Set("ramps", Vec4(Ramp(air.fogRange.x, air.fogRange.y), Ramp(0.8f * air.shadowDistance, air.shadowDistance)));
 }
