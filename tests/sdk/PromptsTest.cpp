@@ -190,6 +190,7 @@ TEST_F(RatingTest, EachAnswerDismissesOnceAndOnlySomeReachTheStore) {
     bool silences;
   };
   const Case cases[] = {{nullptr, "", true, false},
+                        {"ui/panels/rating", "tap Star5\nwait 2", true, false},
                         {"sdk/simpleRating", "tap Rate", true, false},
                         {"sdk/simpleRating", "tap Later", false, false},
                         {"sdk/simpleRating", "tap Never", false, true},
