@@ -29,7 +29,7 @@ bool IsWithin(Vec3 offset, Vec3 extents) { return glm::all(glm::lessThanEqual(gl
 
 NavMeshSurface* NavMeshSurface::At(Vec3 point) {
   for (NavMeshSurface* surface : PerRun<Surfaces>().enabled) {
-    if (IsWithin(point - surface->transform().Position() - surface->center, surface->size * 0.5f)) return surface;
+    if (IsWithin(point - surface->transform().TransformPoint(surface->center), surface->size * 0.5f)) return surface;
   }
   return nullptr;
 }
@@ -39,7 +39,7 @@ bool NavMeshSurface::IsSettled() const { return Time::Frame() > _enabledInFrame;
 const NavMesh& NavMeshSurface::Mesh() {
   if (_mesh) return *_mesh;
 
-  const Vec3 middle = transform().Position() + center;
+  const Vec3 middle = transform().TransformPoint(center);
   const Vec3 half = size * 0.5f;
   NavMesh::Source source{{}, middle - half, middle + half, agentRadius, agentHeight, stepHeight, maxSlope, cellSize};
   for (const Collider* collider : Physics::Colliders()) {

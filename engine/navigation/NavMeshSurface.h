@@ -19,7 +19,7 @@ class NavMeshSurface : public Component {
   bool IsSettled() const;
   const NavMesh& Mesh();
 
-  Vec3 center{0};  ///< From the object's position.
+  Vec3 center{0};  ///< In the object's space. The box itself does not turn.
   Vec3 size{40, 16, 80};
   LayerMask layers{1};
   float agentRadius = 0.25f;
