@@ -51,6 +51,10 @@ FrameAimData ExplosionBlowUp::CalculateBlowUpTargets(const Blast& blast) const {
     struck.push_back(
         {point, part.Position(), part.Up(), Normalized(offset), glm::dot(offset, offset), blast.radius, blast.damage});
   }
+  // Other explosives last, so that whoever is within this blast's own reach is credited to it.
+  std::stable_partition(struck.begin(), struck.end(), [](const DamageInteractionData& hit) {
+    return !dynamic_cast<ExplosionUnit*>(hit.damageInteractionPoint->GetSource());
+  });
   return {std::move(struck), !sources.empty(), Vec3(0), blast.damage};
 }
 
