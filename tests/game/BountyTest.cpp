@@ -33,6 +33,35 @@ TEST_F(BountyTest, TheTablesChooseByRollLevelAndWhatWasHandedOut) {
             rewards.GetPricingDataByLevelDifficulty(3, Hard).price);
 }
 
+TEST_F(BountyTest, ABountyIsHuntedDoubledOnceAndReplacedWhileTheGameIsClosed) {
+  ASSERT_EQ(Bounties().size(), 3u);
+  const Bounty hunted = *Bounties().back();
+  OpenMenu("BountyTab");
+  Tap("Hunt");
+  Drive("until onLevelReady");
+  EXPECT_GT(GetAsset<FloatReturnEventChannelSO>("onAIHealthBuffRateRequested").RaiseEvent(), 1);
+  Drive("play skilled\nexpect .outcome complete\nraise onBountyLevelRestart\nuntil onMainMenuReady");
+  const int before = Cash();
+
+  Tap("ClaimBounty");
+  Tap("Panel/Double");
+  videos.at(0).abandon();
+  Tap("Panel/Double");
+  videos.at(1).finish();
+  Get<BountyMoneyCollectPanelManager>().AddPriceToInventoryWithoutRewardedBonus();
+  EXPECT_EQ(Cash(), before + 2 * hunted.pricingData.price);
+
+  Drive("kill\nadvance");
+  EXPECT_EQ(Cash(), before + 2 * hunted.pricingData.price);
+  EXPECT_EQ(Bounties().size(), 2u);
+  Drive("clock -7200\nkill\nadvance");
+  EXPECT_LE(Countdown().GetTimeLeft(), "01:00:00") << "a clock set back adds nothing";
+  Drive("clock +11000");
+  RelaunchInto("BountyTab");
+  EXPECT_EQ(FindAll<BountyNode>().size(), 3u);
+  EXPECT_FALSE(IsShown("Wanted/Next"));
+}
+
 TEST_F(BountyTest, TheNextBountyCanBeHadAtOnceAndOneThatNoLongerExistsIsReplaced) {
   Announce("onBountyClaim", Bounties()[0]);
   OpenMenu("BountyTab");
