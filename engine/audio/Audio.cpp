@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <limits>
 #include <unordered_map>
@@ -10,6 +12,19 @@
 
 namespace Engine {
 namespace {
+
+/// Null when there is none. The sound drivers write to standard error about each one that they try in vain.
+ALCdevice* OpenDeviceQuietly() {
+  const int standardError = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  if (standardError >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(standardError, STDERR_FILENO);
+  close(standardError);
+  close(nowhere);
+  if (!device) Log::Info("There is no sound device: the game runs silently.");
+  return device;
+}
 
 /// The sound device and its voices. When all are busy, a new sound takes the oldest that is not a loop.
 class Mixer : public Listener {
@@ -24,7 +39,7 @@ class Mixer : public Listener {
   }
 
   void Open() {
-    if (_device || !(_device = alcOpenDevice(nullptr))) return;
+    if (_device || !(_device = OpenDeviceQuietly())) return;
     _context = alcCreateContext(_device, nullptr);
     if (!_context || !alcMakeContextCurrent(_context)) return;
     _voices.resize(kVoiceCount);
