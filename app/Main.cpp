@@ -19,6 +19,7 @@ struct Options {
   fs::path dataFolder;
   fs::path contentFolder = App::DefaultContentFolder();
   std::optional<Window::Size> size;
+  bool isVerbose = false;
 };
 
 fs::path DefaultDataFolder() {
@@ -39,7 +40,12 @@ Window::Size ParseSize(const std::string& text) {
   return size;
 }
 
+void PrintErrorsOnly(Platform::Log::Level level, std::string_view text) {
+  if (level == Platform::Log::Level::Error) Platform::Log::Print(level, text);
+}
+
 void Play(const Options& options) {
+  if (!options.isVerbose) Platform::Log::SetSink(PrintErrorsOnly);
   Platform::Device device({.dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
                            .readOnlyFolder = options.contentFolder});
   Engine::TypeRegistry types;
@@ -66,6 +72,7 @@ int main(int argc, char** argv) {
   app.add_option("--content", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
   app.add_option_function<std::string>(
       "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The window's size, as WxH");
+  app.add_flag("--verbose", options.isVerbose, "Print the whole log, not only its errors");
 
   try {
     app.parse(argc, argv);
