@@ -6,12 +6,14 @@
 #include "engine/core/ProjectSettings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Glyphs.h"
+#include "engine/ui/Text.h"
 
 namespace Engine {
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
-constexpr float kReferenceWidth = 540;
+constexpr Vec2 kReferenceSize{540, 960};
+constexpr float kFontSize = 19;
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -38,8 +40,21 @@ ImVec4 Themed(const char* name) {
   return {color.r, color.g, color.b, color.a};
 }
 
+float PanelScale() { return std::min(ScreenSize().x, ScreenSize().y) / kReferenceSize.x; }
+
+/// The tab lies over the game, and so shrinks with the game's own interface on a wide screen.
+float TabScale() { return std::min(PanelScale(), ScreenSize().y / kReferenceSize.y); }
+
+void LoadFont(float pixels) {
+  const std::span<uint8_t> bytes = Font::Named("mainFont").Face().FileBytes();
+  ImFontConfig config;
+  config.FontDataOwnedByAtlas = false;
+  ImGui::GetIO().Fonts->AddFontFromMemoryTTF(bytes.data(), Count(bytes), pixels, &config);
+  ImGui::GetIO().Fonts->Build();
+}
+
 void ApplyTheme(float scale) {
-  ImGuiStyle& style = ImGui::GetStyle();
+  ImGuiStyle& style = ImGui::GetStyle() = {};
   style.FrameRounding = style.GrabRounding = 8;
   style.WindowBorderSize = 0;
   style.FramePadding = {10, 9};
@@ -95,14 +110,12 @@ void LayOutOption(const DebugOption& option, std::vector<Action>& chosen) {
 /// Lays the panel out each frame, with or without a window, and draws it.
 class DebugPanel::View : public Listener {
  public:
-  explicit View(DebugPanel& panel) : _panel(panel), _scale(ScreenSize().x / kReferenceWidth) {
+  explicit View(DebugPanel& panel) : _panel(panel) {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.KeyMap[ImGuiKey_Backspace] = '\b';
-    if (std::filesystem::exists(kFontFile)) io.Fonts->AddFontFromFileTTF(kFontFile, 19 * _scale);
-    io.Fonts->Build();
-    ApplyTheme(_scale);
+    LoadFont(kFontSize * _fontScale);
     Listen(Runtime::Current().On(Phase::Layout), &View::LayOut);
     Listen(PerRun<Renderer>().onDrawOverlay, &View::Draw);
   }
@@ -122,6 +135,9 @@ class DebugPanel::View : public Listener {
 
   void LayOut() {
     FeedInput();
+    const float scale = _panel.isOpen ? PanelScale() : TabScale();
+    ApplyTheme(scale);
+    ImGui::GetIO().FontGlobalScale = scale / _fontScale;
     ImGui::NewFrame();
     std::vector<Action> chosen;
     constexpr ImGuiWindowFlags kFixed =
@@ -184,7 +200,7 @@ class DebugPanel::View : public Listener {
   }
 
   DebugPanel& _panel;
-  float _scale;
+  float _fontScale = std::max(PanelScale(), 1.0f);  ///< What the atlas was made for.
   Gl::Shader _shader{kVertexShader, kFragmentShader};
   Gl::Texture _atlas;
   Gl::Geometry _geometry{sizeof(ImDrawVert),

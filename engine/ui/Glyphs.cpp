@@ -106,6 +106,8 @@ Typeface::Typeface(const std::string& file) : _file(std::make_unique<File>()) {
 
 Typeface::~Typeface() = default;
 
+std::span<uint8_t> Typeface::FileBytes() { return _file->bytes; }
+
 Typeface& Typeface::Named(const std::string& file) {
   return PerRun<OpenFaces>().byFile.try_emplace(file, file).first->second;
 }

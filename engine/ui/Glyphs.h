@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <unordered_map>
 
 #include "engine/Engine.h"
@@ -35,6 +36,7 @@ class Typeface {
   float Advance(unsigned index);
   float Kerning(unsigned left, unsigned right);
   float CapHeight() const { return _capHeight; }
+  std::span<uint8_t> FileBytes();
 
   /// One byte of coverage a pixel, top row first.
   struct Raster {
