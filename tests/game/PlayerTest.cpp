@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/settings/GeneralSettings.h"
 #include "game/combat/camera/CameraEffects.h"
 #include "game/combat/humans/HumanAimController.h"
@@ -215,6 +216,14 @@ TEST_F(PlayerTest, OnlyTheOtherCarriedWeaponCanBeDrawn) {
   }
 }
 
+TEST_F(PlayerTest, TheSwitchOffersThisLevelsOtherWeaponAndNotAnEarlierLevels) {
+  BeginIdle("coverCourse");
+  Drive("raise onMainMenuLoad\nuntil onMainMenuReady");
+  BeginIdle("sniperNest");
+  Drive("tap SwitchWeapon\nwait 2");
+  EXPECT_EQ(Gun().Item()->itemType->Name(), "sniper");
+}
+
 TEST_F(PlayerTest, AScopeZoomsHasItsOwnSensitivityAndFiresOnLifting) {
   BeginIdle("sniperNest");
   GeneralSettings::Instance()->UpdateSniperAimSensivity(2);
@@ -295,6 +304,47 @@ TEST_F(PlayerTest, AKitRevivesThePlayerIntoTheSameFightAndNoKitRestartsTheLevel)
   EXPECT_LT(MuzzleError(), 1) << "the arms aim again";
 }
 
+TEST_F(PlayerTest, WithoutAnAreaInThisLevelThePlayerRevivesOnTheSpot) {
+  BeginIdle("coverCourse");
+  Destroy(Machine().GetFightArea());
+  Die();
+  Drive("raise onPlayerRevive");
+  EXPECT_EQ(Machine().StateLabel(), "uncover fight");
+  Await("IDLING");
+}
+
+TEST_F(PlayerTest, AWeaponChangeCutShortByDeathOrARestartLeavesAGunThatFires) {
+  for (const char* interruption : {"onPlayerRevive", "onLevelRestart\nuntil onLevelReady 5"}) {
+    SCOPED_TRACE(interruption);
+    BeginIdle("sniperNest");
+    RequestWeapon("sniper");
+    RunFor(0.1);
+    Die();
+    Drive(fmt::format("raise {}", interruption));
+    Await("IDLING", 10);
+    RunFor(1);
+    EXPECT_TRUE(Gun().CanAttack());
+    EXPECT_FALSE(Gun().drawing);
+  }
+}
+
+TEST_F(PlayerTest, AnUpgradeEnlargesTheMagazineAndTheNextLevelBeginsWithItFull) {
+  const auto upgrade = [&](const char* weapon) {
+    GetAsset<ItemEventChannelSO>("onItemLevelUpgraded").RaiseEvent(&GetAsset<ItemSO>(weapon));
+  };
+  BeginIdle("sniperNest");
+  const int rounds = Gun().CurrentAmmo();
+  upgrade("wren");
+  EXPECT_EQ(Gun().CurrentAmmo(), rounds);
+  EXPECT_FALSE(Gun().AmmoFull());
+
+  Drive("raise onMainMenuLoad\nuntil onMainMenuReady");
+  upgrade("wren");
+  BeginIdle("sniperNest");
+  EXPECT_TRUE(Gun().AmmoFull());
+  EXPECT_EQ(Get<Text>("Ammo/Rounds").text, std::to_string(Gun().CurrentAmmo()));
+}
+
 TEST_F(PlayerTest, TheScriptedStatesReportOnceWhenTheyAreDone) {
   BeginIdle("sniperNest");
   int reports = 0;
@@ -370,6 +420,39 @@ Sphere: {}
 
   Get<ControllerScheduler>().CancelCurrenController();
   EXPECT_NEAR(dragTo(100), 5, 0.01);
+
+  EXPECT_EQ(look.GetTouchPos(), Vec2(100, 400));
+  Input::FeedUp(0);
+  Step(2);
+  EXPECT_EQ(look.GetTouchPos(), Vec2(100, 400)) << "with no finger down";
+}
+
+TEST_F(AimLibraryTest, AScopesHolderSitsOutTheRecoil) {
+  Load("{Holder: {ScopePositionUpdater: {}}, Sight: {position: [0, 1, 0]}}");
+  auto& holder = Get<ScopePositionUpdater>();
+  Transform& sight = FindObject("Sight").transform();
+  holder.UpdateScopePont(&sight, 0.5f);
+  holder.OnShoot();
+  sight.SetPosition({0, 2, 0});
+  RunFor(0.4);
+  EXPECT_EQ(holder.transform().Position().y, 1);
+  RunFor(0.2);
+  EXPECT_EQ(holder.transform().Position().y, 2);
+}
+
+TEST_F(AimLibraryTest, AGroupCentresOnThoseOfItsMembersThatRemain) {
+  Load(R"(
+Group: {TargetGroup: {members: [[West], [Near], [East]]}}
+West: {position: [-4, 0, 0]}
+Near: {position: [-2, 0, 0]}
+East: {position: [10, 0, 0]}
+)");
+  const Transform& group = FindObject("Group").transform();
+  Step();
+  EXPECT_FLOAT_EQ(group.Position().x, 3);
+  Destroy(&FindObject("East"));
+  Step();
+  EXPECT_FLOAT_EQ(group.Position().x, -3);
 }
 
 }  // namespace

@@ -40,7 +40,6 @@ void HumanAIUnit::IntegrateBody(HumanBody* body, bool /*isPlayer*/) {
   HumanUnit::IntegrateBody(body, false);
   if (!body) return;
   body->humanWeaponController->Setup(this, false, _aimSphere);
-  body->humanWeaponController->SetCurrentWeaponStats(true);
   body->humanItemSlotTracer->Setup(GetUnitStatContainer(), false);
   body->aimControllerIK->maxRootAngle = kStandingRootAngle;
   Machine().Setup(body);

@@ -20,6 +20,11 @@ bool IsOwnerChangingWeapons(const Gun& gun) { return gun.Owner() && gun.Owner()-
 
 }  // namespace
 
+void Magazine::Awake() {
+  _madeCapacity = _bulletCapacity;
+  Refresh();
+}
+
 void Magazine::Refresh() {
   _currentBulletCount = _infinite ? _bulletCapacity : std::min(_bulletCapacity, _availableBullet);
   if (!_infinite) _availableBullet -= _currentBulletCount;
@@ -62,6 +67,11 @@ void GunReloader::CompleteReload() {
   _gun->onWeaponReloadComplete.Raise();
   Refresh();
   if (Animator* animator = OwnerAnimator(*_gun)) animator->ResetTrigger("reloading");
+}
+
+void ProjectileLauncher::Release() {
+  Container().ResetAmmoCapacity();
+  Weapon::Release();
 }
 
 Bullet& ProjectileLauncher::GetProjectile() const { return GetComponent<BulletPool>()->GetProjectile(); }

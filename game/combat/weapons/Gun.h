@@ -29,12 +29,15 @@ class Magazine : public Component {
   void Refresh();
   /// Also sets the reserve to one magazine.
   void SetAmmoCapacity(int newCapacity);
+  /// Back to the capacity that it was made with, for the next owner's stat to lower.
+  void ResetAmmoCapacity() { SetAmmoCapacity(_madeCapacity); }
   void RemoveBulletCount(int count) { _currentBulletCount -= count; }
 
  private:
-  void Awake() override { Refresh(); }
+  void Awake() override;
 
   int _bulletCapacity = 10;
+  int _madeCapacity = 10;
   bool _infinite = false;
   int _currentBulletCount = 10;
   int _availableBullet = 100;
@@ -72,6 +75,7 @@ class ProjectileLauncher : public Weapon {
   int CurrentAmmo() const override { return Container().CurrentInContainer(); }
   void SetAmmoCapacity(int capacity) override { Container().SetAmmoCapacity(capacity); }
   void Refresh() override { Container().Refresh(); }
+  void Release() override;
   Magazine& Container() const { return *GetComponent<Magazine>(); }
 
  protected:
