@@ -51,6 +51,22 @@ TEST_F(MenuTest, TabsSwitchCardsAndPlayWorksAgainAfterALevel) {
   Drive("tap \"PLAY\"\nuntil onLevelReady");
 }
 
+TEST_F(MenuTest, PlayCannotOutrunItsLesson) {
+  Drive("level 1\nraise onMainMenuLoad\nuntil onMainMenuReady");
+  const Button& play = Get<Button>("HomePage/Play");
+  ASSERT_TRUE(RunUntil([&] { return play.interactable; }));
+  EXPECT_TRUE(IsShown("Tutorials/Dim"));
+  Drive("wait 0.1\ntap \"PLAY\"\nuntil onLevelReady");
+  EXPECT_FALSE(IsShown("Tutorials/Dim"));
+}
+
+TEST_F(MenuTest, TheGiftOpensTheSeasonOnItsRewards) {
+  BootToMenu();
+  Drive("tap PassRewards\nwait 0.4");
+  EXPECT_TRUE(IsShown("RewardPage"));
+  EXPECT_EQ(WidthOf("SeasonTab"), 240);
+}
+
 TEST_F(MenuTest, ACardBroughtBackInMidFadeStaysAndTheIndexIsClamped) {
   BootToMenu();
   Drive("tap SeasonTab\ntap HomeTab\nwait 1");
