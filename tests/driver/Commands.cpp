@@ -4,6 +4,8 @@ namespace Driving {
 
 void AddCommands(Driver& driver) {
   AddCoreCommands(driver);
+  AddMonkeyCommand(driver);
+  AddFuzzCommand(driver);
   AddDrawCommands(driver);
   AddProgressCommands(driver);
   AddLevelCommands(driver);

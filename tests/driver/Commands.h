@@ -8,6 +8,8 @@ void AddCommands(Driver& driver);
 
 // Each of these is in a file of its own.
 void AddCoreCommands(Driver& driver);
+void AddMonkeyCommand(Driver& driver);
+void AddFuzzCommand(Driver& driver);
 void AddDrawCommands(Driver& driver);
 void AddProgressCommands(Driver& driver);
 void AddLevelCommands(Driver& driver);
@@ -16,5 +18,8 @@ void AddStatsCommand(Driver& driver);
 void AddPlayCommand(Driver& driver);
 void AddWidgetCommands(Driver& driver);
 void AddToolCommands(Driver& driver);
+
+/// Whether a level is ready, and has neither ended nor been paused.
+bool IsLevelInPlay();
 
 }  // namespace Driving

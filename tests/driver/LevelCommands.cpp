@@ -19,6 +19,9 @@ constexpr const char* kWaysOn[] = {
     "Accept",
     "CloseAd",
     "Later",
+    // The settings.
+    "Resume",
+    "Done",
     // The end of a level.
     "SkipItem",
     "NoThanks",
@@ -41,6 +44,8 @@ struct LevelWatch : Listener {
     for (const char* end : {"onLevelComplete", "onBountyLevelComplete", "onLevelFail", "onMainMenuLoad"}) {
       Set<VoidEventChannelSO>(end, false);
     }
+    Listen(&ChannelNamed<VoidEventChannelSO>("onGamePause"), [this] { isPaused = true; });
+    Listen(&ChannelNamed<VoidEventChannelSO>("onGameContinue"), [this] { isPaused = false; });
   }
 
   template <class Kind>
@@ -52,14 +57,22 @@ struct LevelWatch : Listener {
   }
 
   bool isPlaying = false;
+  bool isPaused = false;
   bool hasStartedUp = false;
 };
 
+std::string TappableControls() {
+  std::string paths;
+  for (const Widget& widget : VisibleWidgets()) {
+    if (widget.canBeTapped) paths += " " + widget.object->Path();
+  }
+  return paths;
+}
+
 void Advance(Driver& driver, Command& command) {
-  const LevelWatch& watch = PerRun<LevelWatch>();
   const double deadline = Time::RealNow() + kTimeLimit;
-  while (!watch.isPlaying && !driver.RunUntil([&] { return watch.isPlaying; }, kSecondsBetweenTaps)) {
-    if (Time::RealNow() > deadline) throw CommandError("nothing on the screen leads to a level");
+  while (!driver.RunUntil(IsLevelInPlay, kSecondsBetweenTaps)) {
+    if (Time::RealNow() > deadline) throw CommandError("nothing leads to a level among:" + TappableControls());
     for (const char* widget : kWaysOn) {
       if (TryTap(driver, widget)) break;
     }
@@ -99,6 +112,8 @@ void JumpToBounty(Driver& driver, Command& command) {
 }
 
 }  // namespace
+
+bool IsLevelInPlay() { return PerRun<LevelWatch>().isPlaying && !PerRun<LevelWatch>().isPaused; }
 
 void AddLevelCommands(Driver& driver) {
   driver.onLaunch.Add(&driver, [] { PerRun<LevelWatch>(); });

@@ -1,18 +1,14 @@
 #include <chrono>
 
-#include "engine/core/Scene.h"
 #include "engine/serialization/Binary.h"
-#include "framework/chapters/LevelLoadController.h"
+#include "framework/currency/Currency.h"
 #include "framework/save/SavingSystem.h"
-#include "game/level/flow/SceneSwitching.h"
 #include "tests/driver/Commands.h"
 
 namespace Driving {
 namespace {
 
 using namespace Trevanik;
-
-constexpr double kPatienceSeconds = 60;
 
 std::optional<std::string> ReadSaveFile() {
   return Platform::ReadFile(SavingSystem::PathOf(SavingWrapper().defaultSaveFile));
@@ -23,26 +19,9 @@ void ShowSave(Driver&, Command& command) {
   command.answer["save"] = bytes ? FromBinary(*bytes) : Value();
 }
 
-/// Until start-up is over and no switch of scenes is under way, a request for a level would be dropped.
-bool TakesRequests() {
-  const auto* switcher = FindFirst<Kestrum::Core::SceneLoaderController>();
-  const auto* loader = FindFirst<LevelSceneLoader>();
-  return switcher && !switcher->IsLoading() && loader && loader->HasLoadedALevel();
-}
-
-void JumpToLevel(Driver& driver, Command& command) {
-  const int index = TruncateToInt(command.Number(0));
-  if (index < 0) throw CommandError("expected a level index from 0");
-  if (!driver.RunUntil(TakesRequests, kPatienceSeconds)) throw CommandError("the game did not finish starting");
-
-  bool isReady = false;
-  Listener listener;
-  listener.Listen(&ChannelNamed<VoidEventChannelSO>("onLevelReady"), [&] { isReady = true; });
-  auto* levels = FindFirst<LevelLoadController>();
-  levels->UpdateIndex(index);
-  levels->PlayInitialLevel();
-  if (!driver.RunUntil([&] { return isReady; }, kPatienceSeconds)) throw CommandError("the level did not get ready");
-  command.answer["level"] = index;
+void Earn(Driver&, Command& command) {
+  ChannelNamed<CurrencyValueEventChannelSO>("onAddToPlayerCurrency")
+      .RaiseEvent(Assets::Find<CurrencyTypeSO>("cash"), TruncateToInt(command.Number(0)));
 }
 
 /// `bench-save [COUNT]` saves the game as it stands, and times that apart from the waits for the disk.
@@ -79,7 +58,7 @@ void BenchmarkSave(Driver& driver, Command& command) {
 
 void AddProgressCommands(Driver& driver) {
   driver.AddCommand("save", ShowSave);
-  driver.AddCommand("level", JumpToLevel);
+  driver.AddCommand("earn", Earn);
   driver.AddCommand("bench-save", BenchmarkSave);
 }
 

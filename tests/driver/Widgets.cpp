@@ -103,6 +103,9 @@ bool TryTap(Driver& driver, std::string_view nameOrText) {
 void AddWidgetCommands(Driver& driver) {
   driver.AddCommand("screen", ListScreen);
   driver.AddCommand("tap", Tap);
+  driver.AddCommand("try-tap", [](Driver& running, Command& command) {
+    command.answer["tapped"] = TryTap(running, command.Word(0));
+  });
 }
 
 }  // namespace Driving

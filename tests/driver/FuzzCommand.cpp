@@ -1,0 +1,337 @@
+#include <fstream>
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Text.h"
+#include "engine/markdown/Markdown.h"
+#include "engine/serialization/Binary.h"
+#include "engine/serialization/Json.h"
+#include "engine/ui/Text.h"
+#include "sdk/core/localization/Vantrel.h"
+#include "sdk/core/store/Encryptor.h"
+#include "sdk/services/promo/Halvick.h"
+#include "sdk/services/remote/Galvoy.h"
+#include "tests/driver/Commands.h"
+#include "tests/driver/Mutator.h"
+
+namespace Driving {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace OrvalleGames;
+
+constexpr std::string_view kYamlMarks[] = {"[",  "]",    "{",    "}",     ": ",      "- ",    "~",         "[]",  "{}",
+                                           "$",  "self", "root", "like: ", "use: ",   "with: ", "override: ", "../", "#2",
+                                           "!",  "&a ",  "*a",   "(",      "children: "};
+constexpr std::string_view kMarkdownMarks[] = {"*", "**", "`", "```\n", "[", "](", "> ", "- ", "1. ", "# ", "\n", "\n\n",
+                                               "![a](b)", "<", "&#0;", "&amp;", "\\", "http://a.b ", "\t", "---\n"};
+constexpr std::string_view kTextMarks[] = {"<b>", "</b>", "</color>", "</size>", "</link>", "<color=#", "<color=x/", "<link=",
+                                           "<icon=x>", "<size=0>", "<size=-1>", "<size=1e38>", "<size=nan>", ">", "=", "\n"};
+
+/// Feeds damaged input to one of the game's readers. A case fails by crashing, or by throwing.
+class Target {
+ public:
+  explicit Target(Driver& running) : driver(running), mutator(running.options.runtime.seed) {}
+  virtual ~Target() = default;
+  virtual void RunCase() = 0;
+
+ protected:
+  void Do(std::string_view script) {
+    for (const std::string_view line : Split(script, '\n')) {
+      const Value answer = driver.Run(line);
+      if (!answer["ok"].AsBool()) throw CommandError(fmt::format("{}: {}", line, answer["error"].AsString()));
+    }
+  }
+  /// For the readers that report bad input as an error.
+  void TolerateErrors() { driver.TolerateError(""); }
+
+  std::string ReadData(const fs::path& name) const { return Platform::ReadFile(DataPath(name)).value(); }
+  void WriteData(const fs::path& name, std::string_view bytes) const { std::ofstream(DataPath(name)) << bytes; }
+  fs::path DataPath(const fs::path& name) const { return driver.options.dataFolder / name; }
+
+  Driver& driver;
+  Mutator mutator;
+};
+
+/// Starts the real game on a player's files, one of them damaged. It must reach a level, the menu and a level again.
+class StartOnDamage : public Target {
+ public:
+  explicit StartOnDamage(Driver& running) : Target(running) {
+    Do("advance\nplay skilled\nlevel 8\nplay skilled\nadvance");
+    BrowseMenu();
+    passphrase = OVUtility::LoadConfig<KobbinModule::KobbinConfig>()->passphrase;
+    remoteValues = GalvoyModule::Galvoy::Instance().DefaultRemoteVariables;
+    driver.Stop(true);
+    save = ReadData("Xsave");
+    preferences = ReadData("preferences");
+  }
+
+  void RunCase() final {
+    driver.Stop(false);
+    WriteData("Xsave", save);
+    WriteData("preferences", preferences);
+    driver.device->preferences.Reload();
+    Damage();
+    driver.device->preferences.Reload();
+    Do("advance");
+    if (mutator.OneIn(3)) Do("play skilled 90");
+    BrowseMenu();
+    Do("raise onSave");
+  }
+
+ protected:
+  virtual void Damage() = 0;
+
+  std::string save;
+  std::string preferences;
+  std::string passphrase;
+  Value::Map remoteValues;
+
+ private:
+  void BrowseMenu() {
+    Do("advance\nraise onMainMenuLoad\nuntil onMainMenuReady\nwait 0.6");
+    for (const char* tab : {"StoreTab", "ShopTab", "SeasonTab", "BountyTab"}) {
+      Do(fmt::format("try-tap {}\nwait 0.4", tab));
+    }
+    Do("advance");
+  }
+};
+
+class SaveTarget : public StartOnDamage {
+  using StartOnDamage::StartOnDamage;
+
+  void Damage() override {
+    // How the game reports the items that it does not know.
+    driver.TolerateError("ITEM COULD NOT BE LOADED");
+    driver.TolerateError("ITEM IS NULL");
+    const int edits = 1 + mutator.Below(30);
+    WriteData("Xsave", mutator.OneIn(10) ? mutator.Bytes(save) : ToBinary(mutator.Tree(FromBinary(save), edits)));
+  }
+};
+
+/// The preferences, and the stores that are kept in them.
+class StoresTarget : public StartOnDamage {
+  using StartOnDamage::StartOnDamage;
+
+  void Damage() override {
+    using namespace KobbinModule::Encryptor;
+    TolerateErrors();
+    if (mutator.OneIn(4)) return WriteData("preferences", mutator.Bytes(preferences));
+
+    Platform::Preferences& kept = driver.device->preferences;
+    for (const std::string_view line : Split(preferences, '\n')) {
+      const size_t start = line.find(':') + 1;
+      const std::string key(line.substr(start, line.find('=') - start));
+      const std::string text = kept.GetString(key);
+      constexpr size_t kShortestStore = 256;
+      if (text.size() >= kShortestStore) {
+        const Value values = FromBinary(Decrypt(FromBase64(text), passphrase), Trailing::Ignored);
+        kept.SetString(key, ToBase64(Encrypt(ToBinary(mutator.Tree(values, 1 + mutator.Below(8))), passphrase)));
+      } else if (mutator.OneIn(3)) {
+        text.empty() ? kept.SetInt(key, mutator.Int()) : kept.SetString(key, mutator.Bytes(text));
+      }
+    }
+    kept.Flush();
+  }
+};
+
+class RemoteTarget : public StartOnDamage {
+  using StartOnDamage::StartOnDamage;
+
+  void Damage() override {
+    TolerateErrors();
+    const std::string json = ToJson(mutator.Tree(remoteValues, 1 + mutator.Below(30)));
+    WriteData("remote-config.json", mutator.OneIn(10) ? mutator.Bytes(json) : json);
+  }
+};
+
+/// The formats under those files, with no game on top, and so many more cases a second.
+class FormatsTarget : public Target {
+ public:
+  explicit FormatsTarget(Driver& running) : Target(running) {
+    Do("advance\nraise onSave\npause\nresume");
+    TolerateErrors();
+    _save = ReadData("Xsave");
+    _json = ToJson(FromBinary(_save));
+    _preferences = ReadData("preferences");
+    _store = driver.device->preferences.GetString("Galvoy");
+  }
+
+  void RunCase() override {
+    ReadAndRewrite([&] { return FromBinary(mutator.Bytes(_save)); });
+    ReadAndRewrite([&] { return FromJson(mutator.Bytes(_json)); });
+    WriteData("damaged", mutator.Bytes(_preferences));
+    Platform::Preferences(DataPath("damaged"), driver.device->files).Reload();
+    driver.device->preferences.SetString("damaged", mutator.Bytes(_store));
+    KobbinModule::Kobbin::Preferences("damaged");
+  }
+
+ private:
+  /// What has been accepted must be fit to save and to load again.
+  static void ReadAndRewrite(const std::function<Value()>& read) {
+    Value value;
+    try {
+      value = read();
+    } catch (const ValueError&) {
+      return;
+    }
+    const std::string bytes = ToBinary(value);
+    if (ToBinary(FromBinary(bytes)) != bytes) throw CommandError("it changes when saved again: " + ToJson(value));
+  }
+
+  std::string _save;
+  std::string _json;
+  std::string _preferences;
+  std::string _store;
+};
+
+class CatalogueTarget : public Target {
+ public:
+  explicit CatalogueTarget(Driver& running) : Target(running) {
+    Do("advance");
+    TolerateErrors();
+    HalvickModule::CrossPromoData data = HalvickModule::Halvick::Config()->crossPromoData.value();
+    HalvickModule::CrossPromo& promo = data.Promos->begin()->second;
+    promo.clickUrl = promo.impressionUrl = promo.videoUrl = "http://localhost/promo";
+    promo.hrImages = promo.lrImages = {"http://localhost/a.png", "http://localhost/b.jpg"};
+    promo.remoteVideoExtension = ".mp4";
+    _catalogue = ToValue(data);
+  }
+
+  void RunCase() override {
+    using namespace HalvickModule;
+    const std::string json = ToJson(mutator.Tree(_catalogue, 1 + mutator.Below(6)));
+    try {
+      Halvick::Config()->crossPromoData =
+          FromValue<CrossPromoData>(FromJson(mutator.OneIn(3) ? mutator.Bytes(json) : json));
+    } catch (const ValueError&) {
+      return;
+    }
+    const CrossPromo* promo = mutator.OneIn(2) ? Halvick::GetPinnedPromo() : Halvick::GetRandomPromo();
+    if (!promo) return;
+    Halvick::LoadImage(*promo, static_cast<Resolution>(mutator.Below(3)), mutator.Int());
+    Halvick::GetVideoPath(*promo);
+    Halvick::GetLocalVideoPath(*promo);
+    Halvick::DownloadVideo(*promo);
+    Halvick::Click(*promo);
+    driver.Step();
+  }
+
+ private:
+  Value _catalogue;
+};
+
+/// For input that ends up in a Text.
+class TextTarget : public Target {
+ protected:
+  explicit TextTarget(Driver& running) : Target(running) {
+    Do("advance");
+    driver.content.AddText("fuzzPage.scene.yaml",
+                           "Page: {Canvas: {}, children: {Document: {Rect: {}, Text: {}, MarkdownRenderer: {}}}}");
+    document = Scenes::Load("fuzzPage").Roots().at(0)->object().GetComponentInChildren<MarkdownRenderer>();
+  }
+
+  void LayOut() {
+    Text& text = *document->GetComponent<Text>();
+    text.wrap = mutator.OneIn(2);
+    text.shrink = mutator.OneIn(2);
+    text.upperCase = mutator.OneIn(2);
+    text.LinkAt(text.InkRect().Center());
+  }
+
+  Handle<MarkdownRenderer> document;
+};
+
+class MarkdownTarget : public TextTarget {
+ public:
+  explicit MarkdownTarget(Driver& running) : TextTarget(running) {}
+
+  void RunCase() override {
+    const std::string source = mutator.Words(
+        "# Title\n\nSome **bold**, *slanted* and `coded` words &copy; with a [link](https://a.b/c?d&amp;e).\n\n"
+        "> Quoted\n\n- One\n  1. Two\n  2. Drei, größer\n\n---\n\n```\n<b>code</b>\n```\n",
+        kMarkdownMarks);
+    document->SetSource(mutator.OneIn(2) ? mutator.Bytes(source) : source);
+    LayOut();
+  }
+};
+
+class LanguageTarget : public TextTarget {
+ public:
+  explicit LanguageTarget(Driver& running) : TextTarget(running), _english(ReadData("Languages/en.txt")) {}
+
+  void RunCase() override {
+    const std::string file = mutator.Words(_english, kTextMarks);
+    WriteData("Languages/en.txt", mutator.OneIn(2) ? mutator.Bytes(file) : file);
+    Localization::DefaultLocalizeService service;
+    service.Change("en");
+    for (const std::string_view line : Split(_english, '\n')) {
+      document->GetComponent<Text>()->text = service.Get(std::string(line.substr(0, line.find(' '))));
+      LayOut();
+    }
+  }
+
+ private:
+  std::string _english;
+};
+
+/// One damaged file among the game's own. Nothing but a ContentError may come of loading it.
+class ContentTarget : public Target {
+ public:
+  explicit ContentTarget(Driver& running) : Target(running) {
+    TolerateErrors();
+    for (const auto& entry : fs::recursive_directory_iterator(driver.options.contentFolder)) {
+      if (entry.path().extension() == ".yaml") _files.push_back(entry.path());
+    }
+    std::sort(_files.begin(), _files.end());
+  }
+
+  void RunCase() override {
+    const fs::path& file = mutator.Pick(_files);
+    const std::string name = file.lexically_relative(driver.options.contentFolder);
+    const std::string sound = Platform::ReadFile(file).value();
+    const std::string damaged = mutator.OneIn(5) ? mutator.Bytes(sound) : mutator.Words(sound, kYamlMarks);
+    WriteData("damaged.yaml", damaged);
+    driver.Stop(false);
+    driver.content.AddText(name, damaged);
+    try {
+      driver.Launch();
+      PerRun<ContentLibrary>().CheckAll();
+    } catch (const ContentError&) {
+    }
+    driver.Stop(false);
+    driver.content.AddText(name, sound);
+  }
+
+ private:
+  std::vector<fs::path> _files;
+};
+
+template <class Kind>
+std::unique_ptr<Target> Make(Driver& driver) {
+  return std::make_unique<Kind>(driver);
+}
+
+/// `fuzz TARGET CASES`. With --data-dir, the files of a case that fails stay there to be looked at.
+void Fuzz(Driver& driver, Command& command) {
+  const OrderedMap<std::string, std::unique_ptr<Target> (*)(Driver&)> makers{
+      {"save", Make<SaveTarget>},         {"stores", Make<StoresTarget>},       {"remote", Make<RemoteTarget>},
+      {"formats", Make<FormatsTarget>},   {"catalogue", Make<CatalogueTarget>}, {"language", Make<LanguageTarget>},
+      {"markdown", Make<MarkdownTarget>}, {"content", Make<ContentTarget>}};
+  const auto make = makers.GetOr(command.Word(0));
+  if (!make) throw CommandError("expected save, stores, remote, formats, catalogue, language, markdown or content");
+
+  // A damaged address could name any host.
+  driver.device->http.isOffline = true;
+  const std::unique_ptr<Target> target = make(driver);
+  for (int number = 1; number <= command.Number(1); ++number) {
+    command.answer["cases"] = number;
+    target->RunCase();
+  }
+}
+
+}  // namespace
+
+void AddFuzzCommand(Driver& driver) { driver.AddCommand("fuzz", Fuzz, false); }
+
+}  // namespace Driving

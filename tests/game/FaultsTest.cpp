@@ -1,0 +1,148 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/serialization/Json.h"
+#include "framework/currency/Currency.h"
+#include "sdk/core/store/Kobbin.h"
+#include "tests/support/EngineTest.h"
+
+namespace Trevanik::Kestrum {
+namespace {
+
+using OrvalleGames::KobbinModule::Kobbin;
+using WriteStep = Platform::FileWriter::Step;
+
+/// Keeps one number in each of the four places where the game keeps things.
+class FaultsTest : public GameTest {
+ protected:
+  using Numbers = std::array<int, 4>;
+
+  static Numbers All(int number) { return {number, number, number, number}; }
+
+  std::array<Action, 4> WritesOf(int number) {
+    return {[=, this] { Drive(fmt::format("earn {}\nraise onSave", number - Cash())); },
+            [=] {
+              TheDevice().preferences.SetInt("number", number);
+              TheDevice().preferences.Flush();
+            },
+            [=] { Kobbin::Preferences("store", {}, true)->Set("number", number); },
+            [=] { Kobbin::PersistentPath("store", {}, true)->Set("number", number); }};
+  }
+  void WriteAll(int number) {
+    for (const Action& write : WritesOf(number)) write();
+  }
+
+  Numbers AfterPowerLoss() {
+    Drive("kill\nadvance");
+    return {Cash(), TheDevice().preferences.GetInt("number"), Kobbin::Preferences("store")->Get<int>("number"),
+            Kobbin::PersistentPath("store")->Get<int>("number")};
+  }
+
+  int Cash() {
+    return GetAsset<CurrencyValueReturnEventChannelSO>("onPlayerCurrencyValueRequested")
+        .RaiseEvent(&GetAsset<CurrencyTypeSO>("cash"));
+  }
+};
+
+/// For as long as it exists, the system refuses to let any file grow beyond a few bytes.
+class FullDisk {
+ public:
+  FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &_limit);
+    const rlimit tiny{40, _limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &_limit);
+    std::signal(SIGXFSZ, _handler);
+  }
+
+ private:
+  void (*_handler)(int);
+  rlimit _limit{};
+};
+
+TEST_F(FaultsTest, AProcessKilledAtAnyStepOfAWriteLeavesTheOldStateOrTheNew) {
+  Drive("advance");
+  using enum WriteStep;
+  for (const WriteStep fatal : {CreateTemporary, WriteFirstHalf, WriteSecondHalf, Sync, Rename, SyncFolder}) {
+    WriteAll(100);
+    const auto dieIn = [fatal](const Action& write) {
+      TheDevice().preferences.Reload();
+      TheDevice().files.beforeStep = [fatal](WriteStep step) { return step != fatal || std::raise(SIGKILL); };
+      write();
+    };
+    for (const Action& write : WritesOf(200)) EXPECT_EXIT(dieIn(write), ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(AfterPowerLoss(), All(fatal == SyncFolder ? 200 : 100)) << "at step " << static_cast<int>(fatal);
+  }
+  EXPECT_EQ(LogCount("damaged"), 0);
+}
+
+TEST_F(FaultsTest, OnAFullDiskTheGamePlaysOnAndKeepsItsOldFiles) {
+  Drive("advance");
+  WriteAll(100);
+  ExpectError("cannot write");
+  Numbers kept;
+  {
+    const FullDisk full;
+    WriteAll(200);
+    Drive("play skilled\nadvance");
+    kept = AfterPowerLoss();
+  }
+  EXPECT_EQ(kept, All(100));
+
+  WriteAll(300);
+  EXPECT_EQ(AfterPowerLoss(), All(300));
+}
+
+TEST_F(FaultsTest, ASecondCopyOfTheGameIsTurnedAwayBeforeItWritesAnything) {
+  Drive("advance");
+  WriteAll(100);
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("kestrum");
+  const auto runSecondCopy = [&] {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    alarm(30);
+    execl(program.c_str(), "kestrum", "--data-dir", TheDevice().DataFolder().c_str(), nullptr);
+  };
+  EXPECT_EXIT(runSecondCopy(), ::testing::ExitedWithCode(1), "another copy of the game");
+  EXPECT_EQ(AfterPowerLoss(), All(100));
+}
+
+class RepeatTest : public GameTest {};
+
+TEST_F(RepeatTest, RestartsAndLevelChangesLeaveNoObjectsBehind) {
+  const auto objectsAfterFiveChanges = [this] {
+    Drive("level 4\nplay skilled 3\nraise onLevelRestart\nadvance\nplay exposed 3\nlevel 8\nplay skilled 3");
+    return Drive("raise onMainMenuLoad\nuntil onMainMenuReady\nadvance\nlevel 0\nwait 1\nstats")["objects"].AsInt();
+  };
+  // The pools grow to what the first rounds ask of them.
+  objectsAfterFiveChanges();
+  const int settled = objectsAfterFiveChanges();
+  objectsAfterFiveChanges();
+  EXPECT_EQ(objectsAfterFiveChanges(), settled);
+}
+
+/// Everything that a script's run lets be seen, on a fresh installation.
+std::string Outcome(uint64_t seed, const char* draw) {
+  Driving::Driver driver({.runtime = {.seed = seed, .screenSize = {135, 240}}});
+  driver.echoLog = false;
+  std::string seen;
+  driver.print = [&](const Value& line) { seen += ToJson(line) + "\n"; };
+  for (const char* line : {"advance", "trace onPlayerShootComplete", "trace onPlayerTakeDamage", "level 2", "play casual 4", draw,
+                           "play casual 1", "draw off", "play casual", "advance", "monkey 10", "screen", "save"}) {
+    const Value answer = driver.Run(line);
+    EXPECT_TRUE(answer["ok"].AsBool()) << ToJson(answer);
+    driver.print(answer);
+  }
+  return seen;
+}
+
+TEST(DeterminismTest, OneSeedAndOneScriptGiveOneRunWhetherOrNotItIsDrawn) {
+  const std::string undrawn = Outcome(5, "draw off");
+  EXPECT_EQ(Outcome(5, "draw on"), undrawn);
+  EXPECT_NE(Outcome(6, "draw off"), undrawn);
+}
+
+}  // namespace
+}  // namespace Trevanik::Kestrum
