@@ -20,13 +20,15 @@ namespace {
 namespace fs = std::filesystem;
 using namespace OrvalleGames;
 
-constexpr std::string_view kYamlMarks[] = {"[",  "]",    "{",    "}",     ": ",      "- ",    "~",         "[]",  "{}",
-                                           "$",  "self", "root", "like: ", "use: ",   "with: ", "override: ", "../", "#2",
-                                           "!",  "&a ",  "*a",   "(",      "children: "};
-constexpr std::string_view kMarkdownMarks[] = {"*", "**", "`", "```\n", "[", "](", "> ", "- ", "1. ", "# ", "\n", "\n\n",
-                                               "![a](b)", "<", "&#0;", "&amp;", "\\", "http://a.b ", "\t", "---\n"};
-constexpr std::string_view kTextMarks[] = {"<b>", "</b>", "</color>", "</size>", "</link>", "<color=#", "<color=x/", "<link=",
-                                           "<icon=x>", "<size=0>", "<size=-1>", "<size=1e38>", "<size=nan>", ">", "=", "\n"};
+constexpr std::string_view kYamlMarks[] = {
+    "[",      "]",     "{",      "}",          ": ",  "- ", "~", "[]",  "{}", "$", "self",      "root",
+    "like: ", "use: ", "with: ", "override: ", "../", "#2", "!", "&a ", "*a", "(", "children: "};
+constexpr std::string_view kMarkdownMarks[] = {"*",    "**",    "`",  "```\n",       "[",    "](",      "> ",
+                                               "- ",   "1. ",   "# ", "\n",          "\n\n", "![a](b)", "<",
+                                               "&#0;", "&amp;", "\\", "http://a.b ", "\t",   "---\n"};
+constexpr std::string_view kTextMarks[] = {"<b>",        "</b>",   "</color>", "</size>",  "</link>",   "<color=#",
+                                           "<color=x/",  "<link=", "<icon=x>", "<size=0>", "<size=-1>", "<size=1e38>",
+                                           "<size=nan>", ">",      "=",        "\n"};
 
 /// Feeds damaged input to one of the game's readers. A case fails by crashing, or by throwing.
 class Target {

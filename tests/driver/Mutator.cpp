@@ -8,12 +8,31 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr int kInts[] = {0, 1, -1, 2, 3, 4, 5, 7, 12, 20, 100, -100, 65536, 100'000'000, INT_MAX, INT_MAX - 1, INT_MIN};
-constexpr int64_t kLongs[] = {0, -1, 1, int64_t{1} << 31, int64_t{1} << 59, (int64_t{1} << 62) - 1, INT64_MAX, INT64_MIN};
+constexpr int64_t kLongs[] = {0,         -1,       1, int64_t{1} << 31, int64_t{1} << 59, (int64_t{1} << 62) - 1,
+                              INT64_MAX, INT64_MIN};
 constexpr double kReals[] = {0, -1, 0.5, 1e-40, 1e9, 3e38, -3e38, 1e300, INFINITY, -INFINITY, NAN};
-constexpr std::string_view kTexts[] = {
-    "",   " ",     "0",    "-1",  "2147483648", "1e39",     "99999999999999999999", "nan",     "true",
-    "{",  "{0}",   "{9}",  "%s%n", "../../x",    "\0"sv,     "\xff\xfe",             "\xe2\x82", "\xf0\x9f\x98\x80",
-    "[]", "<size=", "null", "none"};
+constexpr std::string_view kTexts[] = {"",
+                                       " ",
+                                       "0",
+                                       "-1",
+                                       "2147483648",
+                                       "1e39",
+                                       "99999999999999999999",
+                                       "nan",
+                                       "true",
+                                       "{",
+                                       "{0}",
+                                       "{9}",
+                                       "%s%n",
+                                       "../../x",
+                                       "\0"sv,
+                                       "\xff\xfe",
+                                       "\xe2\x82",
+                                       "\xf0\x9f\x98\x80",
+                                       "[]",
+                                       "<size=",
+                                       "null",
+                                       "none"};
 constexpr std::string_view kWordEnds = " \n,:[]{}\"";
 
 void Survey(const Value& value, int& count, std::vector<std::string>& texts) {

@@ -129,8 +129,9 @@ std::string Outcome(uint64_t seed, const char* draw) {
   driver.echoLog = false;
   std::string seen;
   driver.print = [&](const Value& line) { seen += ToJson(line) + "\n"; };
-  for (const char* line : {"advance", "trace onPlayerShootComplete", "trace onPlayerTakeDamage", "level 2", "play casual 4", draw,
-                           "play casual 1", "draw off", "play casual", "advance", "monkey 10", "screen", "save"}) {
+  for (const char* line :
+       {"advance", "trace onPlayerShootComplete", "trace onPlayerTakeDamage", "level 2", "play casual 4", draw,
+        "play casual 1", "draw off", "play casual", "advance", "monkey 10", "screen", "save"}) {
     const Value answer = driver.Run(line);
     EXPECT_TRUE(answer["ok"].AsBool()) << ToJson(answer);
     driver.print(answer);
