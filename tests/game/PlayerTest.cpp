@@ -166,8 +166,10 @@ TEST_F(PlayerTest, AnEmptyGunReloadsByItselfOrOnTheRun) {
   EXPECT_EQ(Machine().subState, "IDLING") << "the gun is full";
 
   EmptyTheGun();
+  Drive("sounds");
   EXPECT_NEAR(Await("RELOADING"), 1.3, 0.06);
   Await("IDLING");
+  Drive("sounds\nexpect .played.reload == 1");
   EXPECT_TRUE(Gun().AmmoFull());
 
   EmptyTheGun();

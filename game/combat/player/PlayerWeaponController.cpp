@@ -74,7 +74,10 @@ void PlayerWeaponController::OnCurrentWeaponChange(Weapon* weapon) {
 
 void PlayerWeaponController::RelayEventsOf(Weapon& weapon) {
   const auto on = [this](auto& event, auto handler) { _weaponEvents.Add(event, this, handler); };
-  on(weapon.onWeaponReloadStart, [this](float seconds) { _onPlayerReloadingStarted->RaiseEvent(seconds); });
+  on(weapon.onWeaponReloadStart, [this, &weapon](float seconds) {
+    PlaySound(weapon.object(), weapon.onReloadSound);
+    _onPlayerReloadingStarted->RaiseEvent(seconds);
+  });
   on(weapon.onWeaponReloadComplete, [this] {
     _onPlayerReloadingCompleted->RaiseEvent();
     TriggerCurrentPlayerBulletCount();
