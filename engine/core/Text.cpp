@@ -50,7 +50,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string Grouped(int64_t number) {
   std::string text = std::to_string(number);
   const int firstDigit = number < 0 ? 1 : 0;
-  for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+  for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, 1, ',');
   return text;
 }
 

@@ -26,7 +26,7 @@ constexpr const char* kWaysOn[] = {
     "SkipItem",
     "NoThanks",
     "Continue",
-    "FailPanel/Restart",
+    "Sums/Restart",
     // The main menu.
     "Collect",
     "Play",
