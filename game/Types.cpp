@@ -4,6 +4,7 @@ namespace Trevanik::Kestrum {
 
 void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   // A line for each feature.
+  RegisterAdHookTypes(types);
   RegisterSeasonTypes(types);
   RegisterShopTypes(types);
   RegisterAnalyticsTypes(types);

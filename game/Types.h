@@ -8,6 +8,7 @@ namespace Trevanik::Kestrum {
 void RegisterTypes(TypeRegistry& types);
 
 // Each of these is in the Types.cpp of its feature's folder.
+void RegisterAdHookTypes(TypeRegistry& types);
 void RegisterSeasonTypes(TypeRegistry& types);
 void RegisterShopTypes(TypeRegistry& types);
 void RegisterAnalyticsTypes(TypeRegistry& types);

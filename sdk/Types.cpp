@@ -6,6 +6,7 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   // A line for each feature.
   RegisterServiceTypes(types);
   RegisterSdkCoreTypes(types);
+  RegisterAdTypes(types);
 }
 
 }  // namespace OrvalleGames

@@ -10,5 +10,6 @@ void RegisterTypes(TypeRegistry& types);
 // Each of these is in the Types.cpp of its feature's folder.
 void RegisterServiceTypes(TypeRegistry& types);
 void RegisterSdkCoreTypes(TypeRegistry& types);
+void RegisterAdTypes(TypeRegistry& types);
 
 }  // namespace OrvalleGames

@@ -3,6 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Widgets.h"
 #include "game/level/util/InterfaceHelpers.h"
+#include "game/ui/panels/CompleteInterstitialManager.h"
 #include "game/ui/panels/CompletePanel.h"
 #include "game/ui/panels/CompleteProgressCommand.h"
 #include "game/ui/panels/FailPanel.h"
@@ -15,7 +16,7 @@ void RegisterPanelTypes(TypeRegistry& types) {
   using namespace UI;
   types.Add<CompletePanelController, BountyCompletePanelController, CompletePanelCommandExecuter,
             CompleteProgressCommand, CompleteEarnCommand, CompleteButtonCommand, CompleteNoThanksCommand,
-            CompleteMainMenuLoadCommand>();
+            CompleteInterstitialManager, CompleteMainMenuLoadCommand>();
   types.Add<CompleteRewardedMultiplierCommand, RewardedMultiplier, RewardedMultiplierCore,
             RewardedMultiplierUIController>();
   types.Add<CompletePellamRatingCommand, PellamRating>();
