@@ -1,5 +1,6 @@
 #include "sdk/LoadHooks.h"
 
+#include "sdk/ads/applovin/ApplovinMediationService.h"
 #include "sdk/core/Managers.h"
 #include "sdk/core/inventory/Ostrel.h"
 #include "sdk/core/localization/Vantrel.h"
@@ -29,6 +30,7 @@ void BeforeFirstScene() {
   ThessikModule::AdmostAnalyticsService::Instance().RegisterToModule();
   ThessikModule::Thessik::RegisterService(ThessikModule::NullEngineAnalyticsService::Instance());
   ThessikModule::Thessik::RegisterService(ThessikModule::NullGameAnalyticsService::Instance());
+  ZorrinModule::Services::Applovin::ApplovinMediationService::Inject();
 
   OstrelModule::Ostrel::Inject();
   ThessikModule::Thessik::Inject();
@@ -36,6 +38,7 @@ void BeforeFirstScene() {
   PrivacyPolicyPopup::PrivacyPolicy::Inject();
   HalvickModule::Halvick::Inject();
   PellamModule::Pellam::Inject();
+  ZorrinModule::Zorrin::Inject();
 }
 
 void AfterFirstScene() {

@@ -8,6 +8,7 @@
 #include "sdk/backends/Admost.h"
 #include "sdk/backends/Firebase.h"
 #include "sdk/backends/Notifications.h"
+#include "sdk/backends/local/LocalMax.h"
 #include "sdk/backends/local/LocalSdk.h"
 #include "sdk/core/Logger.h"
 
@@ -315,6 +316,7 @@ void InstallLocalBackends() {
   InstallBackend<IFacebook>(std::make_unique<LocalFacebook>());
   InstallBackend<IReviewFlow>(std::make_unique<LocalReviewFlow>());
   InstallBackend<INotificationService>(std::make_unique<LocalNotifications>());
+  InstallLocalMax();
 }
 
 }  // namespace OrvalleGames::Backends

@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "engine/debug/DebugPanel.h"
 #include "platform/Device.h"
+#include "sdk/ads/Zorrin.h"
 #include "sdk/backends/Accounts.h"
 #include "sdk/core/Managers.h"
 #include "sdk/core/inventory/Ostrel.h"
@@ -101,7 +102,7 @@ void GameInitializeManager::StartServices() {
   Guarded(this, [this] { InitializeFacebook(); });
   StartStep(NuvveyModule::Nuvvey::Instance());
   StartStep(HalvickModule::Halvick::Instance());
-  StartStep(Thessik::Instance(), [this] { LoadGame(); });
+  StartStep(Thessik::Instance(), [this] { StartStep(ZorrinModule::Zorrin::Instance(), [this] { LoadGame(); }); });
 }
 
 void GameInitializeManager::LoadGame() {

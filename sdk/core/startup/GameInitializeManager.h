@@ -12,7 +12,7 @@ class GameInitializeManager : public AsyncSingletonBehaviour<GameInitializeManag
   using AsyncSingletonBehaviour::Initialize;
 
   /// The steps that report, and one for the scene.
-  static constexpr int TotalSteps = 10;
+  static constexpr int TotalSteps = 11;
 
   Event<> InitializationStarted;
   /// Every step has reported, and the scene is ready.
