@@ -62,9 +62,11 @@ void SetNetwork(Driver& driver, Command& command) {
   if (!isOn && command.Word(0) != "off") throw CommandError("expected on or off");
   driver.device->SetReachability(isOn ? LocalNetwork : NotReachable);
   if (isOn) return;
-  // What an offline start is bound to log.
+  // What being offline is bound to log.
   driver.TolerateError("App is offline");
   driver.TolerateError("Reason: No internet");
+  driver.TolerateError("LoadFailed: ");
+  driver.TolerateError("message: No network");
 }
 
 void MoveClock(Driver& driver, Command& command) {
@@ -75,6 +77,8 @@ void MoveClock(Driver& driver, Command& command) {
 }  // namespace
 
 void AddSdkCommands(Driver& driver) {
+  // Logged as an error, though a win within the interstitial's cap is ordinary play.
+  driver.TolerateError("Can't show interstitial. Wait");
   const auto state = std::make_shared<SdkState>();
   driver.onLaunch.Add(&driver, [state] {
     PerRun<SdkScript>().rules = state->rules;

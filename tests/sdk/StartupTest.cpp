@@ -50,7 +50,7 @@ TEST_F(StartupTest, TheWholeChainRunsWithoutWaitingForATimeOut) {
   EXPECT_FALSE(Scenes::Find("scenes/loading"));
   EXPECT_THAT(StepsThat("Initialized"),
               ElementsAre("PlayerDataManager", "DataUsageConsentManager", "Galvoy", "PrivacyPolicy", "Ostrel", "Pellam",
-                          "Nuvvey", "Halvick", "Thessik", "GameInitializeManager"));
+                          "Nuvvey", "Halvick", "Thessik", "Zorrin", "GameInitializeManager"));
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   EXPECT_EQ(progress.back(), 1);
   EXPECT_EQ(Runtime::Current().targetFrameRate, 60);
@@ -155,7 +155,7 @@ using RemoteConfigTest = SdkTest;
 TEST_F(RemoteConfigTest, EveryKeyReachesAFieldOfItsOwn) {
   StartUp();
   const size_t keyCount = Galvoy::Instance().DefaultRemoteVariables.size();
-  EXPECT_EQ(keyCount, 54u);
+  EXPECT_EQ(keyCount, 113u);
   EXPECT_EQ(keyCount, Galvoy::Config()->settingProviderMap.size());
 
   std::set<const void*> fields;

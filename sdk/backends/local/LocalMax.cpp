@@ -214,7 +214,8 @@ class LocalMax final : public IMax, public LocalSdk {
     const bool isVisible = unit.isShown && unit.ad;
     if (isVisible && !unit.view) BuildView(unit);
     if (unit.view) unit.view->object().SetActive(isVisible);
-    if (isVisible && !std::exchange(unit.isPaid, true)) Tell(unit, {Kind::RevenuePaid, *unit.ad});
+    if (!isVisible || std::exchange(unit.isPaid, true)) return;
+    After(NextFrame(), this, [this, &unit, ad = *unit.ad] { Tell(unit, {Kind::RevenuePaid, ad}); });
   }
 
   void BuildView(Unit& unit) {
@@ -236,6 +237,7 @@ class LocalMax final : public IMax, public LocalSdk {
     Tell(unit, {kind, {.adUnitId = unit.id}, failure.code, failure.text});
   }
 
+  /// Never from inside a call to the SDK: the caller may hold the main thread's queue, which the listeners need.
   void Tell(const Unit& unit, const MaxCallback& callback) {
     RunOn(Thread::Other, [&] {
       const std::lock_guard lock(_listenersMutex);
