@@ -181,11 +181,11 @@ void CappedAd::OnClosed(bool) {
 
 void CappedAd::LogNextShowTime() const { logger().Debug("{0} is {1}", _rules.storeKey, NextShowTimeText()); }
 
-const CappedAd::Rules CappedAd::kInterstitialRules{"InterstitialAdNextShowTime", "interstitial",
-                                  &ZorrinConfig::FirstInterstitialShowCap, &ZorrinConfig::InterstitialShowCap,
-                                  &ZorrinConfig::AutoLoadInterstitialAfterClose};
+const CappedAd::Rules CappedAd::kInterstitialRules{
+    "InterstitialAdNextShowTime", "interstitial", &ZorrinConfig::FirstInterstitialShowCap,
+    &ZorrinConfig::InterstitialShowCap, &ZorrinConfig::AutoLoadInterstitialAfterClose};
 const CappedAd::Rules CappedAd::kAppOpenRules{"AppOpenAdNextShowTime", "open ads", &ZorrinConfig::FirstAppOpenShowCap,
-                             &ZorrinConfig::AppOpenShowCap, &ZorrinConfig::AutoLoadAppOpenAfterClose};
+                                              &ZorrinConfig::AppOpenShowCap, &ZorrinConfig::AutoLoadAppOpenAfterClose};
 
 void InterstitialAd::Show(const std::string& adTag) {
   if (RefusesShow()) return;

@@ -38,12 +38,14 @@ std::vector<RemoteSettingAttribute> ZorrinConfig::RemoteSettings() const {
       {"rewardedVideoInterstitialCap", &RewardedVideoInterstitialCap},
       {"interstitialShowCap", &InterstitialShowCap},
       {"interstitialEcpmEventThresholds", &InterstitialEcpmEventThresholds, false, Parser::JSON},
-      {"interstitialCumulativeRevenueEventThresholds", &InterstitialCumulativeRevenueEventThresholds, false, Parser::JSON},
+      {"interstitialCumulativeRevenueEventThresholds", &InterstitialCumulativeRevenueEventThresholds, false,
+       Parser::JSON},
       {"customInterstitialRevenueEventsToFirebase", &CustomInterstitialRevenueEventsToFirebase, false, Parser::JSON},
       {"autoLoadRewardedVideoAfterInit", &AutoLoadRewardedVideoAfterInit},
       {"autoLoadRewardedVideoAfterClose", &AutoLoadRewardedVideoAfterClose},
       {"rewardedVideoEcpmThresholds", &RewardedVideoEcpmEventThresholds, false, Parser::JSON},
-      {"rewardedVideoCumulativeRevenueEventThresholds", &RewardedVideoCumulativeRevenueEventThresholds, false, Parser::JSON},
+      {"rewardedVideoCumulativeRevenueEventThresholds", &RewardedVideoCumulativeRevenueEventThresholds, false,
+       Parser::JSON},
       {"customRewardedVideoRevenueEventsToFirebase", &CustomRewardedVideoRevenueEventsToFirebase, false, Parser::JSON},
       {"autoLoadAppOpenAfterInit", &AutoLoadAppOpenAfterInit},
       {"autoLoadAppOpenAfterClose", &AutoLoadAppOpenAfterClose},
@@ -74,11 +76,14 @@ RevenueEventLists ZorrinConfig::ListsOf(AdFormat format) const {
     case AdFormat::Banner:
       return {BannerEcpmEventThresholds, BannerCumulativeRevenueEventThresholds, CustomBannerRevenueEventsToFirebase};
     case AdFormat::Interstitial:
-      return {InterstitialEcpmEventThresholds, InterstitialCumulativeRevenueEventThresholds, CustomInterstitialRevenueEventsToFirebase};
+      return {InterstitialEcpmEventThresholds, InterstitialCumulativeRevenueEventThresholds,
+              CustomInterstitialRevenueEventsToFirebase};
     case AdFormat::Rewarded:
-      return {RewardedVideoEcpmEventThresholds, RewardedVideoCumulativeRevenueEventThresholds, CustomRewardedVideoRevenueEventsToFirebase};
+      return {RewardedVideoEcpmEventThresholds, RewardedVideoCumulativeRevenueEventThresholds,
+              CustomRewardedVideoRevenueEventsToFirebase};
     case AdFormat::AppOpen:
-      return {AppOpenEcpmEventThresholds, AppOpenCumulativeRevenueEventThresholds, CustomAppOpenRevenueEventsToFirebase};
+      return {AppOpenEcpmEventThresholds, AppOpenCumulativeRevenueEventThresholds,
+              CustomAppOpenRevenueEventsToFirebase};
     case AdFormat::Mrec:
       return {MrecEcpmEventThresholds, MrecCumulativeRevenueEventThresholds, CustomMrecRevenueEventsToFirebase};
   }

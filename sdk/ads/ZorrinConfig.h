@@ -89,7 +89,21 @@ class ZorrinConfig : public ModuleConfig {
  private:
   Handle<OstrelModule::Item> _noAdsItem;
 
-  REFLECT(ZorrinConfig, ModuleConfig, FIELDS(_noAdsItem, AutoLoadBannerAfterInit, AutoShowBannerAfterLoad, BannerEcpmEventThresholds, BannerCumulativeRevenueEventThresholds, CustomBannerRevenueEventsToFirebase, AutoLoadInterstitialAfterInit, AutoLoadInterstitialAfterClose, FirstInterstitialShowCap, RewardedVideoInterstitialCap, InterstitialShowCap, InterstitialEcpmEventThresholds, InterstitialCumulativeRevenueEventThresholds, CustomInterstitialRevenueEventsToFirebase, AutoLoadRewardedVideoAfterInit, AutoLoadRewardedVideoAfterClose, RewardedVideoEcpmEventThresholds, RewardedVideoCumulativeRevenueEventThresholds, CustomRewardedVideoRevenueEventsToFirebase, AutoLoadAppOpenAfterInit, AutoLoadAppOpenAfterClose, FirstAppOpenShowCap, AppOpenShowCap, AppOpenEcpmEventThresholds, AppOpenCumulativeRevenueEventThresholds, CustomAppOpenRevenueEventsToFirebase, AutoLoadMrecAfterInit, MrecEcpmEventThresholds, MrecCumulativeRevenueEventThresholds, CustomMrecRevenueEventsToFirebase, CumulativeEcpmEvents, MaxEcpmThreshold, SendEcpmEventsToAdjust, SendAdRevenueEventsToAdjust, SendCumulativeRevenueEventsToAdjust, SendEcpmEventsToFirebase, SendAdRevenueEventsToFirebase, SendCumulativeRevenueEventsToFirebase, OpenMediationDebuggerOnTestDevices, TestDeviceIds))
+  REFLECT(ZorrinConfig, ModuleConfig,
+          FIELDS(_noAdsItem, AutoLoadBannerAfterInit, AutoShowBannerAfterLoad, BannerEcpmEventThresholds,
+                 BannerCumulativeRevenueEventThresholds, CustomBannerRevenueEventsToFirebase,
+                 AutoLoadInterstitialAfterInit, AutoLoadInterstitialAfterClose, FirstInterstitialShowCap,
+                 RewardedVideoInterstitialCap, InterstitialShowCap, InterstitialEcpmEventThresholds,
+                 InterstitialCumulativeRevenueEventThresholds, CustomInterstitialRevenueEventsToFirebase,
+                 AutoLoadRewardedVideoAfterInit, AutoLoadRewardedVideoAfterClose, RewardedVideoEcpmEventThresholds,
+                 RewardedVideoCumulativeRevenueEventThresholds, CustomRewardedVideoRevenueEventsToFirebase,
+                 AutoLoadAppOpenAfterInit, AutoLoadAppOpenAfterClose, FirstAppOpenShowCap, AppOpenShowCap,
+                 AppOpenEcpmEventThresholds, AppOpenCumulativeRevenueEventThresholds,
+                 CustomAppOpenRevenueEventsToFirebase, AutoLoadMrecAfterInit, MrecEcpmEventThresholds,
+                 MrecCumulativeRevenueEventThresholds, CustomMrecRevenueEventsToFirebase, CumulativeEcpmEvents,
+                 MaxEcpmThreshold, SendEcpmEventsToAdjust, SendAdRevenueEventsToAdjust,
+                 SendCumulativeRevenueEventsToAdjust, SendEcpmEventsToFirebase, SendAdRevenueEventsToFirebase,
+                 SendCumulativeRevenueEventsToFirebase, OpenMediationDebuggerOnTestDevices, TestDeviceIds))
 };
 
 namespace Services::Dummy {
@@ -117,7 +131,13 @@ class DummyMediationServiceConfig : public ConfigAsset, public IMediationService
   int LoadAppOpenDelay = 3;
   int LoadMrecDelay = 3;
 
-  REFLECT(DummyMediationServiceConfig, ConfigAsset, FIELDS(ApplicationID, BannerID, InterstitialID, RewardedVideoID, AppOpenID, MrecID, IsChildApp, InitializeSuccessfully, LoadBannerSuccessfully, LoadInterstitialSuccessfully, LoadRewardedVideoSuccessfully, LoadAppOpenSuccessfully, LoadMrecSuccessfully, ShowBannerSuccessfully, ShowInterstitialSuccessfully, ShowRewardedVideoSuccessfully, ShowAppOpenSuccessfully, ShowMrecSuccessfully, GiveRewardAfterRewardedVideo, LoadBannerDelay, LoadInterstitialDelay, LoadRewardedVideoDelay, LoadAppOpenDelay, LoadMrecDelay))
+  REFLECT(DummyMediationServiceConfig, ConfigAsset,
+          FIELDS(ApplicationID, BannerID, InterstitialID, RewardedVideoID, AppOpenID, MrecID, IsChildApp,
+                 InitializeSuccessfully, LoadBannerSuccessfully, LoadInterstitialSuccessfully,
+                 LoadRewardedVideoSuccessfully, LoadAppOpenSuccessfully, LoadMrecSuccessfully, ShowBannerSuccessfully,
+                 ShowInterstitialSuccessfully, ShowRewardedVideoSuccessfully, ShowAppOpenSuccessfully,
+                 ShowMrecSuccessfully, GiveRewardAfterRewardedVideo, LoadBannerDelay, LoadInterstitialDelay,
+                 LoadRewardedVideoDelay, LoadAppOpenDelay, LoadMrecDelay))
 };
 
 }  // namespace Services::Dummy

@@ -47,7 +47,8 @@ std::function<Value()> Joined(const std::vector<int>& numbers) {
 void ZorrinDebugger::InitializeRequiredParameters() {
   ModuleDebugger::InitializeRequiredParameters();
   if (const IMediationService* service = Zorrin::Service()) {
-    AddRequiredView(ShortName(typeid(*service)), [service] { return service->Ready(); }, {}, kLastStandard);
+    AddRequiredView(
+        ShortName(typeid(*service)), [service] { return service->Ready(); }, {}, kLastStandard);
   }
   AddRequiredView("NoAds", Zorrin::NoAds, {}, kLastStandard + 1);
 

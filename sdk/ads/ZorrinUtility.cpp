@@ -65,8 +65,9 @@ void ProcessAndSendEcpmEvents(const AdRevenueDTO& revenue, std::vector<int> thre
   logger().Debug("Revenue in dollars: {0}", revenue.Revenue);
   const double ecpm = revenue.EcpmInDollar();
   if (ecpm >= Config().MaxEcpmThreshold) {
-    return logger().Warning(fmt::format("ecpmInDollar ({0}) is higher than maxEcpmThreshold ({1}). Not sending this event.",
-                                        ecpm, Config().MaxEcpmThreshold));
+    return logger().Warning(
+        fmt::format("ecpmInDollar ({0}) is higher than maxEcpmThreshold ({1}). Not sending this event.", ecpm,
+                    Config().MaxEcpmThreshold));
   }
   std::sort(thresholds.begin(), thresholds.end(), std::greater());
   for (const int threshold : thresholds) {
@@ -156,9 +157,9 @@ void ProcessAndSendRevenueData(const AdDTO& ad, const AdRevenueDTO& revenue, con
 
 // The load and error events carry the placement in the format's parameter.
 void SendAdDataToFirebase(const AdDTO& ad) {
-  SendToFirebase(ToLower(ad.Format) + "_loaded",
-                 Describe(ad, ad.Tag,
-                          {{"ad_loading_duration", ad.LoadingDuration()}, {"ad_waterfall_latency", ad.WaterfallLatency}}));
+  SendToFirebase(ToLower(ad.Format) + "_loaded", Describe(ad, ad.Tag,
+                                                          {{"ad_loading_duration", ad.LoadingDuration()},
+                                                           {"ad_waterfall_latency", ad.WaterfallLatency}}));
   logger().Info("Sending ad data events to Firebase...");
 }
 

@@ -162,9 +162,8 @@ TEST_F(AdsTest, NoFillBacksOffUpToAMinuteAndStartsOverAfterASuccess) {
   Start();
   std::vector<long> waits;
   double last = Time::RealNow() - 0.7;
-  Zorrin::Interstitial().LoadedStatusChanged.Add(this, [&] {
-    waits.push_back(std::lround(Time::RealNow() - std::exchange(last, Time::RealNow()) - 0.33));
-  });
+  Zorrin::Interstitial().LoadedStatusChanged.Add(
+      this, [&] { waits.push_back(std::lround(Time::RealNow() - std::exchange(last, Time::RealNow()) - 0.33)); });
   RunFor(195);
   EXPECT_THAT(waits, ElementsAre(2, 4, 8, 16, 32, 64, 64));
 
@@ -275,8 +274,8 @@ TEST_F(AdsTest, AnImpressionIsReportedAgainstItsFormatsThresholds) {
   EXPECT_DOUBLE_EQ(Logged("cumulativeRevenueGreaterThan50").at(0)["value"].AsDouble(), 0.89);
   EXPECT_EQ(All("adjust.trackEvent").size(), 4u) << "two of eCPM, the total and its count";
 
-  EXPECT_THAT(watch("0.6"), ElementsAre("ad_impression", "cumulativeRevenueGreaterThan100",
-                                        "cumulativeRevenueGreaterThan200", _, _))
+  EXPECT_THAT(watch("0.6"),
+              ElementsAre("ad_impression", "cumulativeRevenueGreaterThan100", "cumulativeRevenueGreaterThan200", _, _))
       << "an eCPM at the maximum is not believed";
 
   Zorrin::Config()->CumulativeEcpmEvents = false;

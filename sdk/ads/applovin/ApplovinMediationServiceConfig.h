@@ -67,7 +67,18 @@ class ApplovinMediationServiceConfig : public ConfigAsset, public IMediationServ
   std::string _androidAppOpenAdUnitID, _iosAppOpenAdUnitID;
   std::string _androidMrecAdUnitID, _iosMrecAdUnitID;
 
-  REFLECT(ApplovinMediationServiceConfig, ConfigAsset, FIELDS(_maxSdkKey, _androidBannerAdUnitID, androidFastBanner, androidFastBannerTimeoutEnabled, androidFastBannerTimeout, androidFastBannerAdUnitId, androidBannerRevenueOptimization, androidBannerAdUnitIds, _androidInterstitialAdUnitID, _androidInterstitialOptimization, _androidInterstitialAdUnitIds, _androidRewardedVideoAdUnitID, _androidRewardedVideoOptimization, _androidRewardedVideoAdUnitIds, _androidAppOpenAdUnitID, _androidMrecAdUnitID, _iosBannerAdUnitID, iosFastBanner, iosFastBannerTimeoutEnabled, iosFastBannerTimeout, iosFastBannerAdUnitId, iosBannerRevenueOptimization, iosBannerAdUnitIds, _iosInterstitialAdUnitID, _iosInterstitialOptimization, _iosInterstitialAdUnitIds, _iosRewardedVideoAdUnitID, _iosRewardedVideoOptimization, _iosRewardedVideoAdUnitIds, _iosAppOpenAdUnitID, _iosMrecAdUnitID, bannerInitialPollDelay, bannerRevenuePollInterval, bannerForceSwitchInterval, adForceSwitchInterval, _isForChildren, MuteAudio, VerboseLogging, AdaptiveBanner, BannerBackgroundColor, SetAdjustIdAsUserId))
+  REFLECT(ApplovinMediationServiceConfig, ConfigAsset,
+          FIELDS(_maxSdkKey, _androidBannerAdUnitID, androidFastBanner, androidFastBannerTimeoutEnabled,
+                 androidFastBannerTimeout, androidFastBannerAdUnitId, androidBannerRevenueOptimization,
+                 androidBannerAdUnitIds, _androidInterstitialAdUnitID, _androidInterstitialOptimization,
+                 _androidInterstitialAdUnitIds, _androidRewardedVideoAdUnitID, _androidRewardedVideoOptimization,
+                 _androidRewardedVideoAdUnitIds, _androidAppOpenAdUnitID, _androidMrecAdUnitID, _iosBannerAdUnitID,
+                 iosFastBanner, iosFastBannerTimeoutEnabled, iosFastBannerTimeout, iosFastBannerAdUnitId,
+                 iosBannerRevenueOptimization, iosBannerAdUnitIds, _iosInterstitialAdUnitID,
+                 _iosInterstitialOptimization, _iosInterstitialAdUnitIds, _iosRewardedVideoAdUnitID,
+                 _iosRewardedVideoOptimization, _iosRewardedVideoAdUnitIds, _iosAppOpenAdUnitID, _iosMrecAdUnitID,
+                 bannerInitialPollDelay, bannerRevenuePollInterval, bannerForceSwitchInterval, adForceSwitchInterval,
+                 _isForChildren, MuteAudio, VerboseLogging, AdaptiveBanner, BannerBackgroundColor, SetAdjustIdAsUserId))
 };
 
 }  // namespace OrvalleGames::ZorrinModule::Services::Applovin

@@ -25,7 +25,9 @@ void ForOtherFormats(void (IApplovinAd::*operation)()) {
 
 }  // namespace
 
-double MultipleBannerAd::Entry::SecondsSinceShown() const { return (TheDevice().LocalNow() - lastShown).TotalSeconds(); }
+double MultipleBannerAd::Entry::SecondsSinceShown() const {
+  return (TheDevice().LocalNow() - lastShown).TotalSeconds();
+}
 
 MultipleBannerAd::MultipleBannerAd(const std::vector<std::string>& adUnitIds,
                                    const std::vector<UnitBannerAd*>& existing)
@@ -87,8 +89,9 @@ void MultipleBannerAd::Dispose() {
 
 Routine MultipleBannerAd::SelectBannerRoutine() {
   const ApplovinMediationServiceConfig& config = ServiceConfig();
-  ServiceLogger().Debug("[MULTIBANNERAD] Start select banner routine with initial delay of {0} and poll interval of {1}",
-                        config.bannerInitialPollDelay, config.bannerRevenuePollInterval);
+  ServiceLogger().Debug(
+      "[MULTIBANNERAD] Start select banner routine with initial delay of {0} and poll interval of {1}",
+      config.bannerInitialPollDelay, config.bannerRevenuePollInterval);
   co_await RealSeconds(config.bannerInitialPollDelay);
   Trace("[MULTIBANNERAD] Initial select ad call");
   for (;;) {
@@ -261,8 +264,8 @@ void BusinessBannerAd::TakeOver(IAdPartialScreen& next, bool& hasTakenOver, cons
   ForwardAllButClicks(next, *this, _forwarding);
   ServiceLogger().Debug("[BANNERBUSINESS] Unregistered old banner events and registered {0} banner events.", noun);
   if (_current->IsShowing()) {
-    ServiceLogger().Debug("[BANNERBUSINESS] Old banner was shown with tag {0}. Showing {1} banner with same tag", _adTag,
-                          noun);
+    ServiceLogger().Debug("[BANNERBUSINESS] Old banner was shown with tag {0}. Showing {1} banner with same tag",
+                          _adTag, noun);
     next.Show(_adTag);
   }
   const bool staysInRotation =

@@ -59,7 +59,8 @@ void SdkUnit::OnSdkCallback(const MaxCallback& callback) {
   MainThreadDispatcher::Enqueue([this, callback] { OnCallback(callback); });
 }
 
-void SdkUnit::LogCallback(const MaxCallback& callback, std::string_view name, const char* detailsPrefix, bool allAsInfo) {
+void SdkUnit::LogCallback(const MaxCallback& callback, std::string_view name, const char* detailsPrefix,
+                          bool allAsInfo) {
   const auto write = [&](const std::string& line) {
     if (allAsInfo) return ServiceLogger().Info(line);
     callback.IsFailure() ? ServiceLogger().Error(line) : ServiceLogger().Debug(line);

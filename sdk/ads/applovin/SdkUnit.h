@@ -70,7 +70,8 @@ class SdkUnit : public IMaxListener {
   /// On the main thread.
   virtual void OnCallback(const MaxCallback& callback) = 0;
   /// Logs "OnBannerAdLoaded: " and the id, say, and then any details.
-  static void LogCallback(const MaxCallback& callback, std::string_view name, const char* detailsPrefix, bool allAsInfo);
+  static void LogCallback(const MaxCallback& callback, std::string_view name, const char* detailsPrefix,
+                          bool allAsInfo);
 
   void BeginRecords();
   /// These raise the ad's events.

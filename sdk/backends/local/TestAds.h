@@ -16,7 +16,7 @@ class LocalAdsConfig : public ConfigAsset {
   AssetReference banner, mrec, card, debugger;
   float loadSeconds = 0.3f;
   float refreshSeconds = 30;
-  OrderedMap<std::string, double> revenue;    ///< US dollars an impression, by format code.
+  OrderedMap<std::string, double> revenue;        ///< US dollars an impression, by format code.
   OrderedMap<std::string, std::string> captions;  ///< By format code.
 
   REFLECT(LocalAdsConfig, ConfigAsset,
