@@ -7,6 +7,7 @@ namespace OrvalleGames::ZorrinModule {
 namespace {
 
 using namespace ::testing;
+using Engine::Value;
 using OstrelModule::Ostrel;
 using Texts = std::vector<std::string>;
 
@@ -54,7 +55,7 @@ class AdsTest : public SdkTest {
 
   static bool IsOnScreen(std::string_view name) {
     const auto widgets = Driving::VisibleWidgets();
-    return std::any_of(widgets.begin(), widgets.end(), [&](const auto& shown) { return shown.object->Name() == name; });
+    return std::any_of(widgets.begin(), widgets.end(), [&](const auto& shown) { return shown.object->name == name; });
   }
   void WatchToTheEnd() { Drive("wait 3.3\ntap CloseAd\nwait 0.6"); }
   void PlayInterstitial() {
