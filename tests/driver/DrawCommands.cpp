@@ -30,7 +30,28 @@ class Viewer {
     figures["triangles_max"] = std::exchange(_most.triangles, 0);
   }
 
+  void Shoot(const std::string& file) {
+    DrawFrame();
+    PerRun<Renderer>().ReadScreen().SavePng(file);
+  }
+
+  void OnStepped() {
+    if (drawsEveryFrame) DrawFrame();
+    if (film.taken >= film.count || Time::RealNow() < film.start + film.interval * film.taken) return;
+    Shoot(fmt::format("{}{:03}.png", film.prefix, film.taken++));
+  }
+
+  /// Shots that are taken at even intervals while later commands run.
+  struct Film {
+    std::string prefix;
+    double start = 0;
+    double interval = 0;
+    int count = 0;
+    int taken = 0;
+  };
+
   bool drawsEveryFrame = false;
+  Film film;
 
  private:
   std::unique_ptr<Platform::Window> _window;
@@ -44,13 +65,12 @@ class Viewer {
 void AddDrawCommands(Driver& driver) {
   const auto viewer = std::make_shared<Viewer>();
   driver.onStats.Add(viewer.get(), &Viewer::Report);
-  driver.onStepped.Add(viewer.get(), [viewer] {
-    if (viewer->drawsEveryFrame) viewer->DrawFrame();
-  });
+  driver.onStepped.Add(viewer.get(), [viewer] { viewer->OnStepped(); });
 
-  driver.AddCommand("shot", [viewer](Driver&, Command& command) {
-    viewer->DrawFrame();
-    PerRun<Renderer>().ReadScreen().SavePng(command.Word(0));
+  driver.AddCommand("shot", [viewer](Driver&, Command& command) { viewer->Shoot(command.Word(0)); });
+  driver.AddCommand("film", [viewer](Driver&, Command& command) {
+    viewer->film = {command.Word(0), Time::RealNow() + command.Number(3, 0), command.Number(2),
+                    static_cast<int>(command.Number(1))};
   });
   const auto draw = [viewer](Driver&, Command& command) {
     if (command.Word(0) != "on" && command.Word(0) != "off") throw CommandError("expected on or off");
