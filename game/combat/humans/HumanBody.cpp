@@ -37,8 +37,8 @@ void HumanBodyPart::OnHit(IDamageSource& damageSource) {
 
 void HumanBodyPart::Throw(const IDamageSource& damageSource) {
   const float squaredRange = damageSource.Range() * damageSource.Range();
-  const float multiplier =
-      damageSource.Explosion() ? 1 - InverseLerp(0, squaredRange, damageSource.SqrDistance()) : _ragdollHitMultiplier;
+  const float nearness = 1 - InverseLerp(0, squaredRange, damageSource.SqrDistance());
+  const float multiplier = damageSource.Explosion() ? nearness * _blastImpulse : _ragdollHitMultiplier;
   if (myRigidbody) myRigidbody->AddForce(damageSource.HitDir() * multiplier, ForceMode::Impulse);
 }
 

@@ -50,8 +50,9 @@ class HumanBodyPart : public UnitBodyPart {
 
   ParticleSystemControllerReturnEventChannelSO* _onBloodParticleSystemControllerRequested = nullptr;
   Handle<HitReaction> _hitReaction;
+  float _blastImpulse = 1;  ///< On a body that a blast kills, at the centre of the blast.
 
-  REFLECT(HumanBodyPart, UnitBodyPart, FIELDS(_onBloodParticleSystemControllerRequested))
+  REFLECT(HumanBodyPart, UnitBodyPart, FIELDS(_blastImpulse, _onBloodParticleSystemControllerRequested))
 };
 
 struct TransformLocalData {
