@@ -39,7 +39,8 @@ TEST_F(LevelPlayTest, RestartsAndLevelChangesLeaveNothingBehind) {
 }
 
 TEST_F(LevelPlayTest, ALevelCanBeLeftInTheMiddleOfTheCinematic) {
-  for (const auto& [exit, seconds] : {std::pair{"onLevelRestart", 0.0f}, {"onMainMenuLoad", 1.0f}}) {
+  for (const auto& [exit, seconds] :
+       {std::pair{"onLevelRestart", 0.0f}, {"onMainMenuLoad", 1.0f}, {"onLevelRestart", 2.0f}}) {
     Drive("advance");
     PlayIntoTheCinematic(seconds);
     Drive(fmt::format("raise {}\nadvance\nwait 1", exit));
