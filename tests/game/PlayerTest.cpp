@@ -11,7 +11,9 @@
 #include "game/combat/player/PlayerUnit.h"
 #include "game/combat/player/PlayerWeaponController.h"
 #include "game/combat/player/PlayerWeaponInputController.h"
-#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/Bullet.h"
+#include "game/combat/weapons/Gun.h"
+#include "game/combat/weapons/GunControllers.h"
 #include "game/economy/equipment/EquipItemSO.h"
 #include "game/level/units/UnitLoader.h"
 #include "tests/support/EngineTest.h"
@@ -182,6 +184,20 @@ TEST_F(PlayerTest, AnEmptyGunReloadsByItselfOrOnTheRun) {
   RunFor(2);
   EXPECT_EQ(arrivals, 1);
   EXPECT_TRUE(Gun().AmmoFull());
+}
+
+TEST_F(PlayerTest, BulletsMadeInAdvanceServeAWholeMagazineAndOnlyAnEmptyOneIsReloadedByTheCheck) {
+  BeginIdle("sniperNest");
+  auto& gun = dynamic_cast<Weapons::Gun&>(Gun());
+  gun.GetComponent<BulletPool>()->Cache(gun.CurrentAmmo());
+  const size_t made = FindAll<Bullet>().size();
+  while (!gun.AmmoEmpty()) {
+    EXPECT_FALSE(gun.reloading);
+    EXPECT_EQ(gun.LaunchByAI(7).Damage(), 7);
+    gun.GetComponent<GunTriggerController>()->CheckForCredentials();
+  }
+  EXPECT_TRUE(gun.reloading);
+  EXPECT_EQ(FindAll<Bullet>().size(), made);
 }
 
 TEST_F(PlayerTest, LeavingAFightCutsItsReload) {

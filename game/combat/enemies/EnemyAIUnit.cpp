@@ -39,21 +39,22 @@ void EnemyAIMultipleFightAreaFighter::RemoveAll() {
 
 void EnemyAIMultipleFightAreaFighter::Update() {
   if (!_active) return;
-  _active = Machine().GetTarget() != nullptr;
+  if (!Machine().GetTarget()) return EndMultipleAreaFight();
   _timeUntilNextPick -= Time::Delta();
-  if (_active && _timeUntilNextPick <= 0) SetNewFightArea();
+  if (_timeUntilNextPick <= 0) SetNewFightArea();
 }
 
 void EnemyAIMultipleFightAreaFighter::SetNewFightArea() {
   _timeUntilNextPick = Random::Range(_minTimeToUpdateFightArea, _maxTimeToUpdateFightArea);
   _fightPositionIndex = FindAvailableFightPositionIndex();
-  if (_fightPositionIndex == kNoPosition) {
-    _timeUntilNextPick = _relookForAvailableFightAreaTime;
-    if (!std::exchange(_normalFighing, true)) Machine().NormalFight();
-    return;
-  }
+  if (_fightPositionIndex == kNoPosition) return OnAvailablePointCouldNotFound();
   _normalFighing = false;
   Machine().MoveToFightPositionAndFight(_fightPositionUpdateData.fightPositionDatas[_fightPositionIndex]);
+}
+
+void EnemyAIMultipleFightAreaFighter::OnAvailablePointCouldNotFound() {
+  _timeUntilNextPick = _relookForAvailableFightAreaTime;
+  if (!std::exchange(_normalFighing, true)) Machine().NormalFight();
 }
 
 int EnemyAIMultipleFightAreaFighter::FindAvailableFightPositionIndex() const {

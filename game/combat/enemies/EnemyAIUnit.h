@@ -37,7 +37,10 @@ class EnemyAIMultipleFightAreaFighter : public Component {
 
   void Awake() override;
   void Update() override;
+  /// The position stays held until the next start or removal.
+  void EndMultipleAreaFight() { _active = false; }
   void SetNewFightArea();
+  void OnAvailablePointCouldNotFound();
   int FindAvailableFightPositionIndex() const;
   EnemyStateMachine& Machine() const { return *GetComponent<EnemyStateMachine>(); }
 

@@ -100,6 +100,13 @@ Bullet& BulletPool::GetProjectile() {
   return bullet;
 }
 
+void BulletPool::Cache(int count) {
+  if (count <= 0) return;
+  Bullet& held = GetProjectile();
+  Cache(count - 1);
+  held.Release();
+}
+
 Bullet* BulletPool::CreateProjectile() {
   Bullet& bullet = _projectileRef.Instantiate<Bullet>(_parent);
   bullet.Setup(this, GetComponent<Weapon>());

@@ -43,6 +43,8 @@ class Bullet : public Component, public IDamageSource {
   void ThrowByFrameAim(const FrameAimData& frameAimData, float damage);
   /// Casts its own ray, applies the hits, and returns to the pool when its tracer has arrived.
   void Throw(Vec3 basePoint, Vec3 dir, float damage);
+  /// Only arms it: the caller is to aim it and release it.
+  void AIThrow(float damage) { SetDamage(damage); }
   void Release();
 
   SceneObject& Body() const { return *_body; }
@@ -88,6 +90,8 @@ class BulletPool : public Component {
 
   /// A bullet stamped with the shooter.
   Bullet& GetProjectile();
+  /// Makes this many in advance.
+  void Cache(int count);
   void Release(Bullet& bullet) { _pool.Release(&bullet); }
   void SetSource(ISource* source) { _source = source; }
 

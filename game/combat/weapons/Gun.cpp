@@ -74,6 +74,12 @@ void ProjectileLauncher::Release() {
   Weapon::Release();
 }
 
+Bullet& ProjectileLauncher::LaunchByAI(float damage) {
+  Bullet& bullet = LoadProjectile();
+  bullet.AIThrow(damage);
+  return bullet;
+}
+
 Bullet& ProjectileLauncher::GetProjectile() const { return GetComponent<BulletPool>()->GetProjectile(); }
 
 Bullet& ProjectileLauncher::LoadProjectile() {

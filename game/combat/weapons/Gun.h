@@ -76,6 +76,8 @@ class ProjectileLauncher : public Weapon {
   void SetAmmoCapacity(int capacity) override { Container().SetAmmoCapacity(capacity); }
   void Refresh() override { Container().Refresh(); }
   void Release() override;
+  /// Spends a round on a bullet that is armed and not thrown.
+  Bullet& LaunchByAI(float damage);
   Magazine& Container() const { return *GetComponent<Magazine>(); }
 
  protected:

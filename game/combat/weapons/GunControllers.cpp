@@ -22,6 +22,10 @@ void GunTriggerController::Tick(const FrameAimData& frameAimData) {
   OnFired(frameAimData);
 }
 
+void GunTriggerController::CheckForCredentials() {
+  if (Gun* gun = GetComponent<Gun>()) gun->ReloadCheck();
+}
+
 bool AutomaticRifleController::IsTriggerPulled() const { return Input::PointerHeld(); }
 
 bool BoltActionRifleController::IsTriggerPulled() const { return Input::PointerUp(); }

@@ -13,6 +13,8 @@ class GunTriggerController : public Component, public IWeaponController {
  public:
   void OnWeaponControlOpen() override;
   void Tick(const FrameAimData& frameAimData) override;
+  /// Starts a reload if the gun is empty.
+  void CheckForCredentials();
 
  private:
   virtual bool IsTriggerPulled() const = 0;
