@@ -15,7 +15,7 @@ namespace {
 /// The level canvas in the real game's first level.
 class HudTest : public GameTest {
  protected:
-  void SetUp() override { Drive("until onLevelReady\nwait 0.5"); }
+  void SetUp() override { Drive("advance\nwait 0.5"); }
 
   bool IsShown(std::string_view path) { return FindObject(path).IsActiveInHierarchy(); }
   const std::string& TextOf(std::string_view path) { return Get<Text>(path).text; }

@@ -214,7 +214,7 @@ TEST_F(UnitsTest, AFullEffectPoolTakesBackItsOldestAndSkipsTheDestroyed) {
 
   ExpectError("already been released");
   taken[0]->Release();
-  taken[0]->Release();
+  pool.Release(taken[0]);
 }
 
 TEST_F(UnitsTest, ADoorSlidesOpenAndSnapsShut) {

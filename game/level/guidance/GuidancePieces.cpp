@@ -16,43 +16,12 @@ void GuidanceArrow::LateUpdate() {
   if (_target) transform().LookAt(_target->Position());
 }
 
-void GuidanceArrow::Release() {
-  if (!released && _pool) _pool->Release(this);
-}
-
 void GuidanceText::Setup(const std::string& guidance) { _guidanceText->text = guidance; }
-
-void GuidanceText::Release() {
-  if (_pool && !_pool->Pool().IsIdle(this)) _pool->Release(this);
-}
-
-GuidanceArrow* GuidanceArrowPool::CreateObject() {
-  GuidanceArrow* arrow = AssetRefPool::CreateObject();
-  arrow->Init(this);
-  return arrow;
-}
-
-void GuidanceArrowPool::OnObjectGet(GuidanceArrow& arrow) {
-  AssetRefPool::OnObjectGet(arrow);
-  arrow.released = false;
-}
 
 void GuidanceArrowPool::OnObjectRelease(GuidanceArrow& arrow) {
   AssetRefPool::OnObjectRelease(arrow);
   Reclaim(arrow);
   arrow.transform().SetLocalScale(Vec3(1));
-  arrow.released = true;
-}
-
-GuidanceText* GuidanceTextPool::CreateObject() {
-  GuidanceText* text = AssetRefPool::CreateObject();
-  text->Init(this);
-  return text;
-}
-
-void GuidanceTextPool::OnObjectGet(GuidanceText& text) {
-  AssetRefPool::OnObjectGet(text);
-  text.transform().SetAsLastSibling();
 }
 
 void GuidanceArrowManager::OnEnable() {

@@ -9,35 +9,26 @@ class Text;
 namespace Trevanik::Kestrum::Guidance {
 
 /// An arrow that hangs over a unit and points at it.
-class GuidanceArrow : public Component {
+class GuidanceArrow : public Pooled<GuidanceArrow> {
  public:
-  void Init(AssetRefPool<GuidanceArrow>* pool) { _pool = pool; }
   void Setup(Transform* pointToPlace, Transform* target);
-  /// Ignored when it has been released already.
-  void Release();
-
-  bool released = false;
 
  private:
   void LateUpdate() override;
 
   Handle<Transform> _arrowBody;
   Handle<Transform> _target;
-  Handle<AssetRefPool<GuidanceArrow>> _pool;
 
   REFLECT(GuidanceArrow, Component, FIELDS(_arrowBody))
 };
 
 /// A line on the screen that says what to do.
-class GuidanceText : public Component {
+class GuidanceText : public Pooled<GuidanceText> {
  public:
-  void Init(AssetRefPool<GuidanceText>* pool) { _pool = pool; }
   void Setup(const std::string& guidance);
-  void Release();
 
  private:
   Handle<Text> _guidanceText;
-  Handle<AssetRefPool<GuidanceText>> _pool;
 
   REFLECT(GuidanceText, Component, FIELDS(_guidanceText))
 };
@@ -51,25 +42,14 @@ class GuidanceArrowPool : public AssetRefPool<GuidanceArrow> {
   GuidanceArrowPool() : AssetRefPool(1, 5) {}
 
  private:
-  GuidanceArrow* CreateObject() override;
-  void OnObjectGet(GuidanceArrow& arrow) override;
   void OnObjectRelease(GuidanceArrow& arrow) override;
   bool Recycles() const override { return false; }
 };
 
 /// Pools texts under a place on the canvas. When it is full the oldest text gives way.
-class GuidanceTextPool : public AssetRefPool<GuidanceText> {
+class GuidanceTextPool : public NoticePool<GuidanceText> {
  public:
-  GuidanceTextPool() : AssetRefPool(1, 5) {}
-
- private:
-  GuidanceText* CreateObject() override;
-  void OnObjectGet(GuidanceText& text) override;
-  Transform& Home() const override { return *_parent; }
-
-  Handle<Transform> _parent;
-
-  REFLECT(GuidanceTextPool, AssetRefPool<GuidanceText>, FIELDS(_parent))
+  GuidanceTextPool() : NoticePool(1, 5) {}
 };
 
 /// Answers requests for an arrow.

@@ -4,11 +4,6 @@
 
 namespace Trevanik::Kestrum::Units {
 
-void DetectionBarController::Init(AssetRefPool<DetectionBarController>* pool) {
-  _pool = pool;
-  ResetDetection();
-}
-
 void DetectionBarController::ResetDetection() {
   SetDetectionPercentage(0);
   Show(false, false);
@@ -25,22 +20,12 @@ void DetectionBarController::OnDetected() { Show(false, true); }
 
 void DetectionBarController::SetDetectionPercentage(float percentage) { _fillImage->SetFillAmount(percentage); }
 
-void DetectionBarController::ReleaseToPool() {
-  if (_pool) _pool->Release(this);
-}
-
 void DetectionBarController::Show(bool detecting, bool detected) {
   _detectioningGO->SetActive(detecting);
   _detectedGO->SetActive(detected);
 }
 
 void DetectionBarPool::OnEnable() { Listen(_onDetectionBarControllerRequested, &DetectionBarPool::OnObjectRequested); }
-
-DetectionBarController* DetectionBarPool::CreateObject() {
-  DetectionBarController* bar = AssetRefPool::CreateObject();
-  bar->Init(this);
-  return bar;
-}
 
 void DetectionBarPool::OnObjectRelease(DetectionBarController& bar) {
   AssetRefPool::OnObjectRelease(bar);

@@ -9,24 +9,23 @@ class Image;
 namespace Trevanik::Kestrum::Units {
 
 /// The bar that fills above an enemy who is noticing the player.
-class DetectionBarController : public Component {
+class DetectionBarController : public Pooled<DetectionBarController> {
  public:
-  void Init(AssetRefPool<DetectionBarController>* pool);
   void ResetDetection();
   void Place(Transform* point);
   void ActivateDetectioning();
   void OnDetected();
   /// 0 to 1.
   void SetDetectionPercentage(float percentage);
-  void ReleaseToPool();
+  void ReleaseToPool() { Release(); }
 
  private:
+  void OnEnable() override { ResetDetection(); }
   void Show(bool detecting, bool detected);
 
   Handle<Image> _fillImage;
   Handle<SceneObject> _detectioningGO;
   Handle<SceneObject> _detectedGO;
-  Handle<AssetRefPool<DetectionBarController>> _pool;
 
   REFLECT(DetectionBarController, Component, FIELDS(_fillImage, _detectioningGO, _detectedGO))
 };
@@ -37,7 +36,6 @@ REQUEST_CHANNEL(DetectionBarControllerReturnEventChannelSO, DetectionBarControll
 class DetectionBarPool : public AssetRefPool<DetectionBarController> {
  private:
   void OnEnable() override;
-  DetectionBarController* CreateObject() override;
   void OnObjectRelease(DetectionBarController& bar) override;
 
   DetectionBarControllerReturnEventChannelSO* _onDetectionBarControllerRequested = nullptr;

@@ -5,8 +5,26 @@
 
 namespace Trevanik::Kestrum::Util {
 
-/// Pools the instances of one template, whose root has a T. With `_maxSize` in use, a request takes the oldest of them
-/// away from its user.
+template <class T>
+class AssetRefPool;
+
+/// The root component of a pooled template, which gives itself back to its pool.
+template <class Kind>
+class Pooled : public Component {
+ public:
+  void Init(AssetRefPool<Kind>* pool) { _pool = pool; }
+  /// Does nothing unless it is in use.
+  void Release() {
+    Kind* self = static_cast<Kind*>(this);
+    if (_pool && Contains(_pool->InUse(), self)) _pool->Release(self);
+  }
+
+ private:
+  Handle<AssetRefPool<Kind>> _pool;
+};
+
+/// Pools the instances of one template, whose root has a T, a kind of Pooled. With `_maxSize` in use, a request takes
+/// the oldest of them away from its user.
 template <class T>
 class AssetRefPool : public Component {
  public:
@@ -17,6 +35,14 @@ class AssetRefPool : public Component {
   }
 
   void Release(T* item) { _pool.Release(item); }
+  /// Latest first.
+  void ReleaseAllObjectsFromPool() {
+    const std::vector<Handle<T>> inUse = _readyToRelease;
+    for (auto item = inUse.rbegin(); item != inUse.rend(); ++item) {
+      if (*item) Release(*item);
+    }
+  }
+
   const ObjectPool<T>& Pool() const { return _pool; }
   const std::vector<Handle<T>>& InUse() const { return _readyToRelease; }
 
@@ -35,12 +61,6 @@ class AssetRefPool : public Component {
     std::vector<T*> warmed;
     while (Count(warmed) < _initialSize) warmed.push_back(_pool.Get());
     for (auto item = warmed.rbegin(); item != warmed.rend(); ++item) Release(*item);
-  }
-
-  virtual T* CreateObject() {
-    T& item = _objectRef.Instantiate<T>(&Home());
-    item.object().SetActive(false);
-    return &item;
   }
 
   virtual void OnObjectGet(T& item) {
@@ -66,6 +86,13 @@ class AssetRefPool : public Component {
   }
 
  private:
+  T* CreateObject() {
+    T& item = _objectRef.Instantiate<T>(&Home());
+    item.object().SetActive(false);
+    item.Init(this);
+    return &item;
+  }
+
   AssetReference _objectRef;
   int _initialSize = 5;
   int _maxSize = 20;
@@ -73,6 +100,24 @@ class AssetRefPool : public Component {
   std::vector<Handle<T>> _readyToRelease;  ///< In use, oldest first.
 
   REFLECT(AssetRefPool, Component, FIELDS(_objectRef, _initialSize, _maxSize))
+};
+
+/// Pools notices under one rectangle of a canvas, the latest on top.
+template <class T>
+class NoticePool : public AssetRefPool<T> {
+ protected:
+  using AssetRefPool<T>::AssetRefPool;
+
+ private:
+  Transform& Home() const override { return *_parent; }
+  void OnObjectGet(T& notice) override {
+    AssetRefPool<T>::OnObjectGet(notice);
+    notice.transform().SetAsLastSibling();
+  }
+
+  Handle<Transform> _parent;
+
+  REFLECT(NoticePool, AssetRefPool<T>, FIELDS(_parent))
 };
 
 }  // namespace Trevanik::Kestrum::Util

@@ -17,23 +17,12 @@ void ParticleSystemController::Update() {
   if (_timer >= _timeToFinish) Release();
 }
 
-void ParticleSystemController::Release() {
-  if (_pool) _pool->Release(this);
-  _active = false;
-}
-
 ParticleSystemController* PlayEffect(ParticleSystemControllerReturnEventChannelSO& channel, Vec3 position,
                                      Quat rotation) {
   ParticleSystemController* effect = channel.RaiseEvent();
   if (!effect) return nullptr;
   effect->transform().SetPose(position, rotation);
   effect->Activate();
-  return effect;
-}
-
-ParticleSystemController* ParticleSystemControllerPool::CreateObject() {
-  ParticleSystemController* effect = AssetRefPool::CreateObject();
-  effect->Init(this);
   return effect;
 }
 

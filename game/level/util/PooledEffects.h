@@ -9,18 +9,16 @@ class ParticleSystem;
 namespace Trevanik::Kestrum::Util {
 
 /// A pooled effect that returns to its pool by itself, some time after it was activated.
-class ParticleSystemController : public Component {
+class ParticleSystemController : public Pooled<ParticleSystemController> {
  public:
-  void Init(AssetRefPool<ParticleSystemController>* pool) { _pool = pool; }
   void Activate();
-  void Release();
 
  private:
+  void OnDisable() override { _active = false; }
   void Update() override;
 
   Handle<ParticleSystem> _particleSystem;
   float _timeToFinish = 1.5f;
-  Handle<AssetRefPool<ParticleSystemController>> _pool;
   float _timer = 0;
   bool _active = false;
 
@@ -36,8 +34,6 @@ ParticleSystemController* PlayEffect(ParticleSystemControllerReturnEventChannelS
 
 /// Pools one effect.
 class ParticleSystemControllerPool : public AssetRefPool<ParticleSystemController> {
- protected:
-  ParticleSystemController* CreateObject() override;
   void OnObjectRelease(ParticleSystemController& effect) override;
 };
 

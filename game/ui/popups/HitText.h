@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/combat/player/PlayerStateMachine.h"
-#include "game/ui/popups/Popup.h"
+#include "game/level/util/AssetRefPool.h"
 
 namespace Trevanik::Kestrum::UI {
 
@@ -91,7 +91,7 @@ class UIProcessExecuter : public Component {
 class HitTextController : public UIProcessExecuter {};
 
 /// A number or a word that rises from a unit that was hit.
-class HitText : public Popup<HitText> {
+class HitText : public Pooled<HitText> {
  public:
   void Activate(std::string text);
   void SetScaleRate(float rate) { _hitTextShower->SetTargetScaleRate(rate); }
@@ -109,7 +109,7 @@ class HitText : public Popup<HitText> {
 REQUEST_CHANNEL(HitTextReturnEventChannelSO, HitText*);
 
 /// Makes more texts rather than take one back.
-class HitTextPool : public PopupPool<HitText> {
+class HitTextPool : public AssetRefPool<HitText> {
   bool Recycles() const override { return false; }
 };
 

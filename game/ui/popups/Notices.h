@@ -3,30 +3,12 @@
 #include "engine/ui/Widgets.h"
 #include "framework/audio/AudioEvent.h"
 #include "framework/currency/Currency.h"
-#include "game/ui/popups/Popup.h"
+#include "game/level/util/AssetRefPool.h"
 
 namespace Trevanik::Kestrum::UI {
 
-/// Pools notices under one rectangle of a canvas, the latest on top.
-template <class T>
-class NoticePool : public PopupPool<T> {
- protected:
-  using PopupPool<T>::PopupPool;
-
- private:
-  Transform& Home() const override { return *_parent; }
-  void OnObjectGet(T& notice) override {
-    PopupPool<T>::OnObjectGet(notice);
-    notice.transform().SetAsLastSibling();
-  }
-
-  Handle<Transform> _parent;
-
-  REFLECT(NoticePool, AssetRefPool<T>, FIELDS(_parent))
-};
-
 /// Says what a kill has earned.
-class IngameBonusEarnOBJ : public Popup<IngameBonusEarnOBJ> {
+class IngameBonusEarnOBJ : public Pooled<IngameBonusEarnOBJ> {
  public:
   void Setup(PricingData data, std::string description);
   /// Called by the end of its clip: waits, fades and leaves.
@@ -70,7 +52,7 @@ class IngameBonusEarnManager : public Component {
 };
 
 /// Praises a shot for as long as its clip lasts.
-class ShootNotificationUI : public Popup<ShootNotificationUI> {
+class ShootNotificationUI : public Pooled<ShootNotificationUI> {
   void OnAnimationsComplete() { Release(); }
 
   REFLECT(ShootNotificationUI, Component, METHODS(OnAnimationsComplete))
@@ -92,7 +74,7 @@ class ShootNotificationManager : public Component {
 };
 
 /// Says why something cannot be done; the end of its clip releases it.
-class WarningText : public Popup<WarningText> {
+class WarningText : public Pooled<WarningText> {
  public:
   void Setup(std::string warning);
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/level/units/Unit.h"
-#include "game/ui/popups/Popup.h"
+#include "game/level/util/AssetRefPool.h"
 
 namespace Trevanik::Kestrum::UI {
 
@@ -48,7 +48,7 @@ class HealthBarHider : public Component {
 };
 
 /// The bar over a hurt unit's head.
-class HealthBarCanvasController : public Popup<HealthBarCanvasController> {
+class HealthBarCanvasController : public Pooled<HealthBarCanvasController> {
  public:
   void Follow(Health& health);
   void RemoveCurrent();
@@ -62,7 +62,7 @@ class HealthBarCanvasController : public Popup<HealthBarCanvasController> {
 };
 
 /// The mark over a bounty's target, until it dies.
-class BountyTargetIconController : public Popup<BountyTargetIconController> {
+class BountyTargetIconController : public Pooled<BountyTargetIconController> {
  public:
   void Follow(Health& health) { _following.Add(health.onDead, this, &BountyTargetIconController::Release); }
   void RemoveCurrent() { _following.Clear(); }
@@ -73,7 +73,7 @@ class BountyTargetIconController : public Popup<BountyTargetIconController> {
 
 /// Pools markers that hang on a unit and follow its health.
 template <class T>
-class UnitMarkerPool : public PopupPool<T> {
+class UnitMarkerPool : public AssetRefPool<T> {
  public:
   void Refresh() { this->ReleaseAllObjectsFromPool(); }
 
@@ -87,7 +87,7 @@ class UnitMarkerPool : public PopupPool<T> {
  private:
   void OnObjectRelease(T& marker) override {
     marker.RemoveCurrent();
-    PopupPool<T>::OnObjectRelease(marker);
+    AssetRefPool<T>::OnObjectRelease(marker);
     this->Reclaim(marker);
   }
 };
