@@ -117,7 +117,7 @@ TEST_F(HudTest, TheSwitchAsksOnceAndOnlyForAnotherType) {
 }
 
 TEST_F(HudTest, CountersAdvanceOnlyForTheLevelsOwnUnitsAndStartAfresh) {
-  EXPECT_EQ(TextOf("Level/Number"), "Level 1");
+  EXPECT_EQ(TextOf("Hud/Top/Level/Number"), "Level 1");
   EXPECT_THAT(TextOf("Tally"), testing::StartsWith("0 / "));
   auto& kill = GetAsset<KillInfoEventChannelSO>("onPlayerKillUnit");
   kill.RaiseEvent({.killer = &Get<PlayerUnit>(), .target = &Get<PlayerUnit>()});

@@ -1,5 +1,9 @@
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Effects.h"
+#include "engine/ui/Widgets.h"
 #include "game/level/loaders/HumanLoaders.h"
+#include "game/level/units/DetectionBar.h"
 #include "game/level/units/UnitStats.h"
 #include "tests/support/EngineTest.h"
 
@@ -15,6 +19,25 @@ class LevelPlayTest : public GameTest {
     RunFor(seconds);
   }
 
+  /// Takes the player into a fight with one soldier, who has not noticed yet.
+  void FaceASentry(const std::string& position) {
+    AddFile("sentry.yaml", "sentry: !LevelSceneSO {levelRef: sentry}");
+    AddFile("sentry.scene.yaml", R"(
+      Spot: {use: levels/parts/openGround}
+      Level:
+        use: levels/parts/level
+        with: {start: [0, 0, -3], main: pistol, secondary: rifle}
+        children:
+          - use: levels/parts/stage
+            children:
+              - use: levels/parts/phase
+                with: {at: Spot}
+                children: [{use: levels/parts/enemy, position: )" +
+                                     position + "}]");
+    Drive("level sentry\nuntil onPlayerEntersToFight");
+  }
+
+  bool IsAlerted() { return GetAsset<BoolReturnEventChannelSO>("onAlertStatusRequested").RaiseEvent(); }
   bool IsHandShown() { return FindObject("Tutorials/Hand").IsActiveInHierarchy(); }
 };
 
@@ -92,6 +115,34 @@ TEST_F(LevelPlayTest, APooledEnemyKeepsNothingOfItsLastLevel) {
   EXPECT_EQ(second.GetHealth()->CurrentHealth() * 1.5f, buffedHealth);
   EXPECT_GT(damageOf(second), 0);
   EXPECT_EQ(damageOf(second) * 2, buffedDamage);
+}
+
+TEST_F(LevelPlayTest, OnlyALoudGunRaisesTheAlarm) {
+  FaceASentry("[12, 0, 25]");
+  for (const bool isLoud : {false, true}) {
+    Drive(isLoud ? "tap SwitchWeapon\nwait 3" : "wait 1");
+    const std::string rounds = Get<Text>("Rounds").text;
+    Input::FeedDown(0, RectOf(FindObject("Hud/Fire")).ScreenRect().Center());
+    ASSERT_TRUE(RunUntil([&] { return Get<Text>("Rounds").text != rounds; }, 3));
+    Input::FeedUp(0);
+    RunFor(1);
+    EXPECT_EQ(IsAlerted(), isLoud);
+    EXPECT_EQ(FindObject("Hud/Alert").IsActiveInHierarchy(), isLoud);
+    Drive("tap Release\nwait 1");
+  }
+}
+
+TEST_F(LevelPlayTest, ABarFacesTheCameraAndFillsUntilASoldierNearbyRaisesTheAlarm) {
+  FaceASentry("[2, 0, 6]");
+  ASSERT_TRUE(RunUntil([] { return FindFirst<DetectionBarController>() != nullptr; }, 2));
+  const Transform& bar = Get<DetectionBarController>().transform();
+  const Image& fill = *bar.Find("Fill")->GetComponent<Image>();
+  ASSERT_TRUE(RunUntil([&] { return fill.FillAmount() > 0.9f; }, 3));
+  EXPECT_FALSE(IsAlerted());
+  EXPECT_LT(Angle(bar.Forward(), Camera::Main()->transform().Position() - bar.Position()), 1);
+  RunFor(0.5);
+  EXPECT_TRUE(IsAlerted());
+  EXPECT_FALSE(FindFirst<DetectionBarController>());
 }
 
 TEST_F(LevelPlayTest, TheLessonsShowOnlyOnce) {

@@ -1,4 +1,5 @@
 #include "engine/debug/DebugPanel.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Widgets.h"
@@ -127,6 +128,18 @@ TEST_F(GuidanceTest, ASixthTextReplacesTheOldest) {
   EXPECT_EQ(shown, "23456");
 }
 
+TEST_F(GuidanceTest, TheTestersKeyShowsASample) {
+  Load(R"(
+    Tester:
+      GuidanceTextPool: {objectRef: guidance/text, parent: self}
+      GuidanceTextManager: {guidanceTextPool: self}
+      GuidanceTextTester: {guidanceTextManager: self})");
+  Step();
+  Input::FeedKey('H');
+  Step(3);
+  EXPECT_EQ(PiecesShown(), 1u);
+}
+
 class LevelUtilitiesTest : public EngineTest {};
 
 TEST_F(LevelUtilitiesTest, TheBannerPushesTheCameraAndTheInterfaceAside) {
@@ -182,6 +195,16 @@ TEST_F(LevelUtilitiesTest, AFrozenLayoutLeavesItsChildrenWhereTheyAre) {
   Get<LayoutOptimizer>().ActivateLayout();
   Step();
   EXPECT_EQ(Get<RectTransform>("Second").ScreenRect().min.x, 0);
+}
+
+TEST_F(LevelUtilitiesTest, AHoverBobsAboutItsStartOnlyWhileItIsOn) {
+  Load("Drone: {position: [0, 3, 0], Hover: {hoverSpeed: 4}}");
+  const auto height = [this] { return Get<Hover>().transform().Position().y; };
+  RunFor(0.3);
+  EXPECT_EQ(height(), 3);
+  Get<Hover>().SetStatus(true);
+  EXPECT_TRUE(RunUntil([&] { return height() > 3.49f; }, 2));
+  EXPECT_TRUE(RunUntil([&] { return height() < 2.51f; }, 2));
 }
 
 TEST_F(LevelUtilitiesTest, DebrisFreezesUnlessItsClockIsStopped) {

@@ -96,6 +96,18 @@ TEST_F(UnitsTest, PoolsHandBackTheLatestReleasedAndForgetTheSurplus) {
   EXPECT_FALSE(Contains(taken, pool.GetUnit()));
 }
 
+TEST_F(UnitsTest, AKeyedPoolTakesFromTheFirstRowOfTheType) {
+  struct DoorBodies : UnitBodyTypePool<DummyBody, DoorTypeSO> {};
+  types.Add<DoorBodies>();
+  Load(R"(
+    Doors: {DoorBodies: {bodyRefPoolDatas: [[slidingGate, First], [slidingGate, Second]]}}
+    First: {DummyBodyPool: {bodyRef: dummyBody}}
+    Second: {DummyBodyPool: {bodyRef: dummyBody}})");
+  const DummyBody* body = Get<DoorBodies>().GetUnitBody(GetAsset<DoorTypeSO>("slidingGate"));
+  EXPECT_EQ(body->transform().Parent(), &FindObject("First").transform());
+  EXPECT_FALSE(Get<DoorBodies>().GetUnitBody(GetAsset<DoorTypeSO>("swingingGate")));
+}
+
 TEST_F(UnitsTest, ALoaderWaitsForAFreshBodyButNotForAReusedOne) {
   LoadPools("slowBody");
   Load("Spot: {position: [3, 0, 4], DummyLoader: {unitType: enemy}}");
