@@ -333,7 +333,7 @@ TEST_F(AdsTest, TheBestBannerIsShownUntilAnotherIsDue) {
   Script("loadBanner.banner-b value 0.01");
   Start(R"({"androidBannerRevenueOptimization": true, "bannerForceSwitchInterval": 15})");
   RunFor(37);
-  EXPECT_THAT(Arguments("max.showBanner"), ElementsAre("banner-fast", "banner-b", "banner-fast", "banner-b"));
+  EXPECT_THAT(Arguments("max.showBanner"), ElementsAre("banner-fast", "banner-b", "banner-a", "banner-b"));
 
   Zorrin::Config()->AutoShowBannerAfterLoad = false;
   Zorrin::Banner().Hide();
@@ -345,7 +345,6 @@ TEST_F(AdsTest, TheFastBannerGoesFirstAndThenGivesWay) {
   Script("loadBanner.banner-fast delay 2");
   for (const bool rotates : {false, true}) {
     SCOPED_TRACE(rotates);
-    Forget();
     Start(fmt::format(R"({{"androidFastBanner": true, "androidBannerRevenueOptimization": {}}})", rotates));
     int hides = 0;
     Zorrin::Banner().Hidden.Add(this, [&] { ++hides; });
@@ -356,6 +355,7 @@ TEST_F(AdsTest, TheFastBannerGoesFirstAndThenGivesWay) {
     EXPECT_EQ(Arguments("max.destroyBanner"), rotates ? Texts{} : Texts{"banner-fast"});
     EXPECT_TRUE(IsOnScreen("BannerAd"));
     EXPECT_EQ(hides, 0);
+    Forget();
   }
 }
 
