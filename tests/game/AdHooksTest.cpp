@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "game/ui/panels/CompletePanel.h"
+#include "game/ui/panels/RewardedMultiplier.h"
 #include "sdk/ads/Zorrin.h"
 #include "tests/game/EconomyTest.h"
 
@@ -49,7 +50,7 @@ TEST_F(AdHooksTest, OnlyAFinishedVideoMultipliesTheEarnings) {
   Drive("sdk-script max.loadInterstitial silent");
   WinAndClaim();
   Tap("CloseAd");
-  EXPECT_EQ(Paid(), earned * Get<UI::CompleteEarnCommand>().CurrentMultiplier());
+  EXPECT_EQ(Paid(), earned * Get<UI::RewardedMultiplier>().CurrentMultiplier());
   EXPECT_GT(Cash() - cashBefore, earned);
 
   Drive("sdk-script max.loadRewarded silent");
