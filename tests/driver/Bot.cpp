@@ -226,12 +226,18 @@ void AddPlayCommand(Driver& driver) {
          {std::pair{"onLevelComplete", "complete"}, {"onBountyLevelComplete", "complete"}, {"onLevelFail", "fail"}}) {
       bot.Listen(&ChannelNamed<VoidEventChannelSO>(channel), [&outcome, result = result] { outcome = result; });
     }
+    // "play STYLE until CHANNEL" stops at a moment of the level, "play STYLE SECONDS" after a time.
+    const bool awaitsChannel = command.Word(1, "") == "until";
+    if (awaitsChannel) {
+      Observe(ChannelNamed(command.Word(2)), bot, [&outcome](const Value::List&) { outcome = "raised"; });
+    }
     const double start = Time::RealNow();
-    const double limit = command.Number(1, 300);
+    const double limit = command.Number(awaitsChannel ? 3 : 1, 300);
     while (outcome.empty() && Time::RealNow() < start + limit) {
       bot.Act();
       game.Step();
     }
+    if (awaitsChannel && outcome != "raised") throw CommandError("it was not raised");
     const bool isCutShort = command.words.size() > 1;
     if (outcome.empty() && !isCutShort) {
       throw CommandError(fmt::format("the level did not end; the player is in \"{}\", \"{}\"",

@@ -21,5 +21,7 @@ void AddToolCommands(Driver& driver);
 
 /// Whether a level is ready, and has neither ended nor been paused.
 bool IsLevelInPlay();
+/// Hands `sink` the payload of every raise of a channel of any kind, for as long as `owner` lives.
+void Observe(Channel& channel, Tracked& owner, PayloadSink sink);
 
 }  // namespace Driving

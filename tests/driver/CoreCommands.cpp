@@ -7,12 +7,6 @@
 namespace Driving {
 namespace {
 
-void Observe(Channel& channel, Tracked& owner, PayloadSink sink) {
-  const TypeInfo* type = Runtime::Current().types.Find(typeid(channel));
-  if (!type->observe) throw CommandError(channel.Name() + " is a request channel");
-  type->observe(channel, &owner, std::move(sink));
-}
-
 /// "Type" is the first asset or component of that type, an active one if there is; "Name@Type" picks one by name.
 Object& FindInstance(std::string_view text) {
   const size_t at = text.find('@');
@@ -132,6 +126,12 @@ void Restart(Driver& driver, Command& command) {
 }
 
 }  // namespace
+
+void Observe(Channel& channel, Tracked& owner, PayloadSink sink) {
+  const TypeInfo* type = Runtime::Current().types.Find(typeid(channel));
+  if (!type->observe) throw CommandError(channel.Name() + " is a request channel");
+  type->observe(channel, &owner, std::move(sink));
+}
 
 void AddCoreCommands(Driver& driver) {
   driver.AddCommand("scene", LoadScene, false);
