@@ -17,7 +17,9 @@ class EconomyTest : public GameTest {
     std::string placement;
   };
 
+  /// Interstitials are kept out too.
   void TakeOverVideos() {
+    GetAsset<StringEventChannelSO>("triggerInterstitial").onRaiseEvent.Clear();
     auto& requests = GetAsset<MultipleActionStringEventChannelSO>("onRewardedRequested").onRaiseEvent;
     requests.Clear();
     requests.Add(this, [this](Action finish, Action abandon, const std::string& placement) {
