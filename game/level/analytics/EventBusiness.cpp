@@ -4,23 +4,21 @@
 #include "engine/core/Text.h"
 
 namespace Trevanik::Kestrum::EventHelpers {
-namespace {
 
 using namespace OrvalleGames::ThessikModule;
 
-struct CurrentHandler {
-  Handle<EventBusinessHandler> handler;
-};
+void EventSender::SendToFirebase(const std::string& eventName, const EventParameters& parameters) {
+  if (auto* firebase = Thessik::Service<IFirebaseAnalyticsService>()) firebase->SendCustom(eventName, parameters);
+}
 
-}  // namespace
+void EventSender::SendToAdjust(const std::string& eventName) {
+  if (auto* adjust = Thessik::Service<IAdjustAnalyticsService>()) adjust->SendCustom(eventName);
+}
 
 void EventBusiness::Send(AnalyticsServiceType service, const std::string& eventName,
                          const EventParameters& parameters) {
-  if (service == AnalyticsServiceType::Adjust) {
-    if (auto* adjust = Thessik::Service<IAdjustAnalyticsService>()) adjust->SendCustom(eventName);
-  } else if (auto* firebase = Thessik::Service<IFirebaseAnalyticsService>()) {
-    firebase->SendCustom(eventName, parameters);
-  }
+  if (service == AnalyticsServiceType::Adjust) return EventSender::SendToAdjust(eventName);
+  EventSender::SendToFirebase(eventName, parameters);
 }
 
 void EventBusiness::SendAll(const std::string& eventName, const EventParameters& parameters) {
@@ -147,13 +145,6 @@ void AvailableCurrencyEventBusiness::OnSpacedLevelBusinessTriggered(int level, b
   EventParameters parameters = GetFreshParametersWithLevelIndex(level);
   parameters["currency_amount"] = fmt::format("{}+", bucket);
   Send(AnalyticsServiceType::Firebase, "available_currency", parameters);
-}
-
-EventBusinessHandler* EventBusinessHandler::Instance() { return PerRun<CurrentHandler>().handler; }
-
-void EventBusinessHandler::Awake() {
-  if (Instance()) return Destroy(&object());
-  PerRun<CurrentHandler>().handler = this;
 }
 
 }  // namespace Trevanik::Kestrum::EventHelpers

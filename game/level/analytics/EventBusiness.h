@@ -2,6 +2,7 @@
 
 #include "framework/currency/Currency.h"
 #include "framework/items/ItemSO.h"
+#include "framework/utility/SceneSingleton.h"
 #include "game/Game.h"
 #include "sdk/services/analytics/Thessik.h"
 
@@ -13,7 +14,14 @@ using OrvalleGames::ThessikModule::EventParameters;
 enum class AnalyticsServiceType { Firebase, Adjust };
 enum class LootboxClaimPoint { CompletePanel, Shop };
 
-/// Builds one family of events and hands them to the back ends. Where a back end is missing, nothing is sent.
+/// Hands events to the back ends, which it looks up each time. Where one is missing, nothing is sent.
+class EventSender {
+ public:
+  static void SendToFirebase(const std::string& eventName, const EventParameters& parameters);
+  static void SendToAdjust(const std::string& eventName);
+};
+
+/// Builds one family of events.
 class EventBusiness : public Component {
  protected:
   /// Adjust gets no parameters.
@@ -143,10 +151,10 @@ class SpacedLevelCompleteEventBusiness : public SpacedLevelDetector {
 };
 
 /// Holds one business of each kind. A second handler destroys its own object.
-class EventBusinessHandler : public Component {
+class EventBusinessHandler : public SceneSingleton<EventBusinessHandler> {
  public:
   /// Null while there is none, as in a scene that is loaded alone.
-  static EventBusinessHandler* Instance();
+  static EventBusinessHandler* Instance() { return SceneSingleton::Instance(); }
 
   Handle<LevelEventBusiness> levelEventBusiness;
   Handle<LevelActionEventBusiness> levelActionEventBusiness;
@@ -156,9 +164,6 @@ class EventBusinessHandler : public Component {
   Handle<ShopItemEventBusiness> shopItemEventBusiness;
   Handle<SpacedLevelCompleteEventBusiness> spacedLevelCompleteEventBusiness;
   Handle<StageEventBusiness> stageEventBusiness;
-
- private:
-  void Awake() override;
 
   REFLECT(EventBusinessHandler, Component,
           FIELDS(levelEventBusiness, levelActionEventBusiness, lootboxEventBusiness, availableCurrencyEventBusiness,

@@ -5,6 +5,10 @@
 
 namespace Trevanik::Kestrum::UI {
 
+bool RaycastUtility::PointerIsOverUI(Vec2 screenPos, const SceneObject& object) {
+  return Engine::UI::HitAt(screenPos) == &object;
+}
+
 void AimPointReleaseCatcher::OnScopeOpen() {
   OnScopeReleased();
   _aiming = true;
@@ -15,7 +19,7 @@ void AimPointReleaseCatcher::OnScopeReleased() { _aiming = _touchEnter = _isPoin
 
 void AimPointReleaseCatcher::Update() {
   if (!_aiming) return;
-  _isPointerOverRelease = Engine::UI::HitAt(Input::PointerPosition()) == &object();
+  _isPointerOverRelease = RaycastUtility::PointerIsOverUI(Input::PointerPosition(), object());
   UpdateReleaseColor();
 }
 

@@ -5,6 +5,11 @@
 
 namespace Trevanik::Kestrum::UI {
 
+namespace RaycastUtility {
+/// Whether the object is the topmost that a touch there would hit.
+bool PointerIsOverUI(Vec2 screenPos, const SceneObject& object);
+}  // namespace RaycastUtility
+
 /// The area on which lifting the finger stops aiming without a shot.
 class AimPointReleaseCatcher : public Component {
  public:
