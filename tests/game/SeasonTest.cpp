@@ -61,7 +61,7 @@ TEST(TimeLeftText, ShowsTheTwoLargestUnits) {
 
 TEST_F(SeasonTest, AWonLevelIsPaidAndCountedBeforeACrash) {
   ASSERT_EQ(Drive("play skilled")["outcome"], Value("complete"));
-  for (int i = 0; i < 15 && !Tap("NO THANKS"); ++i) continue;
+  for (int i = 0; i < 15 && !Tap("NO THANKS"); ++i) Tap("CloseAd");
   Drive("wait 5\nkill\nuntil onLevelReady");
 
   EXPECT_GE(Money(), 150);
