@@ -32,6 +32,8 @@ void PlayerLoader::SetupUnit() {
   player.playerItemEquipper->EquipItem(_mainItemType);
   player.playerItemEquipper->EquipItem(_secondaryItemType);
   TrevCameraSwitcher::Instance()->SwitchCamera(player.playerStateMachine->followCam, 0);
+  // It may be live already, and would then drift in from where the last level was left.
+  player.playerStateMachine->followCam->Advance(0, true);
 }
 
 ItemSO* HumanAIUnitLoader::Spawn(HumanAIUnit* unit) {
