@@ -113,6 +113,19 @@ TEST_F(ShopTest, ATabWithNothingEquippedSelectsItsFirstOpenCard) {
   EXPECT_TRUE(IsShown("BuyForCash"));
 }
 
+TEST_F(ShopTest, AnOfferStandsByUntilAVideoIsLoadedAndPaysOnlyForAWholeOne) {
+  Drive("sdk-script max.loadRewarded delay 20\nlevel 4");
+  OpenMenu("StoreTab");
+  EXPECT_TRUE(IsShown("Bundle/Loading"));
+  Drive("sdk-script clear\nwait 20");
+  Tap("Bundle/Watch");
+  Tap("SkipAd");
+  EXPECT_EQ(Cash(), 0);
+  for (const char* widget : {"Bundle/Watch", "CloseAd", "Collect"}) Tap(widget);
+  RunFor(2);
+  EXPECT_EQ(Cash(), 150);
+}
+
 TEST_F(ShopTest, TheTimedOffersWaitOutlastsALevelUpAndARelaunch) {
   Open(4, 0, "StoreTab");
   const auto offer = [this]() -> auto& { return Get<InGameCurrencySellerWithRewardedTimer>(); };

@@ -3,6 +3,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/level/util/InterfaceHelpers.h"
 #include "platform/Device.h"
+#include "sdk/ads/Zorrin.h"
 
 namespace Trevanik::Kestrum::Shop {
 
@@ -28,7 +29,11 @@ void InGameCurrencySellerWithRewarded::TriggerCurrencyBuyRewarded() {
                                    Bind(this, &InGameCurrencySellerWithRewarded::Refresh), _currencyItem->Name());
 }
 
-void InGameCurrencySellerWithRewarded::Update() { ShowFaces(true); }
+void InGameCurrencySellerWithRewarded::Update() {
+  using OrvalleGames::ZorrinModule::Zorrin;
+  if (Zorrin::Instance().Ready()) _isRewardedLoaded = Zorrin::RewardedVideo().IsLoaded();
+  ShowFaces(true);
+}
 
 void InGameCurrencySellerWithRewarded::ShowFaces(bool isOffered) const {
   interactibleGO->SetActive(isOffered && _isRewardedLoaded);
