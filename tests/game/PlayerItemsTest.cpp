@@ -16,7 +16,7 @@ using testing::ElementsAre;
 /// The real game, from a fresh installation to its first level.
 class PlayerItemsTest : public GameTest {
  protected:
-  void SetUp() override { Drive("until onLevelReady"); }
+  void SetUp() override { Drive("advance"); }
   /// Leaves without the chance to save.
   void Crash() { Drive("kill\nuntil onLevelReady"); }
 

@@ -64,7 +64,7 @@ std::string Decrypt(std::string_view encryptedBytes, std::string_view passphrase
   if (padding == 0 || padding > kBlock || !plain.ends_with(std::string(padding, plain.back()))) {
     throw std::runtime_error("the padding is invalid");
   }
-  plain.resize(plain.size() - padding);
+  plain.erase(plain.size() - padding);
   return plain;
 }
 
