@@ -31,6 +31,7 @@ constexpr float kScopeRange = 28;
 constexpr std::string_view kFireButton = "Fire";
 constexpr std::string_view kReloadButton = "Reload";
 constexpr std::string_view kSwitchButton = "SwitchWeapon";
+constexpr std::string_view kCloseAdButton = "CloseAd";
 constexpr std::string_view kReleaseArea = "Release";
 
 const BotStyle& StyleNamed(const std::string& name) {
@@ -71,6 +72,7 @@ void Bot::Act() {
   const PlayerStateMachine& machine = *_player.playerStateMachine;
   if (!machine.aiming) _notAimingAt = Time::Now();
   if (std::exchange(_isTapping, false)) return Lift();
+  if (Time::Delta() == 0 && Tap(kCloseAdButton)) return;
   if (FollowTutorial()) return;
 
   const bool canFight = machine.IsIn<PlayerFightState>() && _player.playerWeaponController->CurrentWeapon() &&

@@ -14,7 +14,7 @@ constexpr int kHighestLevel = 30;
 constexpr int kDaySeconds = 24 * 3600;
 
 /// What the game is right to log while an outside SDK is failing.
-constexpr const char* kProvokedErrors[] = {"as scripted"};
+constexpr const char* kProvokedErrors[] = {"Failed: ", "FailedToDisplay", "[ErrorInfo code", "Service initialization failed"};
 
 struct WalletWatch : Listener {
   WalletWatch() {
@@ -174,8 +174,9 @@ void Monkey::MoveClock() {
 
 void Monkey::UpsetAnSdk() {
   if (OneIn(3)) return void(Do("sdk-script clear"));
-  const char* sdk = OneOf({"max"});
-  Do("sdk-script {} {}", sdk, OneOf({"fail", "fail", "delay 3", "delay 40"}));
+  const char* call = OneOf({"max", "max", "max.loadRewarded", "max.showRewarded", "max.reward", "max.showInterstitial",
+                            "max.loadBanner", "review"});
+  Do("sdk-script {} {}", call, OneOf({"fail", "fail", "delay 3", "delay 40"}));
 }
 
 void Monkey::Restart() {

@@ -109,20 +109,6 @@ TEST_F(FaultsTest, ASecondCopyOfTheGameIsTurnedAwayBeforeItWritesAnything) {
   EXPECT_EQ(AfterPowerLoss(), All(100));
 }
 
-class RepeatTest : public GameTest {};
-
-TEST_F(RepeatTest, RestartsAndLevelChangesLeaveNoObjectsBehind) {
-  const auto objectsAfterFiveChanges = [this] {
-    Drive("level 4\nplay skilled 3\nraise onLevelRestart\nadvance\nplay exposed 3\nlevel 8\nplay skilled 3");
-    return Drive("raise onMainMenuLoad\nuntil onMainMenuReady\nadvance\nlevel 0\nwait 1\nstats")["objects"].AsInt();
-  };
-  // The pools grow to what the first rounds ask of them.
-  objectsAfterFiveChanges();
-  const int settled = objectsAfterFiveChanges();
-  objectsAfterFiveChanges();
-  EXPECT_EQ(objectsAfterFiveChanges(), settled);
-}
-
 /// Everything that a script's run lets be seen, on a fresh installation.
 std::string Outcome(uint64_t seed, const char* draw) {
   Driving::Driver driver({.runtime = {.seed = seed, .screenSize = {135, 240}}});

@@ -18,7 +18,7 @@ class PlayerItemsTest : public GameTest {
  protected:
   void SetUp() override { Drive("advance"); }
   /// Leaves without the chance to save.
-  void Crash() { Drive("kill\nuntil onLevelReady"); }
+  void Crash() { Drive("kill\nadvance"); }
 
   ItemSO* Item(std::string_view name) { return &GetAsset<ItemSO>(name); }
   void Raise(std::string_view channel, std::string_view item) {

@@ -121,6 +121,10 @@ TEST_F(StartupTest, PlayerDataNoticesUpdatesQuitsAndDamage) {
   EXPECT_FALSE(startVersion("2.0-beta"));
   EXPECT_EQ(PlayerData::AppVersion(), "1.10");
 
+  PlayerDataManager::Set("AppVersion", 7);
+  ExpectError("AppVersion has another type");
+  EXPECT_FALSE(startVersion("2.0"));
+
   driver.Stop(true);
   device.files.Write(device.DataFolder() / "playerData.kobbin", std::string(40, 'x'));
   ExpectError("deserialization");

@@ -79,7 +79,7 @@ void GameInitializeManager::StartPlayerData() {
   PlayerDataManager::Instance().WhenReady(Bind(this, [this, start](InitializationResult result) {
     logger().Info("{0} initialized in {1} seconds.", "PlayerDataManager", SecondsSince(start));
     CountStep("PlayerDataManager", result, SecondsSince(start));
-    CheckIfNewVersionInstalled();
+    Guarded(this, [this] { CheckIfNewVersionInstalled(); });
     StartConsent();
   }));
 }
