@@ -14,7 +14,8 @@ constexpr int kHighestLevel = 30;
 constexpr int kDaySeconds = 24 * 3600;
 
 /// What the game is right to log while an outside SDK is failing.
-constexpr const char* kProvokedErrors[] = {"Failed: ", "FailedToDisplay", "[ErrorInfo code", "Service initialization failed"};
+constexpr const char* kProvokedErrors[] = {"Failed: ", "FailedToDisplay", "[ErrorInfo code",
+                                           "Service initialization failed"};
 
 struct WalletWatch : Listener {
   WalletWatch() {
