@@ -74,7 +74,6 @@ TEST_F(EndPanelTest, SkippingAnItemWhoseVideoThenFailsAdvancesTheListOnce) {
 TEST_F(EndPanelTest, TheThirdLevelWaitsForARatingAndFewStarsEndTheAsking) {
   using OrvalleGames::PellamModule::Pellam;
   StartLevel(2);
-  Pellam::Config()->UseBiasedRequestAndroid = true;
   Drive("raise onLevelComplete");
   Tap("SkipItem");
   RunFor(6);
