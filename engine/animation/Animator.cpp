@@ -54,6 +54,16 @@ struct Pose {
     }
   }
 
+  /// Turns a foot's travel by `degrees` about the vertical. Its stance turns by half, so that the legs pass each other.
+  void TurnStride(int bone, float degrees) {
+    const Quat stance = AngleAxis(degrees / 2, kUp);
+    Vec4& at = values[2 * bone];
+    at = Vec4(stance * Vec3(at.x, at.y, 0) + AngleAxis(degrees, kUp) * Vec3(0, 0, at.z), 0);
+    Vec4& turn = values[2 * bone + 1];
+    const Quat turned = stance * Quat(turn.w, turn.x, turn.y, turn.z);
+    turn = Vec4(turned.x, turned.y, turned.z, turned.w);
+  }
+
   /// The channel's value, with `rest` making up what is not animated.
   Vec4 Over(int channel, Vec4 rest) const { return values[channel] + rest * (1 - weights[channel]); }
 
@@ -100,15 +110,17 @@ class Animator::LayerPlayer {
       _isMirrored = mirrored;
       if (_fade == 1) BeginFade(kMirrorFade);
     }
+    const Stride stride = state.paced ? StrideOf(state) : Stride{};
     _fade = Advanced(_fade, 1, _fadeSeconds);
     _shownWeight = Advanced(_shownWeight, weight, GetLayer().weightFade);
     _seconds += Time::Delta();
 
     _pose = Pose(output.count);
-    if (!state.motions.empty()) Play(state);
+    if (!state.motions.empty()) Play(state, state.paced ? stride.speed : ValueOf(state.blendBy));
     if (_shownWeight == 0) return;
     if (state.overlayMotion.clip) PlayOverlay(state.overlayMotion);
     if (_isMirrored) _pose.Mirror(_animator->_bound->mirrorTwins);
+    if (stride.degrees != 0) TurnStrides(stride.degrees);
     if (_fade < 1) _pose.FadeFrom(_fadeStart, SmoothStep(_fade));
     output.Cover(_pose, _shownWeight);
   }
@@ -120,6 +132,11 @@ class Animator::LayerPlayer {
 
  private:
   static constexpr float kMirrorFade = 0.15f;
+
+  struct Stride {
+    float speed = 0;    ///< At the skeleton's own size; negative when backing.
+    float degrees = 0;  ///< From the line of the body.
+  };
 
   float ValueOf(const AnimatorController::Parameter& parameter, float unset = 0) const {
     return parameter.index < 0 ? unset : _animator->_parameters[_animator->_slots[parameter.index]].value;
@@ -160,8 +177,27 @@ class Animator::LayerPlayer {
     return stride > 0 ? groundSpeed / stride : 0;
   }
 
-  void Play(const State& state) {
-    const float value = ValueOf(state.blendBy) / (state.paced ? _animator->SkeletonScale() : 1);
+  /// Going straight sideways, it keeps to forward or backward steps, whichever it was taking.
+  Stride StrideOf(const State& state) {
+    constexpr float kMostDegrees = 100;
+    const Vec3 velocity = Vec3(ValueOf(state.sidewaysBy), 0, ValueOf(state.blendBy)) / _animator->SkeletonScale();
+    if (velocity == Vec3(0)) return {};
+    const auto degrees = [&] { return Yaw(_isBacking ? -velocity : velocity); };
+    if (std::abs(degrees()) > kMostDegrees) {
+      _isBacking = !_isBacking;
+      if (velocity.x != 0) BeginFade(kMirrorFade);
+    }
+    return {glm::length(velocity) * (_isBacking ? -1.0f : 1.0f), degrees()};
+  }
+
+  void TurnStrides(float degrees) {
+    const AnimatorController& controller = *_animator->_bound;
+    for (int bone = 0; bone < Count(controller.bones); ++bone) {
+      if (Contains(controller.feet, controller.bones[bone])) _pose.TurnStride(bone, degrees);
+    }
+  }
+
+  void Play(const State& state, float value) {
     const Mix mix = MixAt(state.motions, state.paced ? std::abs(value) : value);
     const AnimationClip& clip = *mix.Dominant().clip;
     const float step = CyclesPerSecond(state, mix, value) * ValueOf(state.speedBy, 1) * Time::Delta();
@@ -195,6 +231,7 @@ class Animator::LayerPlayer {
   float _phase = 0;  ///< Counts on past 1 in a loop.
   double _seconds = 0;
   bool _isMirrored = false;
+  bool _isBacking = false;
   float _fade = 1;
   float _fadeSeconds = 0;
   Pose _pose, _fadeStart;

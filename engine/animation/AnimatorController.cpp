@@ -37,7 +37,7 @@ void AnimatorController::Prepare() {
 }
 
 void AnimatorController::Prepare(State& state, const Layer& layer) const {
-  for (Parameter* parameter : {&state.blendBy, &state.speedBy, &state.mirrorBy, &state.offsetBy}) {
+  for (Parameter* parameter : {&state.blendBy, &state.sidewaysBy, &state.speedBy, &state.mirrorBy, &state.offsetBy}) {
     parameter->index = IndexOfKey(parameters, parameter->name);
   }
   state.motions.push_back(MotionOf(state.clip, layer, 0));
@@ -75,6 +75,7 @@ AnimatorController::Motion AnimatorController::MotionOf(const std::string& clip,
 
 void AnimatorController::Validate(ContentCheck& check) const {
   check.Require(Count(bones) <= kMaxBones, "bones", "at most " + std::to_string(kMaxBones));
+  for (const std::string& foot : feet) check.Require(Contains(bones, foot), "feet", "only names from `bones`");
   for (const Layer& layer : layers) Validate(layer, check);
 }
 
@@ -95,7 +96,9 @@ void AnimatorController::Validate(const Layer& layer, ContentCheck& check) const
   check.Require(!layer.states.empty() && Count(layer.states) <= kMaxStates, "layers", "1 to 32 states in each");
   for (const std::string& bone : layer.mask) require(Contains(bones, bone), "bone", bone);
   for (const auto& [name, state] : layer.states) {
-    for (const Parameter& used : {state.blendBy, state.speedBy, state.mirrorBy, state.offsetBy}) requireParameter(used);
+    for (const Parameter& used : {state.blendBy, state.sidewaysBy, state.speedBy, state.mirrorBy, state.offsetBy}) {
+      requireParameter(used);
+    }
     for (const std::string& clip : {state.clip, state.overlay}) requireClip(clip);
     for (const auto& [threshold, clip] : state.blend) requireClip(clip);
   }

@@ -31,13 +31,14 @@ class AnimatorController : public Asset {
     std::string clip;
     OrderedMap<float, std::string> blend;  ///< Clips by the rising value of `blendBy`, kept in step.
     Parameter blendBy;
-    bool paced = false;   ///< `blendBy` is a ground speed: the cycle runs at whatever rate keeps the feet planted.
-    std::string overlay;  ///< A clip played over the rest.
+    bool paced = false;    ///< `blendBy` is a ground speed: the cycle runs at whatever rate keeps the feet planted.
+    Parameter sidewaysBy;  ///< The ground speed to the right, toward which a paced state turns the strides of `feet`.
+    std::string overlay;   ///< A clip played over the rest.
     Parameter speedBy, mirrorBy, offsetBy;
 
     std::vector<Motion> motions;
     Motion overlayMotion;
-    RECORD(FIELDS(clip, blend, blendBy, paced, overlay, speedBy, mirrorBy, offsetBy))
+    RECORD(FIELDS(clip, blend, blendBy, paced, sidewaysBy, overlay, speedBy, mirrorBy, offsetBy))
   };
 
   struct Transition {
@@ -66,6 +67,7 @@ class AnimatorController : public Asset {
   void Validate(ContentCheck& check) const override;
 
   std::vector<std::string> bones;             ///< The objects that it poses.
+  std::vector<std::string> feet;              ///< Those of `bones` that take strides.
   OrderedMap<std::string, float> parameters;  ///< With their initial values.
   std::vector<Layer> layers;
   std::vector<int> mirrorTwins;  ///< For each of `bones`.
@@ -80,7 +82,7 @@ class AnimatorController : public Asset {
   OrderedMap<std::string, AnimationClip*> _overrides;  ///< What to play in place of the clips that states name.
   bool _isPrepared = false;
 
-  REFLECT(AnimatorController, Asset, FIELDS(bones, parameters, layers, _overrides))
+  REFLECT(AnimatorController, Asset, FIELDS(bones, feet, parameters, layers, _overrides))
 };
 
 }  // namespace Engine

@@ -159,20 +159,24 @@ TEST_F(HumanTest, RecoilKicksTheMuzzleAndSettlesWithinTheFireRate) {
 
 TEST_F(HumanTest, APlantedFootDoesNotSlide) {
   animator->SetBool("moving", true);
-  for (const float speed : {0.8f, 1.5f, 2.5f, 4.0f, 5.0f, -1.5f}) {
-    animator->SetFloat("speed", speed);
+  const Vec2 rightAndForward[] = {{0, 0.8f},  {0, 1.5f}, {0, 2.5f}, {0, 4},  {0, 5},
+                                  {0, -1.5f}, {1.5f, 0}, {-2, 2},   {-3, 0}, {2, -2}};
+  for (const Vec2& velocity : rightAndForward) {
+    SCOPED_TRACE(testing::Message() << velocity.x << ", " << velocity.y);
+    animator->SetFloat("sideSpeed", velocity.x);
+    animator->SetFloat("speed", velocity.y);
     RunFor(0.5);
     int plantedFrames = 0;
     for (int frame = 0; frame < 120; ++frame) {
       const Vec3 before = Bone("LeftFoot").Position();
-      body->transform().SetPosition(body->transform().Position() + kForward * (speed / 60));
+      body->transform().SetPosition(body->transform().Position() + Vec3(velocity.x, 0, velocity.y) / 60.0f);
       Step();
       const Vec3 after = Bone("LeftFoot").Position();
       if (std::max(before.y, after.y) > 0.0805f) continue;
       ++plantedFrames;
-      EXPECT_LT(Distance(before, after), 0.008f) << speed;
+      EXPECT_LT(Distance(before, after), 0.008f);
     }
-    EXPECT_GT(plantedFrames, 6) << speed;
+    EXPECT_GT(plantedFrames, 6);
   }
 }
 

@@ -44,7 +44,9 @@ void Mover::Enter() {
 bool Mover::Advance() {
   NavMeshAgent& agent = *_navMeshAgent;
   Transform& walker = agent.transform();
-  _animator->SetFloat("speed", walker.InverseTransformDirection(agent.Velocity()).z);
+  const Vec3 velocity = walker.InverseTransformDirection(agent.Velocity());
+  _animator->SetFloat("speed", velocity.z);
+  _animator->SetFloat("sideSpeed", velocity.x);
   if (agent.PathPending() || agent.RemainingDistance() > agent.stoppingDistance) return false;
   if (!agent.HasPath() || agent.Velocity() == Vec3(0)) return true;
 
@@ -59,6 +61,7 @@ void Mover::Exit() {
   _navMeshAgent->speed = _initialSpeed;
   _navMeshAgent->SetEnabled(false);
   _animator->SetBool("moving", false);
+  _animator->SetFloat("sideSpeed", 0);
 }
 
 TransformMover::TransformMover(Transform* transform, Animator* animator, Vec3 destination, float speed,
