@@ -82,6 +82,15 @@ TEST_F(HudTest, AReloadFillsAndBlinksUntilItIsCut) {
   EXPECT_FALSE(IsShown("Reloading"));
 }
 
+TEST_F(HudTest, TheMagazineShowsOnlyDuringAFight) {
+  EXPECT_FALSE(IsShown("Hud/Reload"));
+  Drive("until onPlayerEntersToFight");
+  EXPECT_TRUE(IsShown("Hud/Reload"));
+  EXPECT_TRUE(IsShown("Hud/Rounds"));
+  Drive("level 1");
+  EXPECT_FALSE(IsShown("Hud/Rounds"));
+}
+
 TEST_F(HudTest, TheReleaseAreaKnowsWhenTheFingerIsOnIt) {
   ASSERT_TRUE(RunUntil([&] { return IsShown("Hud/Fire"); }));
   auto& isOver = GetAsset<BoolReturnEventChannelSO>("isPointerOverAimPointReleaseButton");

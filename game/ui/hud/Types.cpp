@@ -16,7 +16,7 @@ namespace Trevanik::Kestrum {
 void RegisterHudTypes(TypeRegistry& types) {
   using namespace UI;
   types.Add<LevelCanvasController, LevelCanvasCameraController, InGamePanelController>();
-  types.Add<AimPointUIController, AimPointReleaseCatcher, WeaponButtonUIController>();
+  types.Add<AimPointUIController, AimPointReleaseCatcher, WeaponButtonUIController, FightControlsUIController>();
   types.Add<PlayerHealthUIController, PlayerHealthUIFeedbackManager, CameraBloodEffectController, AlertUIController>();
   types.Add<PlayerBulletUIController, ReloadingUIController, TapToReloadController, PlayerWeaponChangeUIController>();
   types.Add<LevelUnitIconController, UnitUIController, UnitUINode, LevelUnitIconControllerEventChannelSO,

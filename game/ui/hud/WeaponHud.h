@@ -71,6 +71,18 @@ class TapToReloadController : public Component {
           FIELDS(_tapToReloadGO, _setPlayerTapToReloadUIActive, _onPlayerWeaponReloadRequested), METHODS(OnReloadClick))
 };
 
+/// Shows its part of the HUD only while the player fights at an area.
+class FightControlsUIController : public Component {
+  void OnEnable() override {
+    Listen(_onIndicatorStatus, [this](bool isFighting) { _controlsGO->SetActive(isFighting); });
+  }
+
+  Handle<SceneObject> _controlsGO;
+  BoolEventChannelSO* _onIndicatorStatus = nullptr;
+
+  REFLECT(FightControlsUIController, Component, FIELDS(_controlsGO, _onIndicatorStatus))
+};
+
 /// The button that switches to the other equipped type of weapon.
 class PlayerWeaponChangeUIController : public Component {
  public:
