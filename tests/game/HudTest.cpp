@@ -83,12 +83,12 @@ TEST_F(HudTest, AReloadFillsAndBlinksUntilItIsCut) {
 }
 
 TEST_F(HudTest, TheMagazineShowsOnlyDuringAFight) {
-  EXPECT_FALSE(IsShown("Hud/Reload"));
+  EXPECT_FALSE(IsShown("Magazine/Reload"));
   Drive("until onPlayerEntersToFight");
-  EXPECT_TRUE(IsShown("Hud/Reload"));
-  EXPECT_TRUE(IsShown("Hud/Rounds"));
+  EXPECT_TRUE(IsShown("Magazine/Reload"));
+  EXPECT_TRUE(IsShown("Magazine/Ammo"));
   Drive("level 1");
-  EXPECT_FALSE(IsShown("Hud/Rounds"));
+  EXPECT_FALSE(IsShown("Magazine/Ammo"));
 }
 
 TEST_F(HudTest, TheReleaseAreaKnowsWhenTheFingerIsOnIt) {

@@ -143,7 +143,9 @@ TEST_F(PlayerTest, FromCoverThePlayerCanBeHitOnlyWhileLeaningOutToAim) {
     FightArea& area = Get<FightArea>(name);
     Machine().MoveAndEnterNextFightArea(&area);
     Await("IDLING", 10);
-    EXPECT_LT(DistanceTo(name), 0.01);
+    EXPECT_LT(DistanceTo(std::string(name) + "/Hide"), 0.01);
+    RunFor(0.5);
+    EXPECT_NEAR(Camera::Main()->WorldToViewport(Machine().Body().Eyes()->Position()).x, 0.5, 0.38) << "well in view";
 
     Down("Hud/Fire");
     EXPECT_TRUE(PlayerHealth().Untouchable());
@@ -154,7 +156,7 @@ TEST_F(PlayerTest, FromCoverThePlayerCanBeHitOnlyWhileLeaningOutToAim) {
     RunFor(0.6);
     EXPECT_LT(MuzzleError(), 1);
     const float across = Camera::Main()->WorldToViewport(Machine().Body().Eyes()->Position()).x;
-    EXPECT_NEAR(across, area.cameraPointType == CameraPointType::Left ? 0.8 : 0.2, 0.13) << "clear of the crosshair";
+    EXPECT_NEAR(across, area.cameraPointType == CameraPointType::Left ? 0.75 : 0.25, 0.13) << "clear of the crosshair";
 
     EXPECT_NEAR(Await("HIDING"), 1.5 - 0.3 - 0.6, 0.06) << "no finger for a second and a half";
     EXPECT_TRUE(PlayerHealth().Untouchable());
@@ -275,9 +277,13 @@ TEST_F(PlayerTest, WhatTurnsTheCrosshairRedIsWhatIsHit) {
   Await("AIMING");
   EXPECT_EQ(arm.color, Color{});
 
+  // Turning moves the camera, and so the line of sight.
+  for (int turn = 0; turn < 4; ++turn) {
   const Vec3 sight = enemy.MiddlePointOfSource()->Position() - Camera::Main()->transform().Position();
-  Machine().freeLookCam->xAxis.value = Yaw(sight) + 0.1f;
+  Machine().freeLookCam->xAxis.value = Yaw(sight);
   Machine().freeLookCam->yAxis.value = 0.5f + (Angle(sight, kUp) - 90) / 70;
+Step();
+}
   RunFor(0.4);
   EXPECT_LT(arm.color.g, 0.5);
 
@@ -306,7 +312,7 @@ TEST_F(PlayerTest, AKitRevivesThePlayerIntoTheSameFightAndNoKitRestartsTheLevel)
   EXPECT_NEAR(PlayerHealth().CurrentHealth(), 50.5, 1);
   EXPECT_TRUE(PlayerHealth().GodMode());
   EXPECT_EQ(Machine().subState, "IDLING");
-  EXPECT_LT(DistanceTo("Left"), 0.01);
+  EXPECT_LT(DistanceTo("Left/Hide"), 0.01);
   EXPECT_LT(glm::length(View()), 0.1);
   RunFor(2.6);
   EXPECT_EQ(PlayerHealth().CurrentHealth(), 100);
