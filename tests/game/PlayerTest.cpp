@@ -279,11 +279,11 @@ TEST_F(PlayerTest, WhatTurnsTheCrosshairRedIsWhatIsHit) {
 
   // Turning moves the camera, and so the line of sight.
   for (int turn = 0; turn < 4; ++turn) {
-  const Vec3 sight = enemy.MiddlePointOfSource()->Position() - Camera::Main()->transform().Position();
-  Machine().freeLookCam->xAxis.value = Yaw(sight);
-  Machine().freeLookCam->yAxis.value = 0.5f + (Angle(sight, kUp) - 90) / 70;
-Step();
-}
+    const Vec3 sight = enemy.MiddlePointOfSource()->Position() - Camera::Main()->transform().Position();
+    Machine().freeLookCam->xAxis.value = Yaw(sight);
+    Machine().freeLookCam->yAxis.value = 0.5f + (Angle(sight, kUp) - 90) / 70;
+    Step();
+  }
   RunFor(0.4);
   EXPECT_LT(arm.color.g, 0.5);
 
