@@ -202,6 +202,30 @@ TEST_F(AdsTest, NothingIsRetriedOfflineAndEverythingLoadsOnceBackOnline) {
   EXPECT_TRUE(Zorrin::Interstitial().IsLoaded() && Zorrin::AppOpen().IsLoaded() && Zorrin::Mrec().IsLoaded());
 }
 
+TEST_F(AdsTest, SeveralUnitsAndTheFastBannerRecoverFromFailedDisplaysAndALostConnection) {
+  for (const char* call : {"showInterstitial", "showRewarded"}) ScriptFailure(call);
+  Start(R"({"androidInterstitialOptimization": true, "androidRewardedVideoOptimization": true,
+            "androidBannerRevenueOptimization": true, "androidFastBanner": true})");
+  Drive("wait 1\nnetwork off\nwait 2.5");
+  // Each failure uses up one unit's ad, and offline none is replaced.
+  for (int unit = 0; unit < 3; ++unit) {
+    Zorrin::Interstitial().Show({});
+    RequestVideo();
+    RunFor(0.6);
+  }
+  EXPECT_EQ(outcomes, "---");
+  EXPECT_FALSE(Zorrin::Interstitial().IsLoaded() || Zorrin::RewardedVideo().IsLoaded());
+
+  Drive("sdk-script clear\nnetwork on\nwait 3");
+  Forget();
+  PlayInterstitial();
+  RequestVideo();
+  WatchToTheEnd();
+  EXPECT_EQ(All("max.showInterstitial").size(), 1u);
+  EXPECT_EQ(outcomes, "---+");
+  EXPECT_TRUE(IsOnScreen("BannerAd"));
+}
+
 TEST_F(AdsTest, TheCapsHoldInterstitialsBackAndSurviveARelaunch) {
   const std::string caps = R"({"firstInterstitialShowCap": 10, "interstitialShowCap": 100})";
   Start(caps);
