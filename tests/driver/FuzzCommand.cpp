@@ -193,7 +193,7 @@ class CatalogueTarget : public Target {
     Do("advance");
     TolerateErrors();
     HalvickModule::CrossPromoData data = HalvickModule::Halvick::Config()->crossPromoData.value();
-    HalvickModule::CrossPromo& promo = data.Promos->begin()->second;
+    HalvickModule::CrossPromo& promo = data.Promos.value().begin()->second;
     promo.clickUrl = promo.impressionUrl = promo.videoUrl = "http://localhost/promo";
     promo.hrImages = promo.lrImages = {"http://localhost/a.png", "http://localhost/b.jpg"};
     promo.remoteVideoExtension = ".mp4";
