@@ -76,11 +76,13 @@ void Lifecycle::RunStarts() {
 
 void Lifecycle::RunTick(Tick tick) {
   constexpr void (Component::*kCallbacks[])() = {&Component::Update, &Component::LateUpdate, &Component::AfterCameras};
+  // Subscripted inside the call, g++ 12's bounds sanitizer would pick the wrong one.
+  const auto callback = kCallbacks[tick];
   std::vector<Handle<Component>>& list = _ticking[tick];
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     Component* component = list[i];
     if (!component || !component->_isLive || !component->_hasStarted) continue;
-    Guarded(component, [&] { (component->*kCallbacks[tick])(); });
+    Guarded(component, [&] { (component->*callback)(); });
   }
   std::erase_if(list, [tick](Component* component) {
     if (!component) return true;
