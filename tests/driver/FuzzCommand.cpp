@@ -13,6 +13,7 @@
 #include "sdk/services/remote/Galvoy.h"
 #include "tests/driver/Commands.h"
 #include "tests/driver/Mutator.h"
+#include "tests/driver/Widgets.h"
 
 namespace Driving {
 namespace {
@@ -59,7 +60,7 @@ class Target {
 class StartOnDamage : public Target {
  public:
   explicit StartOnDamage(Driver& running) : Target(running) {
-    Do("advance\nplay skilled\nlevel 8\nplay skilled\nadvance");
+    Do("advance\nplay skilled\nlevel 8\nplay skilled\nearn 9000");
     BrowseMenu();
     passphrase = OVUtility::LoadConfig<KobbinModule::KobbinConfig>()->passphrase;
     remoteValues = GalvoyModule::Galvoy::Instance().DefaultRemoteVariables;
@@ -94,8 +95,15 @@ class StartOnDamage : public Target {
     Do("advance\nraise onMainMenuLoad\nuntil onMainMenuReady\nwait 0.6");
     for (const char* tab : {"StoreTab", "ShopTab", "SeasonTab", "BountyTab"}) {
       Do(fmt::format("try-tap {}\nwait 0.4", tab));
+      for (int taps = 0; taps < 4; ++taps) TapOnThePage();
     }
     Do("advance");
+  }
+
+  void TapOnThePage() {
+    const std::vector<Widget> controls = PageControls();
+    if (!controls.empty()) TapAt(driver, mutator.Pick(controls).rect.Center());
+    driver.RunFor(0.1);
   }
 };
 

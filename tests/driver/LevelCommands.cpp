@@ -61,18 +61,16 @@ struct LevelWatch : Listener {
   bool hasStartedUp = false;
 };
 
-std::string TappableControls() {
+std::string ControlPaths() {
   std::string paths;
-  for (const Widget& widget : VisibleWidgets()) {
-    if (widget.canBeTapped) paths += " " + widget.object->Path();
-  }
+  for (const Widget& control : TappableControls()) paths += " " + control.object->Path();
   return paths;
 }
 
 void Advance(Driver& driver, Command& command) {
   const double deadline = Time::RealNow() + kTimeLimit;
   while (!driver.RunUntil(IsLevelInPlay, kSecondsBetweenTaps)) {
-    if (Time::RealNow() > deadline) throw CommandError("nothing leads to a level among:" + TappableControls());
+    if (Time::RealNow() > deadline) throw CommandError("nothing leads to a level among:" + ControlPaths());
     for (const char* widget : kWaysOn) {
       if (TryTap(driver, widget)) break;
     }

@@ -14,8 +14,9 @@ constexpr int kHighestLevel = 30;
 constexpr int kDaySeconds = 24 * 3600;
 
 /// What the game is right to log while an outside SDK is failing.
-constexpr const char* kProvokedErrors[] = {"Failed: ", "FailedToDisplay", "[ErrorInfo code",
-                                           "Service initialization failed"};
+constexpr const char* kProvokedErrors[] = {
+    "Failed: ",          "FailedToDisplay", "[ErrorInfo code", "Service initialization failed", "ErrorRequestingFlow",
+    "ErrorLaunchingFlow"};
 
 struct WalletWatch : Listener {
   WalletWatch() {
@@ -34,9 +35,10 @@ class Monkey : public Listener {
       : _driver(driver), _random(driver.options.runtime.seed), _transcript(transcriptPath) {
     Listen(driver.onStepped, [this] { seconds += Time::UnscaledDelta(); });
     for (const char* error : kProvokedErrors) Do("expect error \"{}\"", error);
+    ChooseHabits();
   }
 
-  void Act();
+  void Act() { std::invoke(_habits[_random.Range(0, Count(_habits))], this); }
   /// Puts the phone right, and fails unless a level can still be reached and played to its end.
   void Recover();
 
@@ -45,6 +47,9 @@ class Monkey : public Listener {
   int highestLevel = 0;
 
  private:
+  using Deed = void (Monkey::*)();
+
+  void ChooseHabits();
   void TapControl();
   void TapRepeatedly();
   void TapTwoAtOnce();
@@ -53,6 +58,7 @@ class Monkey : public Listener {
   void Wait() { Do("wait {:.2f}", _random.Range(0.0f, OneIn(5) ? 6.0f : 0.7f)); }
   void PlayAWhile();
   void FinishLevel();
+  void GetShot();
   void BrowseMenu();
   void JumpToLevel();
   void FindMoney();
@@ -65,7 +71,8 @@ class Monkey : public Listener {
   void Tap(Vec2 at);
   void Touch(const char* verb, Vec2 at, int finger) { Do("{} {:.0f} {:.0f} {}", verb, at.x, at.y, finger); }
   Vec2 Anywhere() { return {_random.Range(0.0f, ScreenSize().x), _random.Range(0.0f, ScreenSize().y)}; }
-  Vec2 OnAControl();
+  Vec2 OnAControl() { return OnOneOf(TappableControls()); }
+  Vec2 OnOneOf(const std::vector<Widget>& controls);
   bool OneIn(int chances) { return _random.Range(0, chances) == 0; }
   const char* OneOf(std::initializer_list<const char*> words) { return words.begin()[_random.Range(0, Count(words))]; }
 
@@ -78,20 +85,22 @@ class Monkey : public Listener {
   Driver& _driver;
   RandomStream _random;
   std::ofstream _transcript;
+  std::vector<Deed> _habits;
 };
 
-void Monkey::Act() {
-  constexpr std::pair<int, void (Monkey::*)()> kWeightedDeeds[] = {
-      {60, &Monkey::TapControl}, {10, &Monkey::TapRepeatedly}, {12, &Monkey::TapTwoAtOnce}, {12, &Monkey::TapAnywhere},
-      {20, &Monkey::Drag},       {40, &Monkey::Wait},          {12, &Monkey::PlayAWhile},   {4, &Monkey::FinishLevel},
-      {3, &Monkey::BrowseMenu},  {2, &Monkey::JumpToLevel},    {1, &Monkey::FindMoney},     {4, &Monkey::Pause},
-      {3, &Monkey::MoveClock},   {3, &Monkey::SwitchNetwork},  {3, &Monkey::UpsetAnSdk},    {1, &Monkey::Restart},
+/// Each deed is left out, usual or frequent, so that different seeds get far down different roads.
+void Monkey::ChooseHabits() {
+  constexpr std::pair<int, Deed> kWeightedDeeds[] = {
+      {10, &Monkey::TapRepeatedly}, {12, &Monkey::TapTwoAtOnce}, {12, &Monkey::TapAnywhere}, {20, &Monkey::Drag},
+      {10, &Monkey::PlayAWhile},    {3, &Monkey::FinishLevel},   {2, &Monkey::GetShot},      {6, &Monkey::BrowseMenu},
+      {2, &Monkey::JumpToLevel},    {2, &Monkey::FindMoney},     {4, &Monkey::Pause},        {3, &Monkey::MoveClock},
+      {3, &Monkey::SwitchNetwork},  {3, &Monkey::UpsetAnSdk},    {1, &Monkey::Restart},
   };
-  int total = 0;
-  for (const auto& [weight, deed] : kWeightedDeeds) total += weight;
-  int drawn = _random.Range(0, total);
+  constexpr int kFactors[] = {0, 1, 1, 5};
+  _habits.assign(60, &Monkey::TapControl);
+  _habits.insert(_habits.end(), 30, &Monkey::Wait);
   for (const auto& [weight, deed] : kWeightedDeeds) {
-    if ((drawn -= weight) < 0) return (this->*deed)();
+    _habits.insert(_habits.end(), weight * kFactors[_random.Range(0, Count(kFactors))], deed);
   }
 }
 
@@ -142,6 +151,10 @@ void Monkey::FinishLevel() {
   Do("play skilled");
 }
 
+void Monkey::GetShot() {
+  if (IsLevelInPlay()) Do("play exposed 30");
+}
+
 void Monkey::BrowseMenu() {
   if (IsLevelInPlay() && Do("try-tap Hud/Settings")["tapped"].AsBool()) {
     Do("wait 0.5");
@@ -151,12 +164,17 @@ void Monkey::BrowseMenu() {
   for (int tabs = _random.Range(1, 4); tabs > 0; --tabs) {
     Do("try-tap {}", OneOf({"StoreTab", "ShopTab", "SeasonTab", "BountyTab"}));
     Wait();
-    for (int deeds = _random.Range(2, 12); deeds > 0; --deeds) OneIn(5) ? Drag() : TapControl();
+    for (int deeds = _random.Range(2, 12); deeds > 0; --deeds) {
+      if (OneIn(5)) Drag();
+      Tap(OnOneOf(PageControls()));
+      Wait();
+    }
   }
 }
 
 void Monkey::JumpToLevel() {
   Do("advance");
+  if (OneIn(4)) return void(Do("bounty {}", _random.Range(1, 4)));
   Do("level {}", _random.Range(0, kHighestLevel + 1));
 }
 
@@ -192,9 +210,7 @@ void Monkey::Tap(Vec2 at) {
   Do("up {}", kFirstFinger);
 }
 
-Vec2 Monkey::OnAControl() {
-  std::vector<Widget> controls = VisibleWidgets();
-  std::erase_if(controls, [](const Widget& widget) { return !widget.canBeTapped; });
+Vec2 Monkey::OnOneOf(const std::vector<Widget>& controls) {
   return controls.empty() ? Anywhere() : controls[_random.Range(0, Count(controls))].rect.Center();
 }
 

@@ -89,6 +89,20 @@ std::vector<Widget> VisibleWidgets() {
   return widgets;
 }
 
+std::vector<Widget> TappableControls() {
+  std::vector<Widget> controls = VisibleWidgets();
+  std::erase_if(controls, [](const Widget& widget) { return !widget.canBeTapped; });
+  return controls;
+}
+
+std::vector<Widget> PageControls() {
+  std::vector<Widget> controls = TappableControls();
+  std::erase_if(controls, [](const Widget& control) {
+    return control.object->name.ends_with("Tab") || IsNamed(control, "SettingsButton") || IsNamed(control, "BannerAd");
+  });
+  return controls;
+}
+
 void TapAt(Driver& driver, Vec2 pixels) {
   Input::FeedDown(kTappingFinger, pixels);
   driver.Step();

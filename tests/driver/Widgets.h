@@ -16,6 +16,9 @@ struct Widget {
 
 /// From back to front.
 std::vector<Widget> VisibleWidgets();
+std::vector<Widget> TappableControls();
+/// The same without those that are on every page of the menu.
+std::vector<Widget> PageControls();
 /// Touches and lifts a finger, and runs the frames that this takes.
 void TapAt(Driver& driver, Vec2 pixels);
 /// Taps the frontmost control with that name, path tail or text that can be tapped; false when there is none.
