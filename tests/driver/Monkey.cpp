@@ -148,6 +148,11 @@ void Monkey::PlayAWhile() {
 
 void Monkey::FinishLevel() {
   highestLevel = std::max(highestLevel, Do("advance")["level"].AsInt());
+  // A video's reward that comes very late waits over the fight to be collected.
+  for (int spell = 0; spell < 6; ++spell) {
+    if (Do("play skilled 20")["outcome"] != Value("unfinished")) return;
+    if (Do("try-tap Collect")["tapped"].AsBool() && !IsLevelInPlay()) return;
+  }
   Do("play skilled");
 }
 
