@@ -56,7 +56,8 @@ class HumanAIStateMachine : public StateMachine {
   Handle<Unit> _unit;
   Handle<UnitTargetController> _targetController;
 
-  REFLECT(HumanAIStateMachine, StateMachine, FIELDS(_aimTarget, stateName, subStateName, _onLevelFail, _onLevelComplete))
+  REFLECT(HumanAIStateMachine, StateMachine,
+          FIELDS(_aimTarget, stateName, subStateName, _onLevelFail, _onLevelComplete))
 };
 
 /// A pooled person with a HumanAIStateMachine and a UnitAlertListener beside it. Hurting it alerts the level.

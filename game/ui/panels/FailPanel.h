@@ -56,7 +56,8 @@ class FailReviveButtonInteractionCommand : public PanelCommand {
   ItemSO* _reviveKitItem = nullptr;
   BoolReturnItemStackEventChannelSO* _hasEnoughItemStack = nullptr;
 
-  REFLECT(FailReviveButtonInteractionCommand, PanelCommand, FIELDS(_warningButtonHandler, _reviveKitItem, _hasEnoughItemStack))
+  REFLECT(FailReviveButtonInteractionCommand, PanelCommand,
+          FIELDS(_warningButtonHandler, _reviveKitItem, _hasEnoughItemStack))
 };
 
 /// The panel of a lost level: restart, or revive.
