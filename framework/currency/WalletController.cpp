@@ -36,7 +36,7 @@ Value WalletController::CaptureState() {
 void WalletController::RestoreState(const Value& state) {
   if (state.IsNone()) return;
   for (const auto& [index, amount] : FromValue<AmountsByIndex>(state)) {
-    if (IsIndexOf(_availableCurrencies, index)) _wallet[_availableCurrencies[index]] = amount;
+    if (IsIndexOf(_availableCurrencies, index)) _wallet[_availableCurrencies[index]] = std::max(amount, 0);
   }
 }
 

@@ -1,7 +1,9 @@
 #include <sys/resource.h>
 
+#include <climits>
 #include <csignal>
 
+#include "engine/serialization/Binary.h"
 #include "engine/serialization/Json.h"
 #include "framework/currency/Currency.h"
 #include "sdk/core/store/Kobbin.h"
@@ -107,6 +109,39 @@ TEST_F(FaultsTest, ASecondCopyOfTheGameIsTurnedAwayBeforeItWritesAnything) {
   };
   EXPECT_EXIT(runSecondCopy(), ::testing::ExitedWithCode(1), "another copy of the game");
   EXPECT_EQ(AfterPowerLoss(), All(100));
+}
+
+/// Sets every whole number of a tree, and moves every date as far off as a file can hold.
+void SetAllNumbers(Value& value, int number) {
+  if (value.If<int>()) value = number;
+  if (value.If<DateTime>()) value = DateTime{(int64_t{1} << 62) - 1};
+  if (auto* list = value.If<Value::List>()) {
+    for (Value& item : *list) SetAllNumbers(item, number);
+  }
+  if (auto* map = value.If<Value::Map>()) {
+    for (auto& [key, entry] : *map) SetAllNumbers(entry, number);
+  }
+}
+
+TEST_F(FaultsTest, ASaveFullOfExtremeNumbersOverflowsNothing) {
+  const char* visitMenu = R"(raise onMainMenuLoad
+                             wait 2
+                             try-tap StoreTab
+                             wait 0.5
+                             try-tap ShopTab
+                             wait 0.5
+                             try-tap SeasonTab
+                             wait 0.5)";
+  Drive("level 4");
+  Drive(visitMenu);
+  Value save = Drive("raise onSave\nsave")["save"];
+  for (const int extreme : {INT_MIN, INT_MAX}) {
+    SetAllNumbers(save, extreme);
+    TheDevice().files.Write(TheDevice().DataFolder() / "Xsave", ToBinary(save));
+    Drive("kill\nadvance\nplay skilled 30\nadvance");
+    EXPECT_GE(Cash(), 0);
+    Drive(visitMenu);
+  }
 }
 
 /// Everything that a script's run lets be seen, on a fresh installation.

@@ -3,6 +3,9 @@
 namespace Trevanik::Kestrum::Humans {
 namespace {
 
+/// Beyond any table of upgrades. It keeps a damaged save from overflowing the sums that are made with a level.
+constexpr int kHighestItemLevel = 10'000;
+
 ItemSO* LoadItem(const std::string& guid) {
   ItemSO* item = FindByGuid<ItemSO>(guid);
   if (!item) Log::Error("ITEM COULD NOT BE LOADED FROM ADDRESSABLE.");
@@ -23,7 +26,8 @@ void PlayerSaveLoadCommand::Execute(ILoadCommandExecuter& /*commandExecuter*/) {
 void PlayerSaveLoadCommand::LoadLevels() {
   const auto& levels = _playerItemUpgradeController->SavedItemKeyAndLevels();
   for (const auto& [guid, level] : levels) {
-    if (ItemSO* item = LoadItem(guid)) _playerItemUpgradeController->SetItemUpgrade(item, level);
+    ItemSO* item = LoadItem(guid);
+    if (item) _playerItemUpgradeController->SetItemUpgrade(item, std::clamp(level, 0, kHighestItemLevel));
     Advance(levels.size());
   }
 }

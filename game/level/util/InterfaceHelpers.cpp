@@ -10,7 +10,7 @@ namespace Trevanik::Kestrum::Util {
 void ImageRefLoader::Awake() { _loadingImage->sprite = _loadingSpriteRef.Load<Sprite>(); }
 
 void CountdownUI::SetTimer(int totalMin, int totalSec) {
-  _timerText->text = fmt::format("{} : {}", std::abs(totalMin), std::abs(totalSec));
+  _timerText->text = fmt::format("{} : {}", std::llabs(totalMin), std::llabs(totalSec));
 }
 
 void LayoutOptimizer::SetLayoutEnabled(bool enabled) {

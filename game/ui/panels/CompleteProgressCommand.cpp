@@ -22,7 +22,7 @@ void CompleteProgressCommand::CommandStart() {
   RectOf(*_progressPanelGO).SetAnchoredPosition(Vec2(0));
   _progressPanelGO->SetActive(true);
   _showProgressPanelGO->SetActive(true);
-  Run(Fill(progress->GetProgress(levelIndex), progress->GetProgress(levelIndex + 1)));
+  Run(Fill(progress->GetProgress(levelIndex), progress->GetProgress(SaturatingAdd(levelIndex, 1))));
 }
 
 Routine CompleteProgressCommand::Fill(float from, float to) {
