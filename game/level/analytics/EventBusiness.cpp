@@ -119,7 +119,7 @@ void SpacedLevelDetector::Awake() {
 }
 
 void SpacedLevelDetector::OnLevel(int index) {
-  const int level = _useLevelIndex ? index : index + 1;
+  const int level = _useLevelIndex ? index : SaturatingAdd(index, 1);
   const bool inLoop = HigherThanMaxLevelAndInLoop(level);
   if (inLoop || HasLevel(level)) OnSpacedLevelBusinessTriggered(level, inLoop);
 }

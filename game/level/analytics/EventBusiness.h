@@ -34,7 +34,7 @@ class EventBusiness : public Component {
 class InLevelEventBusiness : public EventBusiness {
  protected:
   /// Counted from 1.
-  int LevelNumber() const { return _onLevelIndexRequested->RaiseEvent() + 1; }
+  int LevelNumber() const { return SaturatingAdd(_onLevelIndexRequested->RaiseEvent(), 1); }
   /// To Firebase, with "level_index" ahead of the other parameters.
   void SendInLevel(const std::string& eventName, const EventParameters& more) const;
 
