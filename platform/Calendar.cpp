@@ -38,6 +38,4 @@ std::string FormatDate(DateTime moment, const char* format) {
   return {text, strftime(text, sizeof text, format, &parts)};
 }
 
-DateTime StartOfDay(DateTime moment) { return {moment.ticks - moment.ticks % TimeSpan::FromDays(1).ticks}; }
-
 }  // namespace Platform

@@ -25,7 +25,5 @@ class Calendar {
 
 /// Formats by the conversions of strftime.
 std::string FormatDate(DateTime moment, const char* format = "%Y-%m-%d %H:%M:%S");
-/// Midnight at the start of that day.
-DateTime StartOfDay(DateTime moment);
 
 }  // namespace Platform

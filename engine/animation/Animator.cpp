@@ -285,8 +285,6 @@ void Animator::SetLayerWeight(int layer, float weight) {
   if (IsIndexOf(_layers, layer)) _layers[layer].weight = Clamp01(weight);
 }
 
-float Animator::GetLayerWeight(int layer) const { return IsIndexOf(_layers, layer) ? _layers[layer].weight : 0; }
-
 std::string_view Animator::StateName(int layer) const {
   if (!IsIndexOf(_layers, layer) || _layers[layer].GetLayer().states.empty()) return {};
   return _layers[layer].Entry().first;

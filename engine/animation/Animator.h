@@ -26,7 +26,6 @@ class Animator : public Component {
 
   /// A layer runs, and its events fire, at any weight. One that does not exist is ignored.
   void SetLayerWeight(int layer, float weight);
-  float GetLayerWeight(int layer) const;
   /// Empty for a layer that does not exist or has not run yet.
   std::string_view StateName(int layer) const;
 

@@ -25,7 +25,6 @@ class CameraBrain : public Component {
  public:
   /// As of the last camera phase.
   VirtualCamera* LiveCamera() const { return _live; }
-  bool IsBlending() const { return _isBlending; }
 
   BlendDefinition defaultBlend;  ///< Read when the live camera changes.
   bool ignoreTimeScale = false;  ///< Blends and damping run on real time.

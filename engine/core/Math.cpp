@@ -52,10 +52,6 @@ float Angle(Quat a, Quat b) {
   return 2 * std::atan2(glm::length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * kRadToDeg;
 }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-  return glm::dot(axis, glm::cross(from, to)) < 0 ? -Angle(from, to) : Angle(from, to);
-}
-
 Quat AngleAxis(float degrees, Vec3 axis) {
   const Vec3 unit = Normalized(axis);
   return unit == Vec3(0) ? kNoRotation : glm::angleAxis(degrees * kDegToRad, unit);

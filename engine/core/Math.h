@@ -97,7 +97,6 @@ inline Vec3 Flattened(Vec3 vector) { return {vector.x, 0, vector.z}; }
 inline float Distance(Vec3 a, Vec3 b) { return glm::distance(a, b); }
 float Angle(Vec3 a, Vec3 b);
 float Angle(Quat a, Quat b);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 inline float Yaw(Vec3 direction) { return std::atan2(direction.x, direction.z) * kRadToDeg; }
 
 /// Applied about Z, then X, then Y.

@@ -57,7 +57,6 @@ class ObjectPool {
   bool IsIdle(const T* item) const { return Contains(_idle, item); }
   int CountAll() const { return _countAll; }
   int CountInactive() const { return Count(_idle); }
-  int CountActive() const { return CountAll() - CountInactive(); }
 
  private:
   Options _options;

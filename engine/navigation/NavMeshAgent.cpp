@@ -28,12 +28,6 @@ void NavMeshAgent::ResetPath() {
   _isReachable = true;
 }
 
-void NavMeshAgent::Warp(Vec3 position) {
-  ResetPath();
-  transform().SetPosition(position);
-  SnapToSurface();
-}
-
 float NavMeshAgent::RemainingDistance() const { return _isReachable ? PathLength() : INFINITY; }
 
 void NavMeshAgent::OnEnable() {

@@ -13,8 +13,6 @@ class NavMeshAgent : public Component {
   Vec3 Destination() const { return _destination; }
   /// Stops at once.
   void ResetPath();
-  /// Moves to the walkable point nearest `position`, with no path.
-  void Warp(Vec3 position);
 
   bool PathPending() const { return _isPathPending; }
   /// False again on arrival.

@@ -337,11 +337,8 @@ void Dynamics::Advance(float seconds, const std::vector<Collider*>& colliders) {
   for (const auto& body : simulation.bodies) body->WritePose(1 - simulation.lead / kStepSeconds);
 }
 
-void Dynamics::ApplyImpulse(const Rigidbody& body, Vec3 impulse, std::optional<Vec3> position) {
-  btRigidBody* rigid = _simulation->Woken(body);
-  if (!rigid) return;
-  const btVector3 center = rigid->getCenterOfMassPosition();
-  rigid->applyImpulse(ToBullet(impulse), (position ? ToBullet(*position) : center) - center);
+void Dynamics::ApplyImpulse(const Rigidbody& body, Vec3 impulse) {
+  if (btRigidBody* rigid = _simulation->Woken(body)) rigid->applyCentralImpulse(ToBullet(impulse));
 }
 
 void Dynamics::SetVelocity(const Rigidbody& body, Vec3 velocity) {

@@ -24,7 +24,7 @@ class Dynamics {
   void Advance(float seconds, const std::vector<Collider*>& colliders);
 
   // These ignore a body that was not added.
-  void ApplyImpulse(const Rigidbody& body, Vec3 impulse, std::optional<Vec3> position);
+  void ApplyImpulse(const Rigidbody& body, Vec3 impulse);
   void SetVelocity(const Rigidbody& body, Vec3 velocity);
   void SetAngularVelocity(const Rigidbody& body, Vec3 velocity);
   Vec3 Velocity(const Rigidbody& body) const;

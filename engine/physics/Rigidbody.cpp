@@ -26,17 +26,7 @@ void Rigidbody::SetKinematic(bool kinematic) {
 }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
-  TheDynamics().ApplyImpulse(*this, ImpulseOf(force, mode, mass), std::nullopt);
-}
-
-void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {
-  TheDynamics().ApplyImpulse(*this, ImpulseOf(force, mode, mass), position);
-}
-
-void Rigidbody::AddExplosionForce(float force, Vec3 origin, float radius, float lift, ForceMode mode) {
-  const Vec3 position = transform().Position();
-  const float share = 1 - InverseLerp(0, radius, Distance(position, origin));
-  AddForce(Normalized(position - origin + kUp * lift) * force * share, mode);
+  TheDynamics().ApplyImpulse(*this, ImpulseOf(force, mode, mass));
 }
 
 void Rigidbody::SetVelocity(Vec3 velocity) { TheDynamics().SetVelocity(*this, velocity); }

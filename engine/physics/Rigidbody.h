@@ -21,9 +21,6 @@ class Rigidbody : public Component {
 
   // A kinematic or inactive body ignores all of these.
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-  void AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode = ForceMode::Force);
-  /// Pushes away from `origin`, fading to nothing at `radius`; `lift` lowers the origin to throw things upward.
-  void AddExplosionForce(float force, Vec3 origin, float radius, float lift = 0, ForceMode mode = ForceMode::Force);
   void SetVelocity(Vec3 velocity);
   /// Radians a second.
   void SetAngularVelocity(Vec3 velocity);

@@ -23,7 +23,6 @@ class Mesh {
 
   /// Adds a moved and tinted copy of another mesh.
   void Append(const Mesh& other, const Mat4& matrix, Color tint, bool castsShadows);
-  size_t TriangleCount() const { return (casters.size() + details.size()) / 3; }
 
   void Draw() const;
   void DrawCasters() const;

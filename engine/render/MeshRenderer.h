@@ -7,8 +7,6 @@ namespace Engine {
 /// Shows a model at its object.
 class MeshRenderer : public Component {
  public:
-  /// Replaces one of the model's named colours.
-  void SetColor(const std::string& name, Color color) { colors[name] = color; }
   void SetGroupVisible(const std::string& group, bool visible);
   void SetModel(Handle<Model> shown) { model = shown; }
   void SetTint(Color color) { tint = color; }

@@ -177,16 +177,8 @@ Tween Move(Transform& transform, Vec3 to, float seconds) {
   return TweenTransform(transform, &Transform::Position, &Transform::SetPosition, to, seconds);
 }
 
-Tween LocalMove(Transform& transform, Vec3 to, float seconds) {
-  return TweenTransform(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to, seconds);
-}
-
 Tween LocalMoveX(Transform& transform, float to, float seconds) { return LocalMoveAlong(transform, 0, to, seconds); }
 Tween LocalMoveY(Transform& transform, float to, float seconds) { return LocalMoveAlong(transform, 1, to, seconds); }
-
-Tween LocalRotate(Transform& transform, Quat to, float seconds) {
-  return TweenTransform(transform, &Transform::LocalRotation, &Transform::SetLocalRotation, to, seconds);
-}
 
 Tween LocalSpin(Transform& transform, Vec3 degrees, float seconds) {
   return Run(&transform, seconds, [&transform, degrees, from = transform.LocalRotation()](float t) {

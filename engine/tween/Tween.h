@@ -92,10 +92,8 @@ Tween Count(const Tracked* target, int from, int to, float seconds, std::functio
 
 Tween Scale(Transform& transform, Vec3 to, float seconds);
 Tween Move(Transform& transform, Vec3 to, float seconds);
-Tween LocalMove(Transform& transform, Vec3 to, float seconds);
 Tween LocalMoveX(Transform& transform, float to, float seconds);
 Tween LocalMoveY(Transform& transform, float to, float seconds);
-Tween LocalRotate(Transform& transform, Quat to, float seconds);
 /// Turns by Euler angles, which may be a full circle or more.
 Tween LocalSpin(Transform& transform, Vec3 degrees, float seconds);
 

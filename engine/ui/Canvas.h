@@ -18,8 +18,6 @@ class Canvas final : public UIComponent {
   static inline const Vec2 kReferenceSize{540, 960};
 
   bool IsRoot() const;
-  /// Pixels to a unit.
-  float ScaleFactor() const { return transform().WorldScale().x; }
   /// Fits it to the screen, and lays it out if anything has changed. Happens by itself every frame.
   void Refresh();
   int LayoutCount() const { return _layoutCount; }

@@ -70,7 +70,6 @@ class ScrollView final : public Mask, public IPointerHandler {
   float NormalizedPosition() const;
   void SetNormalizedPosition(float position);
   void StopMovement() { _velocity = 0; }
-  bool IsDragging() const { return _isDragging; }
   void Validate(ContentCheck& check) const override;
 
   Handle<RectTransform> content;

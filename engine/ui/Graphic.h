@@ -15,11 +15,6 @@ class Graphic : public UIComponent {
 
 namespace Tweens {
 
-inline Tween Tint(Graphic& graphic, Color to, float seconds) {
-  return To(
-      &graphic, [&graphic] { return graphic.color; }, [&graphic](Color color) { graphic.color = color; }, to, seconds);
-}
-
 inline Tween Fade(Graphic& graphic, float to, float seconds) {
   return To(
       &graphic, [&graphic] { return graphic.color.a; }, [&graphic](float a) { graphic.color.a = a; }, to, seconds);

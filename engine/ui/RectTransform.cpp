@@ -79,12 +79,6 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   Place();
 }
 
-void RectTransform::SetPivot(Vec2 pivot) {
-  Pin();
-  _pivot = pivot;
-  Place();
-}
-
 Rect RectTransform::AnchorRect() const {
   const Rect parent = _margin.Shrink(ParentRect(transform()));
   const Anchors anchors = GetAnchors();
@@ -179,12 +173,6 @@ void RectTransform::DrivePlace(int axis, float distance, float size) {
 
 void RectTransform::AddTo(LayoutDigest& digest) const {
   digest.Add(std::array{GetAnchors().min, GetAnchors().max, Pivot(), _size, _drivenSize, Vec2(flex, ignoreLayout)});
-}
-
-Tween Tweens::AnchoredMove(RectTransform& rect, Vec2 to, float seconds) {
-  return To(
-      &rect, [&rect] { return rect.AnchoredPosition(); }, [&rect](Vec2 at) { rect.SetAnchoredPosition(at); }, to,
-      seconds);
 }
 
 }  // namespace Engine

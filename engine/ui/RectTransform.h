@@ -88,7 +88,6 @@ class RectTransform final : public UIComponent {
   void SetAnchors(Vec2 min, Vec2 max);
   /// Unless set, the middle of the anchors.
   Vec2 Pivot() const;
-  void SetPivot(Vec2 pivot);
 
   /// From the anchors to the pivot.
   Vec2 AnchoredPosition() const;
@@ -100,7 +99,6 @@ class RectTransform final : public UIComponent {
   Vec2 OffsetMin() const { return AnchoredPosition() - SizeDelta() * Pivot(); }
   Vec2 OffsetMax() const { return OffsetMin() + SizeDelta(); }
   void SetOffsets(Vec2 min, Vec2 max);
-  void SetOffsetMin(Vec2 min) { SetOffsets(min, OffsetMax()); }
   void SetOffsetMax(Vec2 max) { SetOffsets(OffsetMin(), max); }
 
   Vec2 Size() const;
@@ -152,9 +150,5 @@ class RectTransform final : public UIComponent {
 
 /// The rectangle of any object, which gets one if need be.
 RectTransform& RectOf(SceneObject& object);
-
-namespace Tweens {
-Tween AnchoredMove(RectTransform& rect, Vec2 to, float seconds);
-}
 
 }  // namespace Engine
