@@ -146,5 +146,26 @@ TEST_F(ShopTest, TheTimedOffersWaitOutlastsALevelUpAndARelaunch) {
   EXPECT_EQ(Cash(), 500);
 }
 
+TEST_F(ShopTest, AClockSetBackLeavesTheTimedOffersWaitNoLongerThanItself) {
+  Open(4, 0, "StoreTab");
+  const auto offer = [this]() -> auto& { return Get<InGameCurrencySellerWithRewardedTimer>(); };
+  const auto take = [&] {
+    offer().TriggerCurrencyBuyRewarded();
+    videos.back().finish();
+    Tap("Collect");
+    RunFor(2);
+  };
+  take();
+  Drive("clock -86400\nwait 0.1\nclock +1800\nwait 0.1");
+  EXPECT_TRUE(offer().Available()) << "set back while the game runs";
+
+  take();
+  Drive("clock -86400");
+  RelaunchInto("StoreTab");
+  EXPECT_TRUE(IsShown("Crate/Wait"));
+  Drive("clock +1800\nwait 0.1");
+  EXPECT_TRUE(offer().Available()) << "set back while the game was closed";
+}
+
 }  // namespace
 }  // namespace Trevanik::Kestrum::Shop
