@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "app/Game.h"
 #include "engine/audio/Audio.h"
 #include "framework/chapters/LevelLoadController.h"
 #include "framework/currency/Currency.h"
@@ -106,6 +109,17 @@ TEST_F(MenuTest, SettingsAreSavedAtOnceAndShownRightlyInAPausedLevelAfterARelaun
   EXPECT_EQ(Time::Scale(), 1);
   Drive("raise onSettingsOpen\nwait 0.5\ntap \"MENU\"\nuntil onMainMenuReady");
   EXPECT_FALSE(IsShown("SettingsOverlay/Overlay"));
+}
+
+TEST_F(MenuTest, PlayWorksInARandomizedChapterWithAMissionFewerThanItsMapHasNodes) {
+  std::ifstream file(App::DefaultContentFolder() / "campaign.yaml");
+  std::string campaign{std::istreambuf_iterator<char>(file), {}};
+  const std::string_view outpost = "levelDatas: [mission, mission, mission, mission]";
+  ASSERT_NE(campaign.find(outpost), std::string::npos);
+  AddFile("campaign.yaml", campaign.replace(campaign.find(outpost), outpost.size(), "levelDatas: [mission, mission]"));
+  Drive("level 12");
+  OpenMenu();
+  EXPECT_EQ(Drive("advance")["level"], Value(12));
 }
 
 TEST_F(MenuTest, RestartGoesByTheLevelsTypeAndOnlyOnce) {
