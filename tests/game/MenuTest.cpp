@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "framework/chapters/LevelLoadController.h"
 #include "framework/currency/Currency.h"
+#include "framework/map/MapChapterDrawer.h"
 #include "framework/scenes/SceneLoaders.h"
 #include "framework/settings/GeneralSettings.h"
 #include "game/ui/menu/MainMenuController.h"
@@ -120,6 +121,28 @@ TEST_F(MenuTest, PlayWorksInARandomizedChapterWithAMissionFewerThanItsMapHasNode
   Drive("level 12");
   OpenMenu();
   EXPECT_EQ(Drive("advance")["level"], Value(12));
+}
+
+TEST_F(MenuTest, EachNodeOfTheCampaignShowsItsLevelsTypeAndEveryTypeIsShown) {
+  BootToMenu();
+  const auto& campaign = GetAsset<ChapterOrderContainer>("campaign");
+  std::set<std::string> shownTypes;
+  for (int chapter = 0, levelIndex = 0; levelIndex < campaign.MaxChapterMapLevelCount(); ++chapter) {
+    if (levelIndex > 0) {
+      Drive(fmt::format("level {}", levelIndex));
+      OpenMenu();
+    }
+    const ChapterDataSO& shown = *campaign.UniqueChapter(chapter);
+    for (int mission = 0; mission < shown.LevelCount(); ++mission, ++levelIndex) {
+      const LevelTypeSO* type = shown.levelDatas[mission]->levelSO->levelTypeSO;
+      const SceneObject& badge = FindObject(fmt::format("Node{}/Badge", mission + 1));
+      EXPECT_EQ(badge.IsActiveSelf(), type != nullptr) << shown.Name() << " " << mission;
+      if (!type) continue;
+      EXPECT_EQ(badge.GetComponent<Image>()->sprite, type->icon.Get()) << shown.Name() << " " << mission;
+      shownTypes.insert(type->Name());
+    }
+  }
+  EXPECT_THAT(shownTypes, ElementsAre("bossLevel", "huntLevel", "sniperLevel", "stealthLevel"));
 }
 
 TEST_F(MenuTest, RestartGoesByTheLevelsTypeAndOnlyOnce) {
