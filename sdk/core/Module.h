@@ -105,7 +105,15 @@ class Service : public Startable {
  public:
   static TService& Instance() { return PerRun<TService>(); }
 
-  virtual void RegisterToModule() = 0;
+  /// Hands the service to its module, under its type's name where the module asks for one.
+  virtual void RegisterToModule() {
+    TService& self = static_cast<TService&>(*this);
+    if constexpr (requires { TModule::RegisterService(TypeName(), self); }) {
+      TModule::RegisterService(TypeName(), self);
+    } else {
+      TModule::RegisterService(self);
+    }
+  }
 
  private:
   LogFlags InitialLogFlags() const override { return TModule::Config() ? TModule::Config()->logFlags : LogFlags::All; }

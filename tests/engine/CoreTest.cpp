@@ -183,6 +183,19 @@ TEST_F(CoreTest, ReparentingKeepsTheWorldPoseAndMovesTheObjectToTheParentsScene)
   EXPECT_LT(Distance(LookRotation({1, 1, 0}) * kForward, Normalized({1, 1, 0})), 1e-5f);
 }
 
+TEST_F(CoreTest, MountingPutsAnObjectOnItsParentsOriginTurnedAsItIsAndKeepsItsScale) {
+  Load("Stand: {position: [1, 2, 3], rotation: [10, 90, 20]}");
+  const Transform& stand = FindObject("Stand").transform();
+  Transform& b = FindObject("B").transform();
+  b.SetPose({4, 0, 1}, Euler(30, 200, 350));
+  b.SetLocalScale(Vec3(3));
+  b.SetParentAtOrigin(&FindObject("Stand").transform());
+  EXPECT_EQ(b.Parent(), &stand);
+  EXPECT_LT(Distance(b.Position(), stand.Position()), 1e-5f);
+  EXPECT_LT(Distance(b.EulerAngles(), stand.EulerAngles()), 1e-2f);
+  EXPECT_LT(Distance(b.WorldScale(), Vec3(3)), 1e-5f);
+}
+
 TEST_F(CoreTest, AHeldSingleLoadWaitsAndSparesWhatIsKept) {
   AddFile("next.scene.yaml", "Next: {}");
   const Handle<SceneObject> kept = &FindObject("B");

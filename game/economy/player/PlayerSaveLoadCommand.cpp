@@ -7,7 +7,7 @@ namespace {
 constexpr int kHighestItemLevel = 10'000;
 
 ItemSO* LoadItem(const std::string& guid) {
-  ItemSO* item = FindByGuid<ItemSO>(guid);
+  ItemSO* item = IdLookup<ItemSO>::Find(guid);
   if (!item) Log::Error("ITEM COULD NOT BE LOADED FROM ADDRESSABLE.");
   return item;
 }
