@@ -132,6 +132,29 @@ TEST_F(FadeTest, RunsWhilePausedAndTurnsBackFromWhereItIs) {
   EXPECT_TRUE(cover.IsEnabled());
 }
 
+TEST_F(FadeTest, TheLastBlendUncoversAndFreesTheScreenInOneFrame) {
+  Load("Fade: {use: systems/fade}");
+  auto& fade = GetAsset<FadeChannelSO>("fadeChannel");
+  auto& cover = Get<Image>();
+  fade.FadeOut(0);
+  Step();
+  const float frame = Time::UnscaledDelta();
+
+  fade.FadeIn(2.5f * frame);
+  EXPECT_NEAR(cover.color.a, 0.6, 0.01);
+  Step();
+  EXPECT_NEAR(cover.color.a, 0.2, 0.01);
+  EXPECT_TRUE(cover.IsEnabled());
+  Step();
+  EXPECT_EQ(cover.color.a, 0) << "the blend stops at its target";
+  EXPECT_FALSE(cover.IsEnabled());
+
+  fade.FadeOut(0);
+  fade.FadeIn(0);
+  EXPECT_EQ(cover.color.a, 0);
+  EXPECT_FALSE(cover.IsEnabled());
+}
+
 TEST(ArrowPlacementTest, SitsWhereTheLineToTheTargetLeavesTheBounds) {
   const struct {
     Vec3 target;

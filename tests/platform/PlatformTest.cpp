@@ -2,6 +2,7 @@
 
 #include "engine/serialization/Binary.h"
 #include "engine/serialization/Json.h"
+#include "platform/Locale.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -125,6 +126,37 @@ TEST_F(PlatformTest, HttpFetchesWithinItsLimits) {
   }
   Drive("network off");
   EXPECT_FALSE(Fetch({page}).Succeeded());
+}
+
+TEST(LocaleTest, TheDecimalSeparatorFollowsTheLocale) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "."},      {"en_US", "."}, {"de_DE", ","}, {"de-AT", ","},       {"de", ","},
+      {"de_CH", "."}, {"pt_BR", ","}, {"es_MX", "."}, {"fr_FR.UTF-8", ","}, {"ja_JP", "."},
+      {"C", "."},     {"en_ZA", ","}, {"ru_RU", ","}, {"it_IT@euro", ","}};
+  for (const auto& [locale, separator] : cases) EXPECT_EQ(Platform::DecimalSeparator(locale), separator) << locale;
+}
+
+TEST(LocaleTest, TheNumericLocaleIsTheFirstOfItsVariablesThatIsSet) {
+  const struct {
+    const char *all, *numeric, *lang, *locale;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, ""},      {nullptr, nullptr, "de_DE.UTF-8", "de_DE"},
+      {nullptr, "fr_FR", "de_DE", "fr_FR"}, {"C.UTF-8", "fr_FR", "de_DE", ""},
+      {"", "", "pt_BR.UTF-8@x", "pt_BR"},   {"POSIX", nullptr, nullptr, ""},
+  };
+  const auto put = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+  std::vector<std::pair<const char*, std::optional<std::string>>> before;
+  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* value = std::getenv(name);
+    before.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+  }
+  for (const auto& [all, numeric, lang, locale] : cases) {
+    put("LC_ALL", all);
+    put("LC_NUMERIC", numeric);
+    put("LANG", lang);
+    EXPECT_EQ(Platform::NumericLocale(), locale) << (lang ? lang : "-");
+  }
+  for (const auto& [name, value] : before) put(name, value ? value->c_str() : nullptr);
 }
 
 TEST(SerializationTest, BinaryKeepsEveryKindAndTheOrderOfKeys) {

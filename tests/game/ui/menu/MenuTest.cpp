@@ -145,6 +145,16 @@ TEST_F(MenuTest, EachNodeOfTheCampaignShowsItsLevelsTypeAndEveryTypeIsShown) {
   EXPECT_THAT(shownTypes, ElementsAre("bossLevel", "huntLevel", "sniperLevel", "stealthLevel"));
 }
 
+TEST_F(MenuTest, TheAimSpeedsAreWrittenInTheDevicesLocale) {
+  driver.device->info.numericLocale = "de_DE";
+  BootToMenu();
+  Drive("tap SettingsButton\nwait 1.2");
+  Get<Slider>("PistolAim/Slider").SetValue(1.5f);
+  EXPECT_EQ(Get<Text>("PistolAim/Value").text, "1,50");
+  EXPECT_EQ(Get<Text>("SniperAim/Min").text, "0,10");
+  EXPECT_EQ(Get<Text>("SniperAim/Max").text, "2,00");
+}
+
 TEST_F(MenuTest, RestartGoesByTheLevelsTypeAndOnlyOnce) {
   Drive("level 0");
   std::vector<std::string> raised;
