@@ -4,6 +4,7 @@
 #include "engine/serialization/Json.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/TestCertificate.h"
 
 namespace Platform {
 namespace {
@@ -125,6 +126,44 @@ TEST_F(PlatformTest, HttpFetchesWithinItsLimits) {
   }
   Drive("network off");
   EXPECT_FALSE(Fetch({page}).Succeeded());
+}
+
+TEST_F(PlatformTest, HttpsAcceptsOnlyACertificateForItsAddressFromATrustedAuthority) {
+  const auto authority = TestCertificate::Authority("Kestrum Test Authority");
+  const auto stranger = TestCertificate::Authority("Stranger");
+  const std::filesystem::path folder = device.DataFolder() / "tls";
+  const auto written = [&](const std::string& name, const std::string& pem) {
+    device.files.Write(folder / name, pem);
+    return folder / name;
+  };
+  const std::string trusted = written("authority.pem", authority.certificate);
+  const std::string untrusted = written("stranger.pem", stranger.certificate);
+
+  const struct {
+    const char* what;
+    TestCertificate shown;
+    std::string trustedAuthorities;
+    bool isAccepted;
+  } cases[] = {
+      {"self-signed, with the system's authorities", TestCertificate::SelfSigned("127.0.0.1"), "", false},
+      {"self-signed, with the test's authority", TestCertificate::SelfSigned("127.0.0.1"), trusted, false},
+      {"from the test's authority, with the system's", authority.Issue("127.0.0.1"), "", false},
+      {"from another authority", authority.Issue("127.0.0.1"), untrusted, false},
+      {"for another address", authority.Issue("192.0.2.1"), trusted, false},
+      {"for this address, from the trusted authority", authority.Issue("127.0.0.1"), trusted, true},
+  };
+  for (const auto& [what, shown, trustedAuthorities, isAccepted] : cases) {
+    SCOPED_TRACE(what);
+    LoopbackServer server(LoopbackServer::Tls{written("server.pem", shown.certificate), written("key.pem", shown.key)});
+    device.http.trustedAuthorities = trustedAuthorities;
+    const HttpResponse answer = Fetch({server.Serve("/page", {"hello"})});
+    EXPECT_EQ(answer.Succeeded(), isAccepted) << answer.error;
+    if (!isAccepted) {
+      EXPECT_THAT(answer.error, HasSubstr("peer certificate"));
+    }
+    EXPECT_EQ(answer.body, isAccepted ? "hello" : "");
+    EXPECT_EQ(server.RequestCount("/page"), isAccepted ? 1 : 0);
+  }
 }
 
 TEST(SerializationTest, BinaryKeepsEveryKindAndTheOrderOfKeys) {
