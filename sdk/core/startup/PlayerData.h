@@ -23,7 +23,7 @@ class GameConfig : public ConfigAsset {
   bool OpenDebugMenuOnTestDevices = false;
   std::vector<std::string> TestDeviceIds;  ///< Advertising ids.
   /// Real seconds that a step of the start-up waits for an outside SDK before it reports failure and the start-up goes
-  /// on. An answer that comes later still starts the step.
+  /// on. An answer that comes later still starts the step. Zero waits without limit.
   float initializationTimeout = 5;
 
   REFLECT(GameConfig, ConfigAsset,
