@@ -114,6 +114,8 @@ class SaveTarget : public StartOnDamage {
     // How the game reports the items that it does not know.
     driver.TolerateError("ITEM COULD NOT BE LOADED");
     driver.TolerateError("ITEM IS NULL");
+    // And a save that it cannot read.
+    driver.TolerateError("is damaged");
     const int edits = 1 + mutator.Below(30);
     WriteData("Xsave", mutator.OneIn(10) ? mutator.Bytes(save) : ToBinary(mutator.Tree(FromBinary(save), edits)));
   }
