@@ -214,6 +214,31 @@ TEST_F(IndicatorTest, ATargetGoesWithoutWhenThePoolMayNotGrow) {
   EXPECT_FALSE(Track("Right").indicator);
 }
 
+/// How far apart two colours stand in lightness, from 1 (alike) to 21 (black on white).
+float Contrast(Color a, Color b) {
+  const auto lightness = [](Color color) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b) + 0.05f;
+  };
+  return std::max(lightness(a), lightness(b)) / std::min(lightness(a), lightness(b));
+}
+
+TEST_F(IndicatorTest, TheTintedArrowLiesOnAPlateThatSetsItOffFromDarkAndLightScenes) {
+  const Indicator::Target& left = Track("Left");
+  const Image* plate = left.indicator->GetComponent<Image>();
+  const Image* arrow = nullptr;
+  for (const Image* image : left.indicator->object().GetComponentsInChildren<Image>()) {
+    if (image->color == left.targetColor) arrow = image;
+  }
+  ASSERT_TRUE(plate && arrow);
+  ASSERT_NE(plate, arrow) << "the tint must leave the plate as it is";
+  EXPECT_EQ(arrow->color, left.targetColor);
+  EXPECT_GE(plate->color.a, 0.75f);
+  EXPECT_GE(Contrast(plate->color, arrow->color), 3) << "the arrow against its plate";
+  EXPECT_GE(Contrast(plate->color, plate->borderColor), 7) << "the ring against the plate, for dark scenes";
+  EXPECT_GT(plate->border, 0);
+}
+
 class ChapterMapTest : public EngineTest {
  protected:
   ChapterMapTest() : ChapterMapTest("") {}
