@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/content/CallList.h"
 #include "engine/content/ContentLibrary.h"
-#include "engine/content/Curve.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Text.h"
 
@@ -228,29 +226,6 @@ Action Reader::BindCall(const Node& node) {
   }
   if (!call) Fail(node, "a method that the target lists, with its argument");
   return call;
-}
-
-void CallList::Read(const Node& node, Reader& reader) {
-  _authored.clear();
-  for (const Node& item : reader.Items(node)) {
-    // A template's own calls can stand beside a parameter that holds more.
-    for (const Node& call : reader.Items(item)) _authored.push_back(reader.BindCall(call));
-  }
-}
-
-void CallList::Raise() const {
-  for (const Action& call : _authored) call();
-  Event::Raise();
-}
-
-void Curve::Read(const Node& node, Reader& reader) {
-  if (node.IsScalar()) {
-    points = {{0, reader.Read<float>(node)}};
-    return;
-  }
-  reader.Read(points, node);
-  const auto outOfOrder = [](Vec2 earlier, Vec2 later) { return earlier.x >= later.x; };
-  if (std::adjacent_find(points.begin(), points.end(), outOfOrder) != points.end()) reader.Fail(node, "rising times");
 }
 
 }  // namespace Engine

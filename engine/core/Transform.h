@@ -48,6 +48,8 @@ class Transform final : public Component {
   const std::vector<Transform*>& Children() const { return _children; }
   /// Moves the object, as last child, into its new parent's scene; with no parent it stays in its own.
   void SetParent(Transform* parent, Keep keep = Keep::World);
+  /// Puts the object on its new parent's origin, turned as the parent is; its local scale stays.
+  void SetParentAtOrigin(Transform* parent);
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();

@@ -88,7 +88,8 @@ class Health : public StatusABS {
           METHODS(KillMe, Revive, SetGodMode, SetUntouchableStatus))
 };
 
-/// Counts the deaths of one Health, across runs.
+/// Counts the deaths of one Health, across runs. Each death is saved at once, as nothing else saves when a level is
+/// lost.
 class DeathCounter : public Component, public ISaveable {
  public:
   int DeathCount() const { return _deathCount; }
@@ -100,9 +101,10 @@ class DeathCounter : public Component, public ISaveable {
   void Start() override;
 
   Handle<Health> health;
+  VoidEventChannelSO* _onSave = nullptr;
   int _deathCount = 0;
 
-  REFLECT(DeathCounter, Component, FIELDS(health, _deathCount))
+  REFLECT(DeathCounter, Component, FIELDS(health, _onSave, _deathCount))
 };
 
 }  // namespace Trevanik::TKUtility::Status

@@ -20,7 +20,7 @@ int RestorableLevel(const ItemSO& item, int level) {
 }
 
 ItemSO* LoadItem(const std::string& guid) {
-  ItemSO* item = FindByGuid<ItemSO>(guid);
+  ItemSO* item = IdLookup<ItemSO>::Find(guid);
   if (!item) Log::Error("ITEM COULD NOT BE LOADED FROM ADDRESSABLE.");
   return item;
 }
