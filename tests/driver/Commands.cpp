@@ -14,6 +14,7 @@ void AddCommands(Driver& driver) {
   AddPlayCommand(driver);
   AddWidgetCommands(driver);
   AddToolCommands(driver);
+  AddReadCommands(driver);
 }
 
 }  // namespace Driving
