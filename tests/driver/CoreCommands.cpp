@@ -62,7 +62,6 @@ Value Lookup(const Value& answer, std::string_view path) {
 
 void Expect(Driver& driver, Command& command) {
   const std::string& subject = command.Word(0);
-  if (subject == "error") return driver.ExpectError(command.Word(1));
 
   const Value actual =
       subject.starts_with('.') ? Lookup(driver.lastAnswer, subject.substr(1)) : FindField(subject).Get();
