@@ -54,6 +54,28 @@ TEST_F(DriverTest, AnExpectedErrorIsMissingUntilItComes) {
   EXPECT_TRUE(driver.MissingErrors().empty());
 }
 
+TEST_F(DriverTest, TapTakesAPathOrAQuotedNameAndRefusesOneThatFitsSeveral) {
+  Load(R"(Screen:
+  Canvas: {}
+  children:
+    Left: {children: {Go: {use: ui/button, with: {text: GO, onClick: Left/Go.SetActive(false)}, Rect: {at: [0, 200]}}}}
+    Right: {children: {Go: {use: ui/button, with: {text: GO, onClick: Right/Go.SetActive(false)}}}}
+    "Big Stop": {use: ui/button, with: {text: STOP, onClick: Big Stop.SetActive(false)}, Rect: {at: [0, -200]}})");
+  Step(2);
+  const std::string refusal = Answer("tap Go")["error"].AsString();
+  EXPECT_THAT(refusal, testing::HasSubstr("Screen/Left/Go"));
+  EXPECT_THAT(refusal, testing::HasSubstr("Screen/Right/Go"));
+  EXPECT_TRUE(FindObject("Left/Go").IsActiveSelf() && FindObject("Right/Go").IsActiveSelf()) << "nothing was tapped";
+  EXPECT_THAT(Answer("tap \"GO\"")["error"].AsString(), testing::HasSubstr("fits 2 controls"));
+
+  Drive("tap Right/Go\ntap 'Big Stop'");
+  EXPECT_FALSE(FindObject("Right/Go").IsActiveSelf());
+  EXPECT_FALSE(FindObject("Big Stop").IsActiveSelf());
+  EXPECT_TRUE(FindObject("Left/Go").IsActiveSelf());
+  Drive("tap Go");
+  EXPECT_FALSE(FindObject("Left/Go").IsActiveSelf()) << "once the name fits one";
+}
+
 TEST_F(DriverTest, AWrongFormSaysWhatWasExpected) {
   const std::pair<const char*, const char*> cases[] = {
       {"tap", "expected `tap NAME|PATH|'NAME WITH SPACES'|\"TEXT\"`"},
