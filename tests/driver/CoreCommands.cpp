@@ -26,7 +26,6 @@ bool Holds(const Value& actual, const std::string& comparison, const Value& want
 
 void Expect(Driver& driver, Command& command) {
   const std::string& subject = command.Word(0);
-  if (subject == "error") return driver.ExpectError(command.Word(1));
 
   const Value actual = subject.starts_with('.') ? Lookup(driver.lastAnswer, subject.substr(1)) : ReadPath(subject);
   command.answer["value"] = actual;
