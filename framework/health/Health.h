@@ -85,7 +85,7 @@ class Health : public StatusABS {
   Vec3 _lastHitDir{0};
 
   REFLECT(Health, StatusABS, FIELDS(amIDead, untouchable, godMode, deadParticlePrefab),
-          METHODS(KillMe, Revive, SetGodMode, SetUntouchableStatus))
+          METHODS(KillMe, Revive, SetGodMode, SetUntouchableStatus), PROPERTIES(CurrentHealth, MaxHealth))
 };
 
 /// Counts the deaths of one Health, across runs. Each death is saved at once, as nothing else saves when a level is

@@ -66,6 +66,8 @@ class Startable : public Listener, public virtual IStartable {
   std::optional<Logger> _logger;
   DateTime _startTime;
   DateTime _endTime;
+
+  REFLECT_ROOT(Startable, PROPERTIES(Ready, LateInitialized, InitializationDuration))
 };
 
 /// The part of a module that does not depend on its type.

@@ -286,7 +286,8 @@ TEST_F(AnalyticsTest, AdjustSendsByTokenChecksRevenueAndFollowsTheDevice) {
   EXPECT_EQ(ToJson(Calls("adjust.trackEvent")), R"([{"token":"link","parameters":{"deeplink":"kestrum://later"}}])");
 
   Drive(
-      "pause\nresume\nnetwork off\nwait 2.1\nsdk adjust\nexpect .calls.0.call onPause\nexpect .calls.1.call onResume");
+      "sdk\npause\nresume\nnetwork off\nwait 2.1\nsdk adjust\nexpect .calls.0.call onPause\nexpect .calls.1.call "
+      "onResume");
   Drive("expect .calls.2.args.offline true");
   Boot();
   EXPECT_EQ(AdjustAnalyticsService::AdjustID(), "local-attribution-id") << "stored, ahead of the SDK's start";
