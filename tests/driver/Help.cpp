@@ -61,7 +61,7 @@ constexpr CommandForm kForms[] = {
     {"resume", "resume", "resume", "brings it back"},
     {"relaunch", "relaunch", "relaunch", "quits cleanly and starts again on the same data"},
     {"kill", "kill", "kill", "dies with no callback and starts again on the same data"},
-    {"clock", "clock +SECONDS", "clock +86400", "moves the device's calendar"},
+    {"clock", "clock +SECONDS|-SECONDS", "clock -86400", "moves the device's calendar on, or sets it back"},
     {"network", "network on|off", "network off", "connects or disconnects the device"},
     {"sdk", "sdk [PREFIX]", "sdk max.load",
      "answers the outside SDK calls since the last `sdk`; with PREFIX only those, keeping the others"},
