@@ -69,6 +69,20 @@ class PlayerTest : public GameTest {
     GetAsset<ItemTypeEventChannelSO>("onPlayerWeaponChange").RaiseEvent(&GetAsset<ItemTypeSO>(type));
   }
 
+  /// Drags the view, as a finger does from cover, until the crosshair rests on the point.
+  void LineUp(Vec3 point) {
+    Vec2 finger = ScreenSize() * 0.5f;
+    Input::FeedDown(0, finger);
+    Step();
+    for (int step = 0; step < 40 && glm::length(PixelsOffCentre(point)) > 0.5f; ++step) {
+      finger += PixelsOffCentre(point) * 0.4f;
+      MoveTo(finger);
+    }
+    Up();
+  }
+  static Vec2 PixelsOffCentre(Vec3 point) {
+    return (Vec2(Camera::Main()->WorldToViewport(point)) - 0.5f) * ScreenSize();
+  }
   PlayerStateMachine& Machine() { return Get<PlayerStateMachine>(); }
   Health& PlayerHealth() { return *Machine().GetUnit()->GetHealth(); }
   Weapon& Gun() { return *Get<PlayerWeaponController>().CurrentWeapon(); }
@@ -161,6 +175,29 @@ TEST_F(PlayerTest, FromCoverThePlayerCanBeHitOnlyWhileLeaningOutToAim) {
     EXPECT_NEAR(Await("HIDING"), 1.5 - 0.3 - 0.6, 0.06) << "no finger for a second and a half";
     EXPECT_TRUE(PlayerHealth().Untouchable());
     EXPECT_NEAR(Await("IDLING"), 0.3, 0.03);
+  }
+}
+
+TEST_F(PlayerTest, LeaningOutKeepsTheCrosshairOnWhatItHeldFromCover) {
+  Begin("coverCourse");
+  const struct {
+    const char* area;
+    const char* enemy;
+  } cases[] = {{"Low", "Near"}, {"Left", "LeaningLeft/enemy"}, {"Right", "LeaningRight/enemy"}};
+  for (const auto& [area, enemy] : cases) {
+    SCOPED_TRACE(area);
+    Machine().MoveAndEnterNextFightArea(&Get<FightArea>(area));
+    Await("IDLING", 10);
+    const Vec3 chest = FindObject(enemy).transform().Position() + kUp * 1.3f;
+    LineUp(chest);
+    ASSERT_LT(glm::length(PixelsOffCentre(chest)), 2) << "lined up from cover";
+
+    Down("Hud/Fire");
+    Await("AIMING");
+    RunFor(0.2);
+    EXPECT_LT(glm::length(PixelsOffCentre(chest)), 4) << "after leaning out";
+    Up();
+    Await("IDLING");
   }
 }
 
