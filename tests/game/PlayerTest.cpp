@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "framework/settings/GeneralSettings.h"
 #include "game/combat/camera/CameraEffects.h"
@@ -83,6 +84,7 @@ class PlayerTest : public GameTest {
   static Vec2 PixelsOffCentre(Vec3 point) {
     return (Vec2(Camera::Main()->WorldToViewport(point)) - 0.5f) * ScreenSize();
   }
+  bool IsShown(std::string_view path) { return FindObject(path).IsActiveInHierarchy(); }
   PlayerStateMachine& Machine() { return Get<PlayerStateMachine>(); }
   Health& PlayerHealth() { return *Machine().GetUnit()->GetHealth(); }
   Weapon& Gun() { return *Get<PlayerWeaponController>().CurrentWeapon(); }
@@ -199,6 +201,33 @@ TEST_F(PlayerTest, LeaningOutKeepsTheCrosshairOnWhatItHeldFromCover) {
     Up();
     Await("IDLING");
   }
+}
+
+TEST_F(PlayerTest, TheCrossLowersTheGunBesideTheWeaponSwitchThatAStageOffers) {
+  // The first level's second stage keeps offering the rifle to a player who holds the pistol, aiming or not.
+  Begin("0");
+  Drive("play skilled 9\nexpect StageController.completedStageCount 1");
+  Await("IDLING", 20);
+  const ItemTypeSO* held = Gun().Item()->itemType;
+  Down("Hud/Fire");
+  Up();
+  Await("AIMING");
+  RunFor(0.2);
+  ASSERT_TRUE(IsShown("Hud/SwitchWeapon"));
+
+  // Anywhere on its face, the cross is what a finger lands on.
+  SceneObject& release = FindObject("Aiming/Release");
+  const Rect cross = RectOf(release).ScreenRect();
+  for (const Vec2& towards : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1), Vec2(0)}) {
+    EXPECT_EQ(Engine::UI::HandlerAt(cross.Center() + towards * cross.Size() * 0.3f), &release)
+        << towards.x << towards.y;
+  }
+  Input::FeedDown(0, cross.Center() + Vec2(0, -0.3f) * cross.Size());
+  Step(3);
+  Up();
+  Await("IDLING");
+  RunFor(1);
+  EXPECT_EQ(Gun().Item()->itemType, held) << "the weapon switch took the tap";
 }
 
 TEST_F(PlayerTest, AnEmptyGunReloadsByItselfOrOnTheRun) {
