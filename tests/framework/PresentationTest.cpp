@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/content/ContentLibrary.h"
 #include "framework/audio/AudioEvent.h"
 #include "framework/camera/Fade.h"
 #include "framework/camera/TrevCameraSwitcher.h"
@@ -131,6 +132,29 @@ TEST_F(FadeTest, RunsWhilePausedAndTurnsBackFromWhereItIs) {
   EXPECT_TRUE(cover.IsEnabled());
 }
 
+TEST_F(FadeTest, TheLastBlendUncoversAndFreesTheScreenInOneFrame) {
+  Load("Fade: {use: systems/fade}");
+  auto& fade = GetAsset<FadeChannelSO>("fadeChannel");
+  auto& cover = Get<Image>();
+  fade.FadeOut(0);
+  Step();
+  const float frame = Time::UnscaledDelta();
+
+  fade.FadeIn(2.5f * frame);
+  EXPECT_NEAR(cover.color.a, 0.6, 0.01);
+  Step();
+  EXPECT_NEAR(cover.color.a, 0.2, 0.01);
+  EXPECT_TRUE(cover.IsEnabled());
+  Step();
+  EXPECT_EQ(cover.color.a, 0) << "the blend stops at its target";
+  EXPECT_FALSE(cover.IsEnabled());
+
+  fade.FadeOut(0);
+  fade.FadeIn(0);
+  EXPECT_EQ(cover.color.a, 0);
+  EXPECT_FALSE(cover.IsEnabled());
+}
+
 TEST(ArrowPlacementTest, SitsWhereTheLineToTheTargetLeavesTheBounds) {
   const struct {
     Vec3 target;
@@ -217,7 +241,10 @@ TEST_F(IndicatorTest, TheTintedArrowLiesOnAPlateThatSetsItOffFromDarkAndLightSce
 
 class ChapterMapTest : public EngineTest {
  protected:
-  ChapterMapTest() {
+  ChapterMapTest() : ChapterMapTest("") {}
+  /// `chapters` is a content file of further assets.
+  explicit ChapterMapTest(std::string chapters) {
+    if (!chapters.empty()) AddFile("chapters.yaml", std::move(chapters));
     Load(R"(
 Settings: {use: systems/settings}
 Menu:
@@ -276,6 +303,46 @@ TEST_F(ChapterMapTest, EveryChaptersMapHasOneNodeForEachMission) {
   for (ChapterDataSO* chapter : Assets::All<ChapterDataSO>()) {
     EXPECT_EQ(Show(chapter, 0)->NodeCount(), chapter->LevelCount()) << chapter->Name();
   }
+}
+
+// The outpost's map has four nodes.
+class MisfitChapterTest : public ChapterMapTest {
+ protected:
+  MisfitChapterTest()
+      : ChapterMapTest(R"(
+shortChapter: !ChapterDataSO {chapterName: SHORT, chapterPrefab: menu/maps/outpost, levelDatas: [mission, mission, mission]}
+longChapter: !ChapterDataSO
+  chapterName: LONG
+  chapterPrefab: menu/maps/outpost
+  levelDatas: [mission, mission, mission, mission, bossMission])") {}
+};
+
+TEST_F(MisfitChapterTest, TheCheckRefusesAChapterWhoseMapDoesNotFitItsMissions) {
+  EXPECT_THAT(PerRun<ContentLibrary>().CheckAll().errors,
+              ::testing::IsSupersetOf({
+                  ::testing::HasSubstr("shortChapter: levelDatas: expected one mission for each node of its map "
+                                       "menu/maps/outpost: 3 missions, 4 nodes"),
+                  ::testing::HasSubstr("longChapter: levelDatas: expected one mission for each node of its map "
+                                       "menu/maps/outpost: 5 missions, 4 nodes"),
+              }));
+}
+
+TEST_F(MisfitChapterTest, TheMapStillFinishesItsDrawing) {
+  const struct {
+    const char* chapter;
+    int mission;
+    double seconds;  ///< The current node's path takes two.
+  } cases[] = {{"shortChapter", 2, 2.1}, {"longChapter", 3, 2.1}, {"longChapter", 4, 0.1}};
+  for (const auto& [chapter, mission, seconds] : cases) {
+    Show(&GetAsset<ChapterDataSO>(chapter), mission);
+    RunFor(seconds);
+    EXPECT_TRUE(IsDone()) << chapter << " at mission " << mission;
+  }
+  Show(&GetAsset<ChapterDataSO>("shortChapter"), 0);
+  RunFor(0.1);
+  EXPECT_FALSE(FindObject("Node4").IsActiveSelf());
+  EXPECT_FALSE(FindObject("Leg4").IsActiveSelf());
+  EXPECT_TRUE(FindObject("Node3").IsActiveSelf());
 }
 
 }  // namespace
