@@ -1,3 +1,4 @@
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Widgets.h"
 #include "game/combat/humans/HumanBody.h"
 #include "game/combat/humans/HumanWeaponController.h"
@@ -101,6 +102,22 @@ TEST_F(ShopTest, ThePreviewTurnsUnderTheFingerAndANoticeLastsUntilItsCardIsSeen)
   const float before = turntable.LocalEuler().y;
   Drive(fmt::format("move {} {}\nwait 1", middle.x + 50, middle.y));
   EXPECT_NEAR(DeltaAngle(before, turntable.LocalEuler().y), -34.9f, 0.1f);
+}
+
+TEST_F(ShopTest, EachGunRestsOnThePedestalOnScreensFromSquarishToTall) {
+  StartLevel(4);
+  OpenMenu("ShopTab");
+  const Transform& pedestal = FindObject("Plinth").transform();
+  for (const Vec2& screen : {Vec2(720, 960), Vec2(540, 960), Vec2(540, 1260)}) {
+    Runtime::Current().screenSize = screen;
+    for (const char* type : {"Types/Pistol", "Types/Sniper", "Types/Rifle"}) {
+      Tap(type);
+      RunFor(1);
+      const Transform& shown = *FindObject("Holder").transform().Children().front();
+      const Bounds gun = shown.object().GetComponent<MeshRenderer>()->WorldBounds();
+      EXPECT_NEAR(gun.min.y, pedestal.Position().y, 0.03f * (gun.max.y - gun.min.y)) << type << " at " << screen.y;
+    }
+  }
 }
 
 TEST_F(ShopTest, ATabWithNothingEquippedSelectsItsFirstOpenCard) {
