@@ -12,11 +12,24 @@ bool IsNumber(const Value& value) {
   return value.GetKind() >= Value::Kind::Int32 && value.GetKind() <= Value::Kind::Double;
 }
 
-bool Holds(const Value& actual, const std::string& comparison, const Value& wanted) {
-  if (comparison == "==" || comparison == "!=") {
-    const bool equal = IsNumber(actual) && IsNumber(wanted) ? actual.AsFloat() == wanted.AsFloat() : actual == wanted;
-    return equal == (comparison == "==");
+/// Numbers are equal as floats, which is what the game keeps them as, and so are those inside lists and maps.
+bool AreEqual(const Value& actual, const Value& wanted) {
+  if (IsNumber(actual) && IsNumber(wanted)) return actual.AsFloat() == wanted.AsFloat();
+  if (actual.If<Value::List>() && wanted.If<Value::List>()) {
+    return std::ranges::equal(actual.AsList(), wanted.AsList(), AreEqual);
   }
+  if (actual.If<Value::Map>() && wanted.If<Value::Map>()) {
+    if (actual.AsMap().size() != wanted.AsMap().size()) return false;
+    for (const auto& [key, entry] : wanted.AsMap()) {
+      if (!actual.AsMap().Contains(key) || !AreEqual(actual[key], entry)) return false;
+    }
+    return true;
+  }
+  return actual == wanted;
+}
+
+bool Holds(const Value& actual, const std::string& comparison, const Value& wanted) {
+  if (comparison == "==" || comparison == "!=") return AreEqual(actual, wanted) == (comparison == "==");
   if (comparison == "<") return actual.AsDouble() < wanted.AsDouble();
   if (comparison == "<=") return actual.AsDouble() <= wanted.AsDouble();
   if (comparison == ">") return actual.AsDouble() > wanted.AsDouble();
