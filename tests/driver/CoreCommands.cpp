@@ -139,10 +139,13 @@ void AddCoreCommands(Driver& driver) {
     const Field field = FindField(command.Word(0));
     ArgumentReader argument(command, 1);
     if (argument.nodes().size() != 1) throw CommandError("set needs one value after the field");
+    // A refused value may be half read: a list or a record stops at its first fault.
+    const Value before = field.Get();
     try {
       field.codec->read(field.address, argument.nodes()[0], argument.reader());
       argument.reader().ThrowFaults();
     } catch (const ContentError& error) {
+      if (field.Get() != before) field.Set(before);
       throw CommandError(error.what());
     }
     command.answer["value"] = field.Get();
