@@ -30,6 +30,17 @@ int RunScript(Driver& driver, std::istream& script) {
   return driver.TakeUnexpectedErrors().empty() ? 0 : 1;
 }
 
+constexpr const char* kCommands = R"(Commands, one a line; each prints a line of JSON:
+  wait 2 | until onLevelReady 5 | advance | level 3 | bounty 1 | scene scenes/menu
+  screen | tap PlayButton | tap "PLAY" | down 270 480 | move 300 480 | up | play skilled
+  get enemy@Health.MaxHealth | get YardOpen@Transform.EulerAngles.1 | get Zorrin.NoAds
+  set SecondaryHandSmoothRecoil.recoilWeight [[0, 0], [0.5, 1]] | expect .outcome complete | expect error TEXT
+  raise rewardItemEvent [experience, 40] | ask onPlayerItemStackRequested experience
+  trace onPlayerKillUnit | trace GameInitializeManager.InitializationProgressChanged
+  count Door | prefs userConsent | store Zorrin | save | sounds | debug
+  pause | resume | relaunch | kill | clock +86400 | network off | sdk firebase | sdk-script admost fail
+  shot won.png | film | draw on | stats | bench-save | monkey 60 | fuzz save 3 | try-tap Close | earn 500)";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +56,7 @@ int main(int argc, char** argv) {
   app.add_option("--size", size, "The screen, as WxH")->delimiter('x')->check(CLI::Range(16, 8192));
   app.add_flag("--check-content", checkContent, "Load all content, print its faults and the types it does not use");
   app.add_option("script", scriptPath, "The commands (default: standard input)")->check(CLI::ExistingFile);
+  app.footer(kCommands);
   CLI11_PARSE(app, argc, argv);
   options.runtime.screenSize = Vec2(size[0], size[1]);
 
