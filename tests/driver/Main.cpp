@@ -37,7 +37,7 @@ constexpr const char* kCommands = R"(Commands, one a line; each prints a line of
   set SecondaryHandSmoothRecoil.recoilWeight [[0, 0], [0.5, 1]] | expect .outcome complete | expect error TEXT
   raise rewardItemEvent [experience, 40] | ask onPlayerItemStackRequested experience
   trace onPlayerKillUnit | trace GameInitializeManager.InitializationProgressChanged
-  count Door | prefs userConsent | store Zorrin | save | sounds | debug
+  count Door | prefs userConsent | store Zorrin | translate RatingRate de | save | sounds | debug
   pause | resume | relaunch | kill | clock +86400 | network off | sdk firebase | sdk-script admost fail
   shot won.png | film | draw on | stats | bench-save | monkey 60 | fuzz save 3 | try-tap Close | earn 500)";
 
