@@ -43,7 +43,7 @@ struct Command {
 
 struct DriverOptions {
   std::filesystem::path dataFolder;     ///< A fresh temporary one when empty.
-  std::filesystem::path contentFolder;  ///< The game's own, with the test fixtures, when empty.
+  std::filesystem::path contentFolder;  ///< The game's own when empty. The test fixtures are added to either.
   RuntimeOptions runtime;
 };
 
