@@ -87,6 +87,12 @@ void Driver::AddCommand(const std::string& name, Handler handler, bool needsGame
   _commands[name] = {std::move(handler), needsGame};
 }
 
+std::vector<std::string> Driver::CommandNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : _commands) names.push_back(name);
+  return names;
+}
+
 Value Driver::Run(std::string_view line) {
   Command command = Parse(line);
   if (command.name.empty()) return {};

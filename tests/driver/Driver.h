@@ -60,6 +60,8 @@ class Driver {
   /// Unless `needsGame` is false, the game is launched ahead of the command when nothing is running.
   void AddCommand(const std::string& name, Handler handler, bool needsGame = true);
 
+  std::vector<std::string> CommandNames() const;
+
   /// Starts a run with no scene.
   void Launch();
   /// Starts a run from the loading scene.

@@ -4,6 +4,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Text.h"
 #include "engine/serialization/Json.h"
+#include "tests/driver/Help.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -113,6 +114,19 @@ class EditedContent {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / fmt::format("kestrum-content-{}", getpid());
 };
+
+TEST_F(DriverTest, EveryCommandHasItsFormInTheHelpAndTheDocs) {
+  const std::string page =
+      Platform::ReadFile(App::DefaultContentFolder().parent_path() / "docs/driver.md").value_or("");
+  std::vector<std::string> described;
+  for (const Driving::CommandForm& form : Driving::CommandForms()) {
+    described.push_back(form.name);
+    std::string escaped = form.form;
+    for (size_t at = 0; (at = escaped.find('|', at)) != escaped.npos; at += 2) escaped.insert(at, "\\");
+    EXPECT_THAT(page, testing::HasSubstr(fmt::format("| `{}` | `", escaped))) << form.name;
+  }
+  EXPECT_THAT(described, testing::UnorderedElementsAreArray(driver.CommandNames()));
+}
 
 TEST(DriverContentTest, AnEditedCopyOfTheContentStillReachesTheTestFixtures) {
   EditedContent content;
