@@ -1,5 +1,9 @@
 #include "engine/content/Curve.h"
 
+#include <algorithm>
+
+#include "engine/content/Reader.h"
+
 namespace Engine {
 namespace {
 
@@ -29,6 +33,16 @@ float Curve::Evaluate(float time) const {
   const float t = (time - from.x) / span;
   const float bend = SlopeAt(points, next - 1) * (1 - t) - SlopeAt(points, next) * t;
   return LerpUnclamped(from.y, to.y, t * t * (3 - 2 * t)) + span * t * (1 - t) * bend;
+}
+
+void Curve::Read(const Node& node, Reader& reader) {
+  if (node.IsScalar()) {
+    points = {{0, reader.Read<float>(node)}};
+    return;
+  }
+  reader.Read(points, node);
+  const auto outOfOrder = [](Vec2 earlier, Vec2 later) { return earlier.x >= later.x; };
+  if (std::adjacent_find(points.begin(), points.end(), outOfOrder) != points.end()) reader.Fail(node, "rising times");
 }
 
 }  // namespace Engine

@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/content/CallList.h"
 #include "engine/content/ContentLibrary.h"
-#include "engine/content/Curve.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 
 namespace Engine {
@@ -49,6 +48,13 @@ const Field* Members::Find(std::string_view key) const {
     if (field.IsCalled(key)) loose = &field;
   }
   return loose;
+}
+
+const Engine::Property* Members::FindProperty(std::string_view key) const {
+  for (const Engine::Property& property : properties) {
+    if (property.name == key || (property.name.starts_with('_') && property.name.substr(1) == key)) return &property;
+  }
+  return nullptr;
 }
 
 void Members::AddFields(std::string_view names, std::span<const Field> unnamed) {
@@ -121,6 +127,10 @@ void Reader::Fail(const Node& node, std::string_view expected) const {
   throw ContentError(Message(node, fmt::format("expected {}, found {}", expected, Shown(node))));
 }
 
+void Reader::ThrowFaults() const {
+  if (!_errors.empty()) throw ContentError(fmt::format("{}", fmt::join(_errors, "\n")));
+}
+
 const std::string& Reader::Scalar(const Node& node, std::string_view expected) const {
   if (!node.IsScalar()) Fail(node, expected);
   return node.text;
@@ -174,6 +184,15 @@ void* Reader::FindChannel(const Node* node, std::string_view fieldName, const No
 }
 
 SceneObject* Reader::FindObject(const Node& node, std::string_view path) const {
+  if (!_scope && searchesLoadedScenes) {
+    SceneObject* found = nullptr;
+    for (SceneObject* object : Scenes::AllObjects()) {
+      if (!("/" + object->Path()).ends_with("/" + std::string(path))) continue;
+      if (found) Fail(node, "a name or path that only one loaded object has");
+      found = object;
+    }
+    return found;
+  }
   const int index = _scope ? _scope->blueprint.Resolve(path, _scope->index, node.file.get()) : -1;
   if (index == -2) Fail(node, "a name or path that only one nearby object has");
   return index < 0 ? nullptr : _scope->objects[index];
@@ -228,29 +247,6 @@ Action Reader::BindCall(const Node& node) {
   }
   if (!call) Fail(node, "a method that the target lists, with its argument");
   return call;
-}
-
-void CallList::Read(const Node& node, Reader& reader) {
-  _authored.clear();
-  for (const Node& item : reader.Items(node)) {
-    // A template's own calls can stand beside a parameter that holds more.
-    for (const Node& call : reader.Items(item)) _authored.push_back(reader.BindCall(call));
-  }
-}
-
-void CallList::Raise() const {
-  for (const Action& call : _authored) call();
-  Event::Raise();
-}
-
-void Curve::Read(const Node& node, Reader& reader) {
-  if (node.IsScalar()) {
-    points = {{0, reader.Read<float>(node)}};
-    return;
-  }
-  reader.Read(points, node);
-  const auto outOfOrder = [](Vec2 earlier, Vec2 later) { return earlier.x >= later.x; };
-  if (std::adjacent_find(points.begin(), points.end(), outOfOrder) != points.end()) reader.Fail(node, "rising times");
 }
 
 }  // namespace Engine

@@ -75,6 +75,11 @@ std::vector<Transform*>& Transform::Siblings() const { return _parent ? _parent-
 
 void Transform::Detach() { std::erase(Siblings(), this); }
 
+void Transform::SetParentAtOrigin(Transform* parent) {
+  SetParent(parent, Keep::Local);
+  SetLocalPose(Vec3(0), kNoRotation);
+}
+
 void Transform::SetParent(Transform* parent, Keep keep) {
   if (parent == _parent || IsDestroyed()) return;
   if (parent && parent->IsWithin(*this)) throw std::logic_error("cannot place " + object().Path() + " inside itself");

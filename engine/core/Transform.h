@@ -40,6 +40,10 @@ class Transform final : public Component {
   Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
   Vec3 InverseTransformDirection(Vec3 world) const { return glm::conjugate(Rotation()) * world; }
 
+  /// Where the main camera shows it, in pixels, with Z the distance in front of that camera; none without a camera.
+  /// Defined beside the camera.
+  std::optional<Vec3> ScreenPoint() const;
+
   /// Changes whenever the world pose may have: lets a follower skip work for what stands still.
   uint32_t PoseVersion() const { return World().version; }
 
@@ -48,6 +52,8 @@ class Transform final : public Component {
   const std::vector<Transform*>& Children() const { return _children; }
   /// Moves the object, as last child, into its new parent's scene; with no parent it stays in its own.
   void SetParent(Transform* parent, Keep keep = Keep::World);
+  /// Puts the object on its new parent's origin, turned as the parent is; its local scale stays.
+  void SetParentAtOrigin(Transform* parent);
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
@@ -83,6 +89,9 @@ class Transform final : public Component {
   mutable bool _isStale = true;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
+
+  REFLECT(Transform, Component,
+          PROPERTIES(LocalPosition, LocalEuler, LocalScale, Position, EulerAngles, WorldScale, ScreenPoint))
 };
 
 }  // namespace Engine

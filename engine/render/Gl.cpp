@@ -1,6 +1,7 @@
 #include "engine/render/Gl.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include <stdexcept>
 
@@ -22,18 +23,23 @@ void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 
 glm::ivec4 Corners(Rect pixels) { return glm::ivec4(glm::round(Vec4(pixels.min, glm::max(pixels.min, pixels.max)))); }
 
+/// Throws with the driver's log when a shader's compiling or a program's linking failed.
+template <class GetStatus, class GetLog>
+void RequireStatus(GLuint name, GLenum status, GetStatus getStatus, GetLog getLog, std::string_view step) {
+  GLint succeeded = 0;
+  getStatus(name, status, &succeeded);
+  if (succeeded) return;
+  char message[1024] = "";
+  getLog(name, sizeof message, nullptr, message);
+  throw std::runtime_error(fmt::format("a shader does not {}: {}", step, message));
+}
+
 void AddStage(GLuint program, GLenum stage, const std::string& source) {
   const Name shader(glCreateShader(stage), glDeleteShader);
   const char* parts[] = {kPreamble, source.c_str()};
   glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
-  GLint compiled = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (!compiled) {
-    char message[1024] = "";
-    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    throw std::runtime_error(std::string("a shader does not compile: ") + message);
-  }
+  RequireStatus(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "compile");
   glAttachShader(program, shader);
 }
 
@@ -113,13 +119,7 @@ void Shader::Use() {
     AddStage(program, GL_VERTEX_SHADER, _vertex);
     AddStage(program, GL_FRAGMENT_SHADER, _fragment);
     glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-      char message[1024] = "";
-      glGetProgramInfoLog(program, sizeof message, nullptr, message);
-      throw std::runtime_error(std::string("a shader does not link: ") + message);
-    }
+    RequireStatus(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "link");
     _program = std::move(program);
   }
   glUseProgram(_program);

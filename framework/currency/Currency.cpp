@@ -4,6 +4,8 @@ namespace Trevanik::Currency {
 
 PricingSaveData PricingData::GetSaveData() const { return {currencyType ? currencyType->Guid() : "", price}; }
 
-PricingData PricingSaveData::GetPricingData() const { return {FindByGuid<CurrencyTypeSO>(currencyTypeGUID), price}; }
+PricingData PricingSaveData::GetPricingData() const {
+  return {IdLookup<CurrencyTypeSO>::Find(currencyTypeGUID), price};
+}
 
 }  // namespace Trevanik::Currency

@@ -1,6 +1,6 @@
 #include "framework/genericitems/Item.h"
 
-#include "framework/identity/IdLookup.h"
+#include "framework/identity/Identity.h"
 
 namespace Trevanik::ItemSystem {
 

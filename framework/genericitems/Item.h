@@ -55,6 +55,7 @@ struct DropObjectData {
 };
 
 /// An item that is authored as an asset.
+/// Not InventorySystem::ItemSO (framework/items/ItemSO.h), the owned items that inventories and shops hold.
 class ItemSO : public Asset, public IItem {
  public:
   static ItemSO* GetFromID(std::string_view id);

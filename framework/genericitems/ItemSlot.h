@@ -41,6 +41,7 @@ class ItemSlotABS : public Component {
 };
 
 /// A slot that shows its item, and applies it to stats of the family T.
+/// Not NewItemSlotSystem::EquippableItemSlot (framework/slots/EquippableItemSlot.h), which holds owned items.
 template <class T>
 class EquippableItemSlot : public ItemSlotABS {
  public:

@@ -4,6 +4,9 @@
 
 namespace Trevanik::TKUtility {
 
+/// Replaces a blank id by a new 36-character GUID.
+void EnsureId(std::string& id);
+
 /// An asset that saves refer to by a GUID, which must never change once it has shipped. It is the asset's name unless
 /// content gives another, as it must when it renames one.
 class IdentifiedAsset : public Asset {
@@ -41,13 +44,40 @@ class DescriptionBaseSO : public SerializableDataAsset {
 /// Whether two assets denote the same thing. Null matches nothing, not even null.
 inline bool SameGuid(const IdentifiedAsset* a, const IdentifiedAsset* b) { return a && b && a->Guid() == b->Guid(); }
 
-/// The asset of that type with that GUID, or null. Searches every asset: not for use each frame.
+/// The run's assets of type T by their key, gathered on first use: an identified asset's GUID, another's `ID()`. Of
+/// two with one key the first is kept; keys that content does not already hold unique are reported.
 template <class T>
-T* FindByGuid(std::string_view guid) {
-  for (T* asset : Assets::All<T>()) {
-    if (asset->Guid() == guid) return asset;
+class IdLookup {
+ public:
+  IdLookup() {
+    for (T* asset : Assets::All<T>()) Enter(asset);
   }
-  return nullptr;
-}
+
+  static const OrderedMap<std::string, T*>& All() { return PerRun<IdLookup>()._assets; }
+  /// Null for an unknown key.
+  static T* Find(std::string_view key) { return All().GetOr(key); }
+
+ private:
+  static const std::string& KeyOf(const T& asset) {
+    if constexpr (std::is_base_of_v<IdentifiedAsset, T>) {
+      return asset.Guid();
+    } else {
+      return asset.ID();
+    }
+  }
+
+  void Enter(T* asset) {
+    if (const T* kept = _assets.GetOr(KeyOf(*asset))) {
+      if constexpr (!std::is_base_of_v<IdentifiedAsset, T>) {
+        Log::Error("Looks like there's a duplicate Quillmark.UI.InventorySystem ID for objects: {0} and {1}",
+                   kept->Name(), asset->Name());
+      }
+      return;
+    }
+    _assets[KeyOf(*asset)] = asset;
+  }
+
+  OrderedMap<std::string, T*> _assets;
+};
 
 }  // namespace Trevanik::TKUtility

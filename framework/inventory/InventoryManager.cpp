@@ -46,7 +46,7 @@ Value InventoryManager::CaptureState() {
 void InventoryManager::RestoreState(const Value& state) {
   if (state.IsNone()) return;
   for (const auto& [guid, amount] : FromValue<std::vector<SerializedItemStack>>(state)) {
-    if (ItemSO* item = FindByGuid<ItemSO>(guid)) {
+    if (ItemSO* item = IdLookup<ItemSO>::Find(guid)) {
       _currentInventory->Add(item, amount);
     } else {
       Log::Error("ITEM IS NULL : {}", guid);

@@ -54,6 +54,7 @@ struct AnimationClipReplace {
 };
 
 /// Anything that can be owned. Items are matched by GUID.
+/// Not ItemSystem::ItemSO (framework/genericitems/Item.h), the generic items that slots and storages hold.
 class ItemSO : public SerializableDataAsset {
  public:
   /// For analytics, in lower case.

@@ -31,6 +31,7 @@ class EquippableItemSlot;
 using SlotEvent = Event<EquippableItemSlot*, ItemSO*, bool /*main*/>;
 
 /// A slot that shows its item on a character.
+/// Not ItemSlotSystem::EquippableItemSlot<T> (framework/genericitems/ItemSlot.h), which holds generic items.
 class EquippableItemSlot : public ItemSlotABS {
  public:
   /// Shows a new instance of the item's template and answers the previous item. One that does not fit is refused.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/identity/IdLookup.h"
+#include "framework/identity/Identity.h"
 #include "framework/stats/StatContainer.h"
 
 namespace Trevanik::StatSystem {

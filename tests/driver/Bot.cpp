@@ -60,7 +60,7 @@ bool FiresOnLift(const Weapon& weapon) { return weapon.GetComponent<BoltActionRi
 
 }  // namespace
 
-Bot::Bot(PlayerUnit& player, BotStyle style) : _player(player), _style(style), _sight(player, style.aimsAtHeads) {
+Bot::Bot(const PlayerUnit& player, BotStyle style) : _player(player), _style(style), _sight(player, style.aimsAtHeads) {
   Listen(&ChannelNamed<WeaponUnitEventChannelSO>("onPlayerShoot"), [this] {
     ++shots;
     _lastShotAt = Time::Now();
@@ -184,7 +184,7 @@ bool Bot::ShouldMiss() const {
   return static_cast<float>(shots - hits + 1) <= _style.missShare * static_cast<float>(shots + 1);
 }
 
-Weapon& Bot::Gun() const { return *_player.playerWeaponController->CurrentWeapon(); }
+const Weapon& Bot::Gun() const { return *_player.playerWeaponController->CurrentWeapon(); }
 
 void Bot::TurnTo(Vec3 point) {
   if (!_finger) return Touch(ScreenSize() * Vec2(0.5f, 0.45f));
@@ -219,7 +219,7 @@ void Bot::Lift() {
 
 void AddPlayCommand(Driver& driver) {
   driver.AddCommand("play", [](Driver& game, Command& command) {
-    PlayerUnit* player = ChannelNamed<PlayerUnitReturnEventChannelSO>("onPlayerUnitRequested").RaiseEvent();
+    const PlayerUnit* player = ChannelNamed<PlayerUnitReturnEventChannelSO>("onPlayerUnitRequested").RaiseEvent();
     if (!player) throw CommandError("there is no player yet");
 
     Bot bot(*player, StyleNamed(command.Word(0, "skilled")));

@@ -18,7 +18,7 @@ struct BotStyle {
 /// Plays a level with one finger. It reads the world and never writes it.
 class Bot : public Listener {
  public:
-  Bot(PlayerUnit& player, BotStyle style);
+  Bot(const PlayerUnit& player, BotStyle style);
   ~Bot() override { Lift(); }
 
   /// Decides what the finger does in the next frame.
@@ -38,7 +38,7 @@ class Bot : public Listener {
   Vec3 AimPoint() const;
   bool AimsAtSky() const;
   bool ShouldMiss() const;
-  Weapon& Gun() const;
+  const Weapon& Gun() const;
 
   /// Drags toward a point, putting the finger down first or again when it must.
   void TurnTo(Vec3 point);
@@ -49,7 +49,7 @@ class Bot : public Listener {
   void Touch(Vec2 position);
   void Lift();
 
-  PlayerUnit& _player;
+  const PlayerUnit& _player;
   BotStyle _style;
   BotSight _sight;
   std::optional<Vec2> _finger;

@@ -13,14 +13,14 @@ using namespace Trevanik::Kestrum;
 
 /// A place on a unit that a shot from the camera would strike.
 struct Mark {
-  Handle<Unit> unit;
+  Handle<const Unit> unit;
   Vec3 point{0};
 };
 
 /// What a player could make out on the screen. It only reads the world.
 class BotSight {
  public:
-  BotSight(PlayerUnit& player, bool prefersHeads) : _player(player), _prefersHeads(prefersHeads) {}
+  BotSight(const PlayerUnit& player, bool prefersHeads) : _player(player), _prefersHeads(prefersHeads) {}
 
   /// What is most worth shooting now; of equals, `current`.
   std::optional<Mark> Choose(const Unit* current) const;
@@ -36,7 +36,7 @@ class BotSight {
   bool WouldStrike(Ray line, const Unit& unit) const;
   bool IsWithinTurn(Vec3 direction) const;
 
-  PlayerUnit& _player;
+  const PlayerUnit& _player;
   bool _prefersHeads;
 };
 

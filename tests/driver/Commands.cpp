@@ -16,6 +16,7 @@ void AddCommands(Driver& driver) {
   AddPlayCommand(driver);
   AddWidgetCommands(driver);
   AddToolCommands(driver);
+  AddReadCommands(driver);
   AddArrangeCommands(driver);
 }
 

@@ -18,6 +18,7 @@ void AddStatsCommand(Driver& driver);
 void AddPlayCommand(Driver& driver);
 void AddWidgetCommands(Driver& driver);
 void AddToolCommands(Driver& driver);
+void AddReadCommands(Driver& driver);
 void AddArrangeCommands(Driver& driver);
 
 /// Whether a level is ready, and has neither ended nor been paused.

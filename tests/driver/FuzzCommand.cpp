@@ -130,8 +130,8 @@ class SaveTarget : public StartOnDamage {
   using StartOnDamage::StartOnDamage;
 
   void Damage() override {
-    // How the game reports the items that it does not know.
-    TolerateErrors({"ITEM COULD NOT BE LOADED", "ITEM IS NULL"});
+    // How the game reports the items that it does not know, and a save that it cannot read.
+    TolerateErrors({"ITEM COULD NOT BE LOADED", "ITEM IS NULL", "is damaged"});
     const int edits = 1 + mutator.Below(30);
     WriteData("Xsave", mutator.OneIn(10) ? mutator.Bytes(save) : ToBinary(mutator.Tree(FromBinary(save), edits)));
   }

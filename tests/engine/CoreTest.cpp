@@ -25,6 +25,8 @@ struct Probe : Component {
   void Awake() override { Note("awake"); }
   void OnEnable() override {
     Listen(onPing, &Probe::OnPing);
+    Listen(Runtime::Current().On(Phase::Cameras), &Probe::OnCameras);
+    Listen(Runtime::Current().onPause, &Probe::OnPause);
     Note("enable");
   }
   void Start() override { Note("start"); }
@@ -34,6 +36,10 @@ struct Probe : Component {
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
   void OnPing(int) { Note("ping"); }
+  void OnCameras() {
+    if (reactions.Contains("cameras")) Note("cameras");
+  }
+  void OnPause(bool paused) { Note(paused ? "pause" : "resume"); }
 
   Task<int> Answer(float seconds) {
     co_await Seconds(seconds);
@@ -108,6 +114,19 @@ TEST_F(CoreTest, AnExceptionInACallbackIsLoggedWithItsObjectAndTheFrameGoesOn) {
   EXPECT_THAT(Take(), ElementsAre("B update", "C update"));
 }
 
+TEST_F(CoreTest, AFrameEventSubscriberThatThrowsIsLoggedWithItsObjectAndTheOthersStillRun) {
+  Settle();
+  for (const char* name : {"A", "B", "C"}) Get<Probe>(name).reactions["cameras"] = [] {};
+  Get<Probe>("B").reactions["cameras"] = [] { throw std::runtime_error("no camera"); };
+  Get<Probe>("A").reactions["pause"] = [] { throw std::runtime_error("no pause"); };
+  ExpectError("A/B (Probe): no camera");
+  ExpectError("A (Probe): no pause");
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("A cameras", "B cameras", "C cameras"));
+  Runtime::Current().SetPaused(true);
+  EXPECT_THAT(Take(), ElementsAre("A pause", "B pause", "C pause"));
+}
+
 TEST_F(CoreTest, RemovalTakesTheLatestSubscriptionAndTheLastResponderAnswers) {
   Settle();
   Event<int> event;
@@ -162,6 +181,19 @@ TEST_F(CoreTest, ReparentingKeepsTheWorldPoseAndMovesTheObjectToTheParentsScene)
   EXPECT_EQ(&b.object().scene(), &other);
   EXPECT_LT(Distance(Euler(0, 90, 0) * kForward, kRight), 1e-5f);
   EXPECT_LT(Distance(LookRotation({1, 1, 0}) * kForward, Normalized({1, 1, 0})), 1e-5f);
+}
+
+TEST_F(CoreTest, MountingPutsAnObjectOnItsParentsOriginTurnedAsItIsAndKeepsItsScale) {
+  Load("Stand: {position: [1, 2, 3], rotation: [10, 90, 20]}");
+  const Transform& stand = FindObject("Stand").transform();
+  Transform& b = FindObject("B").transform();
+  b.SetPose({4, 0, 1}, Euler(30, 200, 350));
+  b.SetLocalScale(Vec3(3));
+  b.SetParentAtOrigin(&FindObject("Stand").transform());
+  EXPECT_EQ(b.Parent(), &stand);
+  EXPECT_LT(Distance(b.Position(), stand.Position()), 1e-5f);
+  EXPECT_LT(Distance(b.EulerAngles(), stand.EulerAngles()), 1e-2f);
+  EXPECT_LT(Distance(b.WorldScale(), Vec3(3)), 1e-5f);
 }
 
 TEST_F(CoreTest, AHeldSingleLoadWaitsAndSparesWhatIsKept) {

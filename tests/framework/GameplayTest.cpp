@@ -41,7 +41,7 @@ other: !DescriptionBaseSO {guid: Note})");
   EXPECT_TRUE(SameGuid(a, &GetAsset<DescriptionBaseSO>("copy")));
   EXPECT_FALSE(SameGuid(a, other));
   EXPECT_FALSE(SameGuid(a, nullptr));
-  EXPECT_EQ(FindByGuid<DescriptionBaseSO>("Note"), other);
+  EXPECT_EQ(IdLookup<DescriptionBaseSO>::Find("Note"), other);
 }
 
 struct ScriptedAction : GameFlowAction {

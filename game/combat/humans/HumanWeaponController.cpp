@@ -28,8 +28,7 @@ void WeaponPoint::Put(Weapon& weapon) const {
   weapon.SetWeaponPhysics(false);
   point->SetLocalPose(isLeft ? weapon.onLeftHandPosition : weapon.onHandPosition,
                       Euler(isLeft ? weapon.onLeftHandRotation : weapon.onHandRotation));
-  weapon.transform().SetParent(point, Keep::Local);
-  weapon.transform().SetLocalPose(Vec3(0), kNoRotation);
+  weapon.transform().SetParentAtOrigin(point);
 }
 
 void HumanWeaponController::Awake() {

@@ -114,8 +114,7 @@ Bullet* BulletPool::CreateProjectile() {
 }
 
 void BulletPool::OnReleaseProjectile(Bullet& bullet) {
-  bullet.transform().SetParent(_parent, Keep::Local);
-  bullet.transform().SetLocalPose(Vec3(0), kNoRotation);
+  bullet.transform().SetParentAtOrigin(_parent);
   bullet.transform().SetLocalScale(Vec3(1));
 }
 

@@ -73,7 +73,7 @@ void PlayerStatistics::RestoreState(const Value& state) {
   auto saved = FromValue<PlayerStatisticsSaveData>(state);
   ForEachSavedTotal(data, saved, [](auto& live, const auto& twin) { live = twin; });
   for (const auto& [guid, amount] : saved.totalMoneySpend) {
-    if (auto* currency = FindByGuid<CurrencyTypeSO>(guid)) data.totalMoneySpend.value[currency] = amount;
+    if (auto* currency = IdLookup<CurrencyTypeSO>::Find(guid)) data.totalMoneySpend.value[currency] = amount;
   }
 }
 

@@ -3,15 +3,6 @@
 #include "game/level/loaders/LevelTables.h"
 
 namespace Trevanik::Kestrum::Units {
-namespace {
-
-void Mount(Transform& mounted, Transform* point) {
-  mounted.SetParent(point, Keep::Local);
-  mounted.SetLocalPose(Vec3(0), kNoRotation);
-}
-
-}  // namespace
-
 void WatcherUnitLoader::HandOverTargets(const InteractibleUnit& unit) const {
   if (_onAlertStatusRequested->RaiseEvent())
     unit.TargetController()->UpdateTargetList(_onDetectedTargetsRequested->RaiseEvent());
@@ -41,8 +32,8 @@ void ExplosionUnitLoader::SetupUnit() {
 
 void LockUnitLoader::SetupUnit() {
   const LockUnit& lock = Take(_onLockUnitRequested->RaiseEvent(_lockType, _doorType));
-  Mount(lock.transform(), _lockUnitPoint);
-  if (lock.GetLock()) Mount(lock.GetLock()->Door(), _lockBodyPoint);
+  lock.transform().SetParentAtOrigin(_lockUnitPoint);
+  if (lock.GetLock()) lock.GetLock()->Door().SetParentAtOrigin(_lockBodyPoint);
   lock.GetStateMachine().Idle();
 }
 

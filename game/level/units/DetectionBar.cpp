@@ -9,10 +9,7 @@ void DetectionBarController::ResetDetection() {
   Show(false, false);
 }
 
-void DetectionBarController::Place(Transform* point) {
-  transform().SetParent(point, Keep::Local);
-  transform().SetLocalPose(Vec3(0), kNoRotation);
-}
+void DetectionBarController::Place(Transform* point) { transform().SetParentAtOrigin(point); }
 
 void DetectionBarController::ActivateDetectioning() { Show(true, false); }
 

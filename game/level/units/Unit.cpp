@@ -47,10 +47,7 @@ void Unit::OnBodyReadyToUse(IUnitBody* body) {
   onUnitReadyToUse.Raise(this);
 }
 
-void Unit::SetBodyParent(Transform& bodyTransform) {
-  bodyTransform.SetParent(&transform(), Keep::Local);
-  bodyTransform.SetLocalPose(Vec3(0), kNoRotation);
-}
+void Unit::SetBodyParent(Transform& bodyTransform) { bodyTransform.SetParentAtOrigin(&transform()); }
 
 void Unit::ResetBodyTransform() {
   const IUnitBody* body = Body();

@@ -80,10 +80,7 @@ class AssetRefPool : public Component {
   virtual Transform& Home() const { return transform(); }
 
   /// Brings home an object that its user had attached to something.
-  void Reclaim(T& item) const {
-    item.transform().SetParent(&Home(), Keep::Local);
-    item.transform().SetLocalPose(Vec3(0), kNoRotation);
-  }
+  void Reclaim(T& item) const { item.transform().SetParentAtOrigin(&Home()); }
 
  private:
   T* CreateObject() {

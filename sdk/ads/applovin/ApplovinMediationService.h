@@ -16,7 +16,6 @@ class ApplovinMediationService : public Service<ApplovinMediationService, Zorrin
   ApplovinMediationService();
 
   static void Inject();
-  void RegisterToModule() override { Zorrin::RegisterService(*this); }
   /// Blank, and so without a key, when the asset is missing.
   ApplovinMediationServiceConfig& ServiceConfig();
 

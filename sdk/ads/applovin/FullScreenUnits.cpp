@@ -12,7 +12,7 @@ struct FullScreenUnit::Traits {
   const char* callbackStem;
   const char* displayFailureStem;
   const char* prefix = "";  ///< Only a unit that has one logs its operations.
-  Texts gate = {};
+  LoadGate::Texts gate = {};
 };
 
 const FullScreenUnit::Traits FullScreenUnit::kInterstitial{
@@ -38,9 +38,10 @@ const FullScreenUnit::Traits FullScreenUnit::kAppOpen{
 };
 
 FullScreenUnit::FullScreenUnit(const Traits& traits, std::string_view ownId)
-    : SdkUnit(*this, traits.format, traits.configuredId, ownId),
-      LoadGate(*this, traits.gate, std::string(Trimmed(ownId))),
-      _traits(traits) {}
+    : SdkUnit(*this, traits.format, traits.configuredId, ownId), _traits(traits) {}
+
+GatedFullScreenUnit::GatedFullScreenUnit(const Traits& traits, std::string_view ownId)
+    : FullScreenUnit(traits, ownId), LoadGate(*this, traits.gate, std::string(Trimmed(ownId))) {}
 
 bool FullScreenUnit::IsLoaded() const {
   return Enabled() && Sdk().IsInitialized() && Sdk().IsReady(_format, AdUnitId());

@@ -5,7 +5,7 @@
 namespace OrvalleGames::ZorrinModule::Services::Applovin {
 
 /// One full-screen ad unit of the SDK. Whether it is loaded is the SDK's to say, and it never retries.
-class FullScreenUnit : public IAdFullScreen, public SdkUnit, public LoadGate {
+class FullScreenUnit : public IAdFullScreen, public SdkUnit {
  public:
   bool Enabled() const override { return !AdUnitId().empty(); }
   bool IsLoaded() const override;
@@ -26,6 +26,8 @@ class FullScreenUnit : public IAdFullScreen, public SdkUnit, public LoadGate {
   FullScreenUnit(const Traits& traits, std::string_view ownId);
 
  private:
+  /// The first step of a Load, which ends there on true.
+  virtual bool HoldsLoadBack() { return false; }
   void OnCallback(const MaxCallback& callback) override;
   void TraceOperation(std::string_view text) const;
 
@@ -35,15 +37,24 @@ class FullScreenUnit : public IAdFullScreen, public SdkUnit, public LoadGate {
   bool _watched = false;  ///< A reward has been reported since the last Show.
 };
 
-struct UnitInterstitialAd : FullScreenUnit {
-  explicit UnitInterstitialAd(std::string_view adUnitId) : FullScreenUnit(kInterstitial, adUnitId) {}
+/// A full-screen unit whose loads the fast banner can hold back.
+class GatedFullScreenUnit : public FullScreenUnit, public LoadGate {
+ protected:
+  GatedFullScreenUnit(const Traits& traits, std::string_view ownId);
+
+ private:
+  bool HoldsLoadBack() override { return LoadGate::HoldsLoadBack(); }
 };
 
-struct UnitRewardedVideoAd : FullScreenUnit {
-  explicit UnitRewardedVideoAd(std::string_view adUnitId) : FullScreenUnit(kRewardedVideo, adUnitId) {}
+struct UnitInterstitialAd : GatedFullScreenUnit {
+  explicit UnitInterstitialAd(std::string_view adUnitId) : GatedFullScreenUnit(kInterstitial, adUnitId) {}
 };
 
-/// The configuration's app-open unit.
+struct UnitRewardedVideoAd : GatedFullScreenUnit {
+  explicit UnitRewardedVideoAd(std::string_view adUnitId) : GatedFullScreenUnit(kRewardedVideo, adUnitId) {}
+};
+
+/// The configuration's app-open unit. It has no load block.
 struct AppOpenAd : FullScreenUnit {
   AppOpenAd() : FullScreenUnit(kAppOpen, {}) {}
 };

@@ -109,7 +109,7 @@ void AdjustAnalyticsService::WhenIdKnown(std::function<void(const std::string&)>
 
 void AdjustAnalyticsService::RegisterToModule() {
   GalvoyModule::Galvoy::RegisterConfig(_config);
-  Thessik::RegisterService(*this);
+  Service::RegisterToModule();
 }
 
 void AdjustAnalyticsService::SendCustom(const std::string& eventName, const EventParameters& parameters) {

@@ -9,8 +9,6 @@ namespace OrvalleGames::ThessikModule {
 class FirebaseAnalyticsService : public Service<FirebaseAnalyticsService, Thessik>, public IFirebaseAnalyticsService {
  public:
   using Startable::Initialize;
-
-  void RegisterToModule() override { Thessik::RegisterService(*this); }
   void SendCustom(const std::string& eventName, const EventParameters& parameters = {}) override;
   void SendAdImpression(double revenue, const std::string& networkName, const std::string& adUnitId,
                         const std::string& adFormat, const std::string& sdkSource, const std::string& currency,
@@ -31,8 +29,6 @@ class FirebaseAnalyticsService : public Service<FirebaseAnalyticsService, Thessi
 class AdmostAnalyticsService : public Service<AdmostAnalyticsService, Thessik>, public IAdmostAnalyticsService {
  public:
   using Startable::Initialize;
-
-  void RegisterToModule() override { Thessik::RegisterService(*this); }
   void SendCustom(const std::string& eventName, const EventParameters& parameters = {}) override;
 
  private:
@@ -48,6 +44,9 @@ class NullAnalyticsService : public IAnalyticsService {
   void Initialize() override {}
   bool Ready() const override { return false; }
   void WhenReady(ResultCallback callback) override { callback(_result); }
+  void WhenInitialized(Action callback, std::string /*methodName*/) override {
+    if (_result == InitializationResult::Initialized) callback();
+  }
   void SendCustom(const std::string&, const EventParameters& = {}) override { GetLogger(*this).Warning(_warning); }
 
  protected:

@@ -18,8 +18,6 @@ class FirebaseRemoteConfigServiceConfig : public ConfigAsset {
 class FirebaseRemoteConfigService : public Service<FirebaseRemoteConfigService, Galvoy>, public IRemoteSettingsService {
  public:
   using Startable::Initialize;
-
-  void RegisterToModule() override { Galvoy::RegisterService(TypeName(), *this); }
   Value GetValue(Value::Kind type, const std::string& key) override;
 
  private:
@@ -44,8 +42,6 @@ class FirebaseRemoteConfigService : public Service<FirebaseRemoteConfigService, 
 class AdmostRemoteConfigService : public Service<AdmostRemoteConfigService, Galvoy>, public IRemoteSettingsService {
  public:
   using Startable::Initialize;
-
-  void RegisterToModule() override { Galvoy::RegisterService(TypeName(), *this); }
   Value GetValue(Value::Kind type, const std::string& key) override;
 
  private:

@@ -7,7 +7,7 @@
 #include "game/level/units/Movers.h"
 #include "game/level/units/Obstacle.h"
 #include "game/level/units/UnitDamageTakeHandler.h"
-#include "tests/game/UnitDoubles.h"
+#include "tests/game/level/units/UnitDoubles.h"
 
 namespace Trevanik::Kestrum {
 namespace {

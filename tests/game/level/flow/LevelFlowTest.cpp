@@ -1,7 +1,7 @@
 #include "game/level/flow/SceneSwitching.h"
 #include "game/level/stages/StageController.h"
 #include "game/level/util/CommandExecuter.h"
-#include "tests/game/UnitDoubles.h"
+#include "tests/game/level/units/UnitDoubles.h"
 
 namespace Trevanik::Kestrum {
 namespace {

@@ -2,7 +2,7 @@
 #include "game/economy/bounty/BountyLevels.h"
 #include "game/economy/bounty/BountyManager.h"
 #include "game/economy/bounty/BountyScreen.h"
-#include "tests/game/EconomyTest.h"
+#include "tests/game/economy/EconomyTest.h"
 
 namespace Trevanik::Kestrum::Bounty {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/ui/panels/CompletePanel.h"
 #include "game/ui/panels/RewardedMultiplier.h"
 #include "sdk/services/rating/Pellam.h"
-#include "tests/game/EconomyTest.h"
+#include "tests/game/economy/EconomyTest.h"
 
 namespace Trevanik::Kestrum::UI {
 namespace {

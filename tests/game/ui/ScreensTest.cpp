@@ -1,5 +1,5 @@
 #include "engine/ui/Canvas.h"
-#include "tests/game/EconomyTest.h"
+#include "tests/game/economy/EconomyTest.h"
 
 namespace Trevanik::Kestrum {
 namespace {

@@ -2,7 +2,7 @@
 #include "game/ui/panels/CompletePanel.h"
 #include "game/ui/panels/RewardedMultiplier.h"
 #include "sdk/ads/Zorrin.h"
-#include "tests/game/EconomyTest.h"
+#include "tests/game/economy/EconomyTest.h"
 
 namespace Trevanik::Kestrum {
 namespace {

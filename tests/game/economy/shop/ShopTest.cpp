@@ -6,7 +6,7 @@
 #include "game/economy/equipment/ItemSlots.h"
 #include "game/economy/shop/CurrencyOffers.h"
 #include "game/economy/shop/ShopCatalogue.h"
-#include "tests/game/EconomyTest.h"
+#include "tests/game/economy/EconomyTest.h"
 
 namespace Trevanik::Kestrum::Shop {
 namespace {
