@@ -48,7 +48,7 @@ struct ObjectProperties {
 ContentLibrary::ContentLibrary() = default;
 ContentLibrary::~ContentLibrary() = default;
 
-void ContentLibrary::Open(const TypeRegistry& types, ContentSource& source) {
+void ContentLibrary::Open(const TypeRegistry& types, ContentSource& source, bool keepsFaults) {
   _types = &types;
   _source = &source;
 
@@ -73,6 +73,7 @@ void ContentLibrary::Open(const TypeRegistry& types, ContentSource& source) {
     if (i != settingsIndex) ReadAsset(i, errors);
   }
   AnnounceLoaded(errors);
+  if (keepsFaults) return void(_openFaults = std::move(errors));
   ThrowAny(errors);
 }
 
@@ -282,7 +283,7 @@ std::vector<SceneObject*> ContentLibrary::Build(const Blueprint& blueprint, Scen
 }
 
 ContentLibrary::Report ContentLibrary::CheckAll() {
-  Report report;
+  Report report{.errors = _openFaults};
   ContentCheck check(report.errors);
   Lifecycle& lifecycle = PerRun<Lifecycle>();
   const auto build = [&](Kind kind, const std::string& address) {

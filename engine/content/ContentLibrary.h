@@ -20,9 +20,11 @@ class ContentLibrary {
   ContentLibrary();
   ~ContentLibrary();
 
-  /// Makes and reads every asset. Throws ContentError with all their faults.
-  void Open(const TypeRegistry& types, ContentSource& source);
-  /// Builds every scene and template without waking anything, and validates them and the assets.
+  /// Makes and reads every asset. Throws ContentError with all their faults, unless it keeps them for CheckAll; it
+  /// throws even then without project settings, which every other asset needs.
+  void Open(const TypeRegistry& types, ContentSource& source, bool keepsFaults = false);
+  /// Builds every scene and template without waking anything, and validates them and the assets. Reports every fault
+  /// that it finds, with those that Open kept.
   Report CheckAll();
 
   const ProjectSettings& Settings() const { return *_settings; }
@@ -75,6 +77,7 @@ class ContentLibrary {
   std::map<std::pair<ContentSource::Kind, std::string>, Blueprint> _blueprints;
   std::set<const TypeInfo*> _usedTypes;
   std::set<std::string> _referenced;
+  Errors _openFaults;  ///< Of the assets, kept for CheckAll.
 };
 
 }  // namespace Engine

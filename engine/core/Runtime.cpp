@@ -54,7 +54,7 @@ Runtime::Runtime(Platform::Device& runDevice, const TypeRegistry& runTypes, Cont
   PerRun<Lifecycle>();
   PerRun<RoutineScheduler>();
   try {
-    PerRun<ContentLibrary>().Open(types, source);
+    PerRun<ContentLibrary>().Open(types, source, options.keepsContentFaults);
   } catch (...) {
     TearDown();
     throw;

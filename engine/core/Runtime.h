@@ -41,13 +41,16 @@ enum class Phase {
 struct RuntimeOptions {
   uint64_t seed = 1;
   Vec2 screenSize{540, 960};
+  /// For a check of the content: faulty assets are kept for ContentLibrary::CheckAll to report, and do not stop the
+  /// run.
+  bool keepsContentFaults = false;
 };
 
 /// One run of the program, from launch to quit: it owns the content, the scenes and all PerRun state. There is one at
 /// a time, and nothing of it reaches the next.
 class Runtime {
  public:
-  /// Loads every asset; throws ContentError when some are faulty.
+  /// Loads every asset; throws ContentError when some are faulty, unless the options keep the faults.
   Runtime(Platform::Device& device, const TypeRegistry& types, ContentSource& source, RuntimeOptions options = {});
   /// Destroys every object but announces no quit: call Quit() first for a clean exit.
   ~Runtime();

@@ -61,10 +61,11 @@ Value Command::Rest(size_t index) const {
 }
 
 Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) {
-  const bool withFixtures = options.contentFolder.empty();
-  if (withFixtures) options.contentFolder = App::DefaultContentFolder();
+  // The test fixtures stay reachable beside an edited copy of the content, which they build on.
+  const std::filesystem::path fixtures = App::DefaultContentFolder().parent_path() / "tests/fixtures";
+  if (options.contentFolder.empty()) options.contentFolder = App::DefaultContentFolder();
   content.AddFolder(options.contentFolder);
-  if (withFixtures) content.AddFolder(options.contentFolder.parent_path() / "tests/fixtures");
+  if (std::filesystem::is_directory(fixtures)) content.AddFolder(fixtures);
   if (options.dataFolder.empty()) options.dataFolder = _temporaryFolder = MakeTemporaryFolder();
 
   App::RegisterTypes(types);
@@ -84,6 +85,12 @@ Driver::~Driver() {
 
 void Driver::AddCommand(const std::string& name, Handler handler, bool needsGame) {
   _commands[name] = {std::move(handler), needsGame};
+}
+
+std::vector<std::string> Driver::CommandNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : _commands) names.push_back(name);
+  return names;
 }
 
 Value Driver::Run(std::string_view line) {

@@ -43,7 +43,7 @@ struct Command {
 
 struct DriverOptions {
   std::filesystem::path dataFolder;     ///< A fresh temporary one when empty.
-  std::filesystem::path contentFolder;  ///< The game's own, with the test fixtures, when empty.
+  std::filesystem::path contentFolder;  ///< The game's own when empty. The test fixtures are added to either.
   RuntimeOptions runtime;
 };
 
@@ -59,6 +59,8 @@ class Driver {
   Value Run(std::string_view line);
   /// Unless `needsGame` is false, the game is launched ahead of the command when nothing is running.
   void AddCommand(const std::string& name, Handler handler, bool needsGame = true);
+
+  std::vector<std::string> CommandNames() const;
 
   /// Starts a run with no scene.
   void Launch();

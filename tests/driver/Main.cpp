@@ -12,6 +12,7 @@ namespace {
 using namespace Driving;
 
 int CheckContent(Driver& driver) {
+  driver.options.runtime.keepsContentFaults = true;
   driver.Launch();
   const ContentLibrary::Report report = PerRun<ContentLibrary>().CheckAll();
   for (const std::string& type : report.unusedTypes) std::cout << "unused: " << type << '\n';

@@ -1,4 +1,10 @@
+#include <fstream>
+
+#include "app/Game.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Text.h"
 #include "engine/serialization/Json.h"
+#include "tests/driver/Help.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -86,6 +92,73 @@ TEST_F(DriverTest, AWrongFormSaysWhatWasExpected) {
   for (const auto& [line, expected] : cases) {
     EXPECT_THAT(Answer(line)["error"].AsString(), testing::HasSubstr(expected)) << line;
   }
+}
+
+/// A copy of the game's content, edited, for as long as it lives.
+class EditedContent {
+ public:
+  EditedContent() {
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(App::DefaultContentFolder(), folder, std::filesystem::copy_options::recursive);
+  }
+  ~EditedContent() { std::filesystem::remove_all(folder); }
+
+  void Replace(const std::string& file, std::string_view authored, std::string_view edited) const {
+    std::string text = Platform::ReadFile(folder / file).value();
+    const size_t at = text.find(authored);
+    if (at == text.npos) throw std::runtime_error(fmt::format("{} holds no {}", file, authored));
+    text.replace(at, authored.size(), edited);
+    std::ofstream(folder / file) << text;
+  }
+
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / fmt::format("kestrum-content-{}", getpid());
+};
+
+TEST_F(DriverTest, EveryCommandHasItsFormInTheHelpAndTheDocs) {
+  const std::string page =
+      Platform::ReadFile(App::DefaultContentFolder().parent_path() / "docs/driver.md").value_or("");
+  std::vector<std::string> described;
+  for (const Driving::CommandForm& form : Driving::CommandForms()) {
+    described.push_back(form.name);
+    std::string escaped = form.form;
+    for (size_t at = 0; (at = escaped.find('|', at)) != escaped.npos; at += 2) escaped.insert(at, "\\");
+    EXPECT_THAT(page, testing::HasSubstr(fmt::format("| `{}` | `", escaped))) << form.name;
+  }
+  EXPECT_THAT(described, testing::UnorderedElementsAreArray(driver.CommandNames()));
+}
+
+TEST(DriverContentTest, AnEditedCopyOfTheContentStillReachesTheTestFixtures) {
+  EditedContent content;
+  content.Replace("units/kinds.yaml", "levelHealths: [[1, 70],", "levelHealths: [[1, 3],");
+  Driving::Driver driver({.contentFolder = content.folder});
+  driver.echoLog = false;
+  Value answer;
+  for (const char* line : {"level coverCourse", "play skilled until onPlayerDealDamage 20", "hurt enemy#1 10"}) {
+    answer = driver.Run(line);
+    ASSERT_TRUE(answer["ok"].AsBool()) << ToJson(answer);
+  }
+  EXPECT_TRUE(answer["dead"].AsBool()) << "an enemy of the edited health, 3, dies of 10";
+}
+
+TEST(DriverContentTest, TheCheckListsEveryFaultOfAssetsScenesAndTemplatesWithItsPlace) {
+  EditedContent content;
+  content.Replace("units/kinds.yaml", "levelHealths: [[1, 70],", "levelHealths: [[1, seventy],");
+  content.Replace("config/core.yaml", "maxQuantity: 1}", "maxQuantity: one}");
+  content.Replace("scenes/mainMenu.scene.yaml", "tutorialButton: ShopTab, isThisMenuCommand: true",
+                  "tutorialButton: ShopTab, isThisMenuCommand: maybe");
+  content.Replace("shop/itemCard.template.yaml", "with: {size: 19, color: muted}", "with: {size: big, color: muted}");
+
+  Driving::Driver driver({.contentFolder = content.folder, .runtime = {.keepsContentFaults = true}});
+  driver.echoLog = false;
+  driver.Launch();
+  EXPECT_THAT(PerRun<ContentLibrary>().CheckAll().errors,
+              testing::UnorderedElementsAre(
+                  testing::StartsWith("units/kinds.yaml:20: unitHealth: "),
+                  testing::StartsWith("config/core.yaml:11: noAds: maxQuantity: "),
+                  testing::StartsWith("scenes/mainMenu.scene.yaml:14: MainMenu/ShopLesson (TutorialCommand): "
+                                      "isThisMenuCommand: "),
+                  testing::StartsWith("shop/itemCard.template.yaml:32: itemCard/Locked/Words (Text): size: ")));
 }
 
 }  // namespace
