@@ -1,6 +1,7 @@
 #include "framework/save/SavingSystem.h"
 
 #include "engine/content/ContentCheck.h"
+#include "engine/content/Reader.h"
 #include "engine/serialization/Binary.h"
 #include "platform/Device.h"
 
@@ -52,6 +53,7 @@ void SavingSystem::Save(const std::string& fileName) {
     return;
   }
   try {
+    const EnumerationsByName byName;
     const std::string bytes = ToBinary(Merged(ReadEntries(PathOf(fileName))));
     TheDevice().files.Write(PathOf(fileName), bytes);
   } catch (const std::exception& error) {
