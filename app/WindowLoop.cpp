@@ -57,7 +57,7 @@ struct EventRouter {
 
   void SetFocused(bool focused) {
     if (focused) SetPaused(false);
-    if (std::exchange(hasFocus, focused) != focused) Guarded(nullptr, [&] { runtime.onFocus.Raise(focused); });
+    if (std::exchange(hasFocus, focused) != focused) runtime.onFocus.RaiseGuarded(focused);
   }
 
   void SetPaused(bool paused) {

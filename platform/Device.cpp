@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include "platform/Locale.h"
+
 namespace Platform {
 namespace {
 
@@ -36,6 +38,7 @@ void DescribeSystem(DeviceInfo& info) {
   SDL_Locale* locales = SDL_GetPreferredLocales();
   if (locales && locales->language) info.language = locales->language;
   SDL_free(locales);
+  info.numericLocale = NumericLocale();
 }
 
 bool IsStoreAddress(const std::string& url) {

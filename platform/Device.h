@@ -26,6 +26,7 @@ struct DeviceInfo {
   std::string model = "Simulator";
   std::string operatingSystem = "Simulated 1.0";
   std::string language = "en";  ///< A locale code.
+  std::string numericLocale;    ///< Such as "de_DE", for writing numbers; empty when none is set.
   std::string launchUrl;        ///< The link that opened the program, if one did.
   double refreshRate = 60;      ///< Hertz. The window sets it.
   bool isAndroid = false;

@@ -35,7 +35,7 @@ struct HttpClient::Session {
 struct HttpClient::Transfer {
   ~Transfer() { Close(); }
 
-  void Open(CURLM* session) {
+  void Open(CURLM* session, const std::string& trustedAuthorities) {
     easy = curl_easy_init();
     if (!easy) return Finish("Cannot start the request");
     multi = session;
@@ -46,6 +46,9 @@ struct HttpClient::Transfer {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!trustedAuthorities.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trustedAuthorities.c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
@@ -98,7 +101,7 @@ void HttpClient::Get(HttpRequest request, Callback onDone) {
   if (!IsWebAddress(transfer.request.url)) return transfer.Finish("Not a web address");
   if (isOffline) return transfer.Finish("No connection");
   if (!_session) _session = std::make_unique<Session>();
-  transfer.Open(_session->multi);
+  transfer.Open(_session->multi, trustedAuthorities);
 }
 
 void HttpClient::CancelAll() { _transfers.clear(); }

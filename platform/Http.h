@@ -42,6 +42,8 @@ class HttpClient {
   void Poll(double seconds, bool wait);
 
   bool isOffline = false;  ///< Fails every request.
+  /// A PEM file of the certificate authorities that HTTPS trusts. Empty trusts the system's.
+  std::string trustedAuthorities;
 
  private:
   struct Transfer;

@@ -34,13 +34,18 @@ std::string Field(const std::string& text) { return fmt::format("{}:{}", text.si
 
 }  // namespace
 
+const Preferences::Entry* Preferences::Find(const std::string& key) const {
+  const auto found = _values.find(key);
+  return found == _values.end() ? nullptr : &found->second;
+}
+
 int Preferences::GetInt(const std::string& key, int fallback) const {
-  const int* value = Has(key) ? std::get_if<int>(&_values.at(key)) : nullptr;
+  const int* value = std::get_if<int>(Find(key));
   return value ? *value : fallback;
 }
 
 std::string Preferences::GetString(const std::string& key, std::string fallback) const {
-  const std::string* value = Has(key) ? std::get_if<std::string>(&_values.at(key)) : nullptr;
+  const std::string* value = std::get_if<std::string>(Find(key));
   return value ? *value : fallback;
 }
 

@@ -11,9 +11,13 @@ namespace Platform {
 /// on pause and on quit.
 class Preferences {
  public:
+  using Entry = std::variant<int, std::string>;
+
   Preferences(std::filesystem::path file, const FileWriter& writer) : _file(std::move(file)), _writer(writer) {}
 
   bool Has(const std::string& key) const { return _values.contains(key); }
+  /// Null when there is none.
+  const Entry* Find(const std::string& key) const;
   /// A key that holds the other type gives the fallback.
   int GetInt(const std::string& key, int fallback = 0) const;
   std::string GetString(const std::string& key, std::string fallback = {}) const;
@@ -27,8 +31,6 @@ class Preferences {
   void Reload();
 
  private:
-  using Entry = std::variant<int, std::string>;
-
   void Set(const std::string& key, Entry value);
   bool ReadEntry(std::string_view& text);
 

@@ -242,7 +242,7 @@ Animator::~Animator() = default;
 
 void Animator::OnEnable() {
   BindController();
-  Listen(Runtime::Current().On(Phase::Animation), [this] { Guarded(this, [this] { Step(); }); });
+  Listen(Runtime::Current().On(Phase::Animation), &Animator::Step);
   // Physics may have pulled the joints apart while this was disabled.
   for (const Bone& bone : _limbBones) bone.transform->SetLocalPosition(bone.restPosition);
 }

@@ -245,6 +245,52 @@ struct FieldCodec<OrderedMap<Key, T>> {
   }
 };
 
+/// Whether CodecOf<T> exists.
+template <class T>
+struct IsStorable : std::bool_constant<Leaf<T> || SelfReading<T> || std::is_enum_v<T> || Reflected<T>> {};
+template <class T>
+struct IsStorable<T*> : std::is_base_of<Asset, T> {};
+template <class T>
+struct IsStorable<Handle<T>> : std::true_type {};
+template <class T>
+struct IsStorable<std::optional<T>> : IsStorable<T> {};
+template <class T>
+struct IsStorable<std::vector<T>> : IsStorable<T> {};
+template <class T, size_t N>
+struct IsStorable<std::array<T, N>> : IsStorable<T> {};
+template <class Key, class T>
+struct IsStorable<OrderedMap<Key, T>> : IsStorable<T> {};
+
+/// How an argument is held once it has been read: an object by Handle, a view as a string.
+template <class Argument>
+using Stored = std::conditional_t<
+    std::is_pointer_v<std::decay_t<Argument>>, Handle<std::remove_pointer_t<std::decay_t<Argument>>>,
+    std::conditional_t<std::is_same_v<std::decay_t<Argument>, std::string_view>, std::string, std::decay_t<Argument>>>;
+
+template <class T>
+decltype(auto) Passed(T& stored) {
+  if constexpr (requires { stored.Get(); }) {
+    return stored.Get();
+  } else {
+    return (stored);
+  }
+}
+
+/// A value as tests see it: enumerators by name, assets by name, other objects by path, records field by field. Null
+/// for what has no form, such as a callback.
+template <class T>
+Value Shown(const T& value) {
+  if constexpr (std::is_enum_v<T> && requires { EnumTable(value); }) {
+    return std::string(NameOf(value));
+  } else if constexpr (std::is_pointer_v<T> && std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<T>>>) {
+    return SaveObject(dynamic_cast<const Object*>(value));
+  } else if constexpr (IsStorable<T>::value) {
+    return ToValue(value);
+  } else {
+    return {};
+  }
+}
+
 template <class T>
 constexpr decltype(Codec::unset) UnsetHandler() {
   if constexpr (std::is_pointer_v<T>) {
@@ -271,11 +317,28 @@ const Codec& CodecOf() {
 template <class Self, class Class, class Result, class Argument>
 void Members::Method(std::string_view name, Self* self, Result (Class::*method)(Argument)) {
   if (!Wants(name, true)) return;
-  using Plain = std::decay_t<Argument>;
-  using Target = std::remove_pointer_t<Plain>;
-  using Stored = std::conditional_t<std::is_pointer_v<Plain>, Handle<Target>,
-                                    std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain>>;
-  bound = [self, method, value = reader->Read<Stored>(*argument)] { (self->*method)(value); };
+  bound = [self, method, value = reader->Read<Detail::Stored<Argument>>(*argument)] { (self->*method)(value); };
+}
+
+template <class Self, class Getter>
+void Members::Property(std::string_view name, Self* self, Getter getter) {
+  if (!wantsProperties || !wantedMethod.empty()) return;
+  Engine::Property& property = properties.emplace_back(Engine::Property{.name = name});
+  if constexpr (std::is_member_function_pointer_v<Getter>) {
+    property.get = [self, getter] { return Detail::Shown((self->*getter)()); };
+  } else if constexpr (std::is_member_object_pointer_v<Getter>) {
+    auto& member = self->*getter;
+    if constexpr (requires { &std::remove_reference_t<decltype(member)>::Raise; }) {
+      property.observe = [&member](Tracked& owner, PayloadSink sink) {
+        member.Add(&owner,
+                   [sink = std::move(sink)](const auto&... args) { sink(Value::List{Detail::Shown(args)...}); });
+      };
+    } else {
+      property.get = [&member] { return Detail::Shown(member); };
+    }
+  } else {
+    property.get = [getter] { return Detail::Shown(getter()); };
+  }
 }
 
 }  // namespace Engine

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 
 namespace Engine {
 
@@ -26,6 +29,31 @@ void ContentCheck::RequireUnique(std::string_view kind, std::string_view field, 
   const std::string location = NodeOf(field).Location();
   const std::string& first = _firstUses.try_emplace({std::string(kind), value}, location).first->second;
   Require(first == location, field, fmt::format("a {} of its own; \"{}\" is also at {}", kind, value, first));
+}
+
+void ContentCheck::InspectTemplate(const AssetReference& reference,
+                                   const std::function<void(const SceneObject& root)>& inspect) {
+  if (!reference.IsSet()) return;
+  ContentLibrary& library = PerRun<ContentLibrary>();
+  Lifecycle& lifecycle = PerRun<Lifecycle>();
+  Scene& scratch = lifecycle.AddScene("check of " + reference.address);
+  SceneObject& holder = scratch.AddDormant("Holder", nullptr);
+  const SceneObject* root = nullptr;
+  try {
+    root = &library.BuildTemplate(reference.address, &holder.transform());
+  } catch (const ContentError&) {
+  }
+  const auto unload = [&] {
+    lifecycle.Unload(scratch);
+    lifecycle.FreeRetired();
+  };
+  try {
+    if (root) inspect(*root);
+  } catch (...) {
+    unload();
+    throw;
+  }
+  unload();
 }
 
 const Node& ContentCheck::NodeOf(std::string_view field) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 namespace Engine {
 
 class Object;
+class SceneObject;
+struct AssetReference;
 
 /// Collects what Object::Validate finds wrong.
 class ContentCheck {
@@ -23,6 +26,9 @@ class ContentCheck {
   void Require(bool holds, std::string_view field, std::string_view expected);
   /// No two objects in all the content may give the same `value` for one `kind` ("GUID", "save id").
   void RequireUnique(std::string_view kind, std::string_view field, const std::string& value);
+  /// Hands `inspect` the root of the template, built asleep in a scene of its own that is unloaded afterwards, so that
+  /// an asset can check what it instantiates. A template that cannot be built is skipped: its faults are its own.
+  void InspectTemplate(const AssetReference& reference, const std::function<void(const SceneObject& root)>& inspect);
 
  private:
   const Node& NodeOf(std::string_view field) const;

@@ -79,7 +79,7 @@ void ContentLibrary::Open(const TypeRegistry& types, ContentSource& source) {
 const TypeInfo& ContentLibrary::TypeNamed(std::string_view name, bool component, const Node& node,
                                           std::string_view where) {
   std::vector<const TypeInfo*> found = _types->Find(name);
-  std::erase_if(found, [&](const TypeInfo* type) { return type->isComponent != component; });
+  std::erase_if(found, [&](const TypeInfo* type) { return !type->create || type->isComponent != component; });
   if (found.size() == 1) return **_usedTypes.insert(found[0]).first;
 
   const std::string problem =
@@ -313,7 +313,7 @@ ContentLibrary::Report ContentLibrary::CheckAll() {
     return !seen.insert(error.substr(0, error.find(": ")) + error.substr(error.rfind(": ") + 1)).second;
   });
   for (const TypeInfo& type : _types->All()) {
-    if (!_usedTypes.contains(&type)) report.unusedTypes.push_back(type.dottedName);
+    if (type.create && !_usedTypes.contains(&type)) report.unusedTypes.push_back(type.dottedName);
   }
   return report;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 
 namespace Engine {
@@ -47,6 +48,13 @@ const Field* Members::Find(std::string_view key) const {
     if (field.IsCalled(key)) loose = &field;
   }
   return loose;
+}
+
+const Engine::Property* Members::FindProperty(std::string_view key) const {
+  for (const Engine::Property& property : properties) {
+    if (property.name == key || (property.name.starts_with('_') && property.name.substr(1) == key)) return &property;
+  }
+  return nullptr;
 }
 
 void Members::AddFields(std::string_view names, std::span<const Field> unnamed) {
@@ -119,6 +127,10 @@ void Reader::Fail(const Node& node, std::string_view expected) const {
   throw ContentError(Message(node, fmt::format("expected {}, found {}", expected, Shown(node))));
 }
 
+void Reader::ThrowFaults() const {
+  if (!_errors.empty()) throw ContentError(fmt::format("{}", fmt::join(_errors, "\n")));
+}
+
 const std::string& Reader::Scalar(const Node& node, std::string_view expected) const {
   if (!node.IsScalar()) Fail(node, expected);
   return node.text;
@@ -172,6 +184,15 @@ void* Reader::FindChannel(const Node* node, std::string_view fieldName, const No
 }
 
 SceneObject* Reader::FindObject(const Node& node, std::string_view path) const {
+  if (!_scope && searchesLoadedScenes) {
+    SceneObject* found = nullptr;
+    for (SceneObject* object : Scenes::AllObjects()) {
+      if (!("/" + object->Path()).ends_with("/" + std::string(path))) continue;
+      if (found) Fail(node, "a name or path that only one loaded object has");
+      found = object;
+    }
+    return found;
+  }
   const int index = _scope ? _scope->blueprint.Resolve(path, _scope->index, node.file.get()) : -1;
   if (index == -2) Fail(node, "a name or path that only one nearby object has");
   return index < 0 ? nullptr : _scope->objects[index];

@@ -41,6 +41,16 @@ struct Field {
   const Codec* codec;
 };
 
+using PayloadSink = std::function<void(const Value::List&)>;
+
+/// Something that only code sets, which tests read beside the fields: a value, or an event to listen to.
+struct Property {
+  std::string_view name;
+  std::function<Value()> get;  ///< Null for an event.
+  /// For an event: hands the sink each raise's arguments for as long as the owner lives.
+  std::function<void(Tracked& owner, PayloadSink sink)> observe;
+};
+
 template <class T>
 const Codec& CodecOf();
 
@@ -63,9 +73,17 @@ class Members {
   template <class Self, class Class, class Result, class Argument>
   void Method(std::string_view name, Self* self, Result (Class::*method)(Argument));
 
+  /// A method with no argument, a static function, a member or an event.
+  template <class Self, class Getter>
+  void Property(std::string_view name, Self* self, Getter getter);
+
   const Field* Find(std::string_view key) const;
+  const Engine::Property* FindProperty(std::string_view key) const;
 
   std::vector<Field> fields;
+  /// Collected only when `wantsProperties` is set, as loading has no use for them.
+  std::vector<Engine::Property> properties;
+  bool wantsProperties = false;
 
   /// When set, no fields are collected.
   std::string_view wantedMethod;
@@ -116,6 +134,8 @@ class Reader {
 
   /// Gives up on the present field: "expected <expected>, found <the node>".
   [[noreturn]] void Fail(const Node& node, std::string_view expected) const;
+  /// Throws a ContentError with every fault reported so far, a line each, if there is one.
+  void ThrowFaults() const;
 
   const std::string& Scalar(const Node& node, std::string_view expected) const;
   /// A list's items; anything else counts as a list of one.
@@ -129,6 +149,8 @@ class Reader {
   Action BindCall(const Node& node);
 
   ContentLibrary& library;
+  /// Without a scope, names of objects are looked up by path in the loaded scenes; for what tests write.
+  bool searchesLoadedScenes = false;
 
  private:
   void ReadField(const Field& field, const Node* node, const Node& owner);

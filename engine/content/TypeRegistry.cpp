@@ -28,6 +28,7 @@ const TypeInfo* TypeRegistry::Find(const std::type_info& type) const {
 
 void TypeRegistry::Visit(Object& object, Members& members) const {
   if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) return Reflector::Visit(*sceneObject, members);
+  if (auto* transform = dynamic_cast<Transform*>(&object)) return Reflector::Visit(*transform, members);
   if (const TypeInfo* type = Find(typeid(object))) type->visit(object, members);
 }
 

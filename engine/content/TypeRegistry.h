@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-using PayloadSink = std::function<void(const Value::List&)>;
+template <class T>
+T& PerRun();
 
 /// What is known of one component or asset type.
 struct TypeInfo {
@@ -19,6 +20,11 @@ struct TypeInfo {
   void (*visit)(Object&, Members&) = nullptr;
   /// For a notification channel: calls the sink with each raise's payload for as long as the owner lives.
   void (*observe)(Object&, Tracked* owner, PayloadSink sink) = nullptr;
+  /// For a channel whose arguments content can write: reads them, raises it, and gives a request's answer as a Value.
+  /// Throws ContentError for a wrong argument.
+  Value (*raise)(Object&, std::span<const Node> arguments, Reader& reader) = nullptr;
+  /// For a type that is no Object, of which a run has one: visits that one.
+  void (*visitInstance)(Members&) = nullptr;
 };
 
 /// The types that content can name. Each feature adds its own in one function: `types.Add<Door, DoorTypeSO>();`
@@ -44,6 +50,19 @@ class TypeRegistry {
         Observe(static_cast<T&>(object), owner, std::move(sink));
       };
     }
+    if constexpr (std::is_base_of_v<Channel, T>) {
+      if constexpr (requires(T & channel) { SetRaise(info, channel); }) {
+        info.raise = [](Object& object, std::span<const Node> arguments, Reader& reader) {
+          return Raise(static_cast<T&>(object), arguments, reader);
+        };
+      }
+    }
+  }
+
+  /// For a plain object of which each run has one, PerRun<T>(), so that tests can read its properties.
+  template <class T>
+  void AddSingleton(std::string_view name = {}) {
+    Insert(typeid(T), name).visitInstance = [](Members& members) { Reflector::Visit(PerRun<T>(), members); };
   }
 
   /// By name, or by any tail of the dotted name; several when the name is ambiguous.
@@ -65,22 +84,55 @@ class TypeRegistry {
     }
   }
 
-  template <class T>
-  static Value Shown(const T& argument) {
-    if constexpr (kIsPlain<T>) {
-      return ToValue(argument);
-    } else if constexpr (std::is_enum_v<T>) {
-      return static_cast<int>(argument);
-    } else if constexpr (std::is_convertible_v<const T&, const Object*>) {
-      return Detail::SaveObject(argument);
-    } else {
-      return {};
-    }
+  template <class... Args>
+  static void Observe(EventChannel<Args...>& channel, Tracked* owner, PayloadSink sink) {
+    channel.onRaiseEvent.Add(owner, [sink](Args&... args) { sink(Value::List{Detail::Shown(args)...}); });
   }
 
   template <class... Args>
-  static void Observe(EventChannel<Args...>& channel, Tracked* owner, PayloadSink sink) {
-    channel.onRaiseEvent.Add(owner, [sink](Args&... args) { sink(Value::List{Shown(args)...}); });
+  static constexpr bool kCanRead = ((Detail::IsStorable<Detail::Stored<Args>>::value &&
+                                     std::is_default_constructible_v<Detail::Stored<Args>>)&&...);
+
+  // Only declared: they tell which channels content can raise.
+  template <class... Args>
+  requires kCanRead<Args...>
+  static void SetRaise(TypeInfo&, EventChannel<Args...>&);
+  template <class Result, class... Args>
+  requires kCanRead<Args...>
+  static void SetRaise(TypeInfo&, RequestChannel<Result, Args...>&);
+
+  template <class Result, class... Args, class Target>
+  static Value RaiseWith(Target& channel, std::span<const Node> arguments, Reader& reader) {
+    if (arguments.size() != sizeof...(Args)) {
+      throw ContentError(channel.Name() + " takes " + std::to_string(sizeof...(Args)) + " arguments, not " +
+                         std::to_string(arguments.size()));
+    }
+    std::tuple<Detail::Stored<Args>...> values;
+    std::apply(
+        [&](auto&... value) {
+          [[maybe_unused]] size_t i = 0;
+          (reader.Read(value, arguments[i++]), ...);
+        },
+        values);
+    reader.ThrowFaults();
+    return std::apply(
+        [&](auto&... value) -> Value {
+          if constexpr (std::is_void_v<Result>) {
+            channel.RaiseEvent(Detail::Passed(value)...);
+            return {};
+          } else {
+            return Detail::Shown(channel.RaiseEvent(Detail::Passed(value)...));
+          }
+        },
+        values);
+  }
+  template <class... Args>
+  static Value Raise(EventChannel<Args...>& channel, std::span<const Node> arguments, Reader& reader) {
+    return RaiseWith<void, Args...>(channel, arguments, reader);
+  }
+  template <class Result, class... Args>
+  static Value Raise(RequestChannel<Result, Args...>& channel, std::span<const Node> arguments, Reader& reader) {
+    return RaiseWith<Result, Args...>(channel, arguments, reader);
   }
 
   TypeInfo& Insert(const std::type_info& type, std::string_view name);

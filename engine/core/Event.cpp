@@ -23,6 +23,7 @@ Slot* SlotList::Insert(std::unique_ptr<Slot> slot, const void* owner, const Trac
   if (_sealed) return nullptr;
   std::erase_if(_slots, std::not_fn(IsSubscribed));
   slot->owner = owner;
+  slot->tracked = tracked;
   slot->watch = Watch(tracked);
   slot->method = method;
   return _slots.emplace_back(std::move(slot)).get();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,6 +12,9 @@
 namespace Engine {
 
 using Action = std::function<void()>;
+
+/// Logs the exception being handled, naming `where` when it is an Object. Call only from a catch block.
+void LogCurrentException(const Tracked* where);
 
 namespace Detail {
 
@@ -38,6 +42,7 @@ struct Slot {
   bool IsCallable() const { return !watch.IsSet() || watch.IsInMemory(); }
 
   const void* owner = nullptr;
+  const Tracked* tracked = nullptr;  ///< The owner, when it is Tracked: what a failure is reported against.
   MethodKey method{};
   Watch watch;
   bool removed = false;
@@ -162,6 +167,19 @@ class Event : public Detail::Signal<void, Args...> {
     const typename Event::Snapshot snapshot(*this);
     for (const auto& slot : snapshot.slots) {
       if (slot->IsCallable()) static_cast<typename Event::Callable&>(*slot).Call(args...);
+    }
+  }
+
+  /// As Raise, for the frame loop: what a subscriber throws is logged with its owner, and the next one still runs.
+  void RaiseGuarded(Args... args) const {
+    const typename Event::Snapshot snapshot(*this);
+    for (const auto& slot : snapshot.slots) {
+      if (!slot->IsCallable()) continue;
+      try {
+        static_cast<typename Event::Callable&>(*slot).Call(args...);
+      } catch (const std::exception&) {
+        LogCurrentException(slot->tracked);
+      }
     }
   }
 };

@@ -36,9 +36,10 @@ std::string_view NameOf(Enum value) {
 
 }  // namespace Engine
 
-/// Lists what content may set and call: `REFLECT(Door, Component, FIELDS(_speed, _onOpened), METHODS(Open))`.
-/// A class with nothing to list needs none. The list is compiled only where the type is registered, so field types may
-/// be forward-declared here.
+/// Lists what content may set and call: `REFLECT(Door, Component, FIELDS(_speed, _onOpened), METHODS(Open))`, and what
+/// only code sets but tests may read: `PROPERTIES(IsOpen, onOpened)`, each a method with no argument, a static
+/// function, a member or an event. A class with nothing to list needs none. The list is compiled only where the type is
+/// registered, so field types may be forward-declared here.
 #define REFLECT(Class, Base, ...)                                                              \
   friend struct ::Engine::Reflector;                                                           \
   template <class Visitor>                                                                     \
@@ -55,13 +56,24 @@ std::string_view NameOf(Enum value) {
     __VA_ARGS__;                        \
   }
 
+/// REFLECT for a class whose bases list nothing.
+#define REFLECT_ROOT(Class, ...)         \
+  friend struct ::Engine::Reflector;     \
+  template <class Visitor>               \
+  void VisitMembers(Visitor& visitor) {  \
+    using Self [[maybe_unused]] = Class; \
+    __VA_ARGS__;                         \
+  }
+
 #define FIELDS(...) visitor.Fields(#__VA_ARGS__, __VA_ARGS__)
 
 /// Up to 16 methods, none overloaded, each taking nothing or one argument.
-#define METHODS(...) REFLECT_RESCAN(REFLECT_METHODS(__VA_ARGS__))
-#define REFLECT_METHODS(name, ...) \
-  visitor.Method(#name, this, &Self::name) __VA_OPT__(, REFLECT_MORE_METHODS REFLECT_PARENS(__VA_ARGS__))
-#define REFLECT_MORE_METHODS() REFLECT_METHODS
+#define METHODS(...) REFLECT_RESCAN(REFLECT_EACH(Method, __VA_ARGS__))
+/// Up to 16, none overloaded.
+#define PROPERTIES(...) REFLECT_RESCAN(REFLECT_EACH(Property, __VA_ARGS__))
+#define REFLECT_EACH(kind, name, ...) \
+  visitor.kind(#name, this, &Self::name) __VA_OPT__(, REFLECT_MORE REFLECT_PARENS(kind, __VA_ARGS__))
+#define REFLECT_MORE() REFLECT_EACH
 #define REFLECT_PARENS ()
 #define REFLECT_RESCAN(...) REFLECT_RESCAN4(REFLECT_RESCAN4(REFLECT_RESCAN4(REFLECT_RESCAN4(__VA_ARGS__))))
 #define REFLECT_RESCAN4(...) REFLECT_RESCAN1(REFLECT_RESCAN1(REFLECT_RESCAN1(__VA_ARGS__)))

@@ -87,10 +87,8 @@ bool Runtime::Exists() { return current != nullptr; }
 void Runtime::Step(float realSeconds) {
   PerRun<Clock>().Advance(realSeconds);
   for (size_t phase = 0; phase < _phases.size(); ++phase) {
-    Guarded(nullptr, [&] {
-      RunPhase(static_cast<Phase>(phase));
-      _phases[phase].Raise();
-    });
+    Guarded(nullptr, [&] { RunPhase(static_cast<Phase>(phase)); });
+    _phases[phase].RaiseGuarded();
   }
 }
 
@@ -123,13 +121,13 @@ void Runtime::RunPhase(Phase phase) {
 }
 
 void Runtime::SetPaused(bool paused) {
-  Guarded(nullptr, [&] { onFocus.Raise(!paused); });
-  Guarded(nullptr, [&] { onPause.Raise(paused); });
+  onFocus.RaiseGuarded(!paused);
+  onPause.RaiseGuarded(paused);
   if (paused) device.preferences.Flush();
 }
 
 void Runtime::Quit() {
-  Guarded(nullptr, [&] { onQuit.Raise(); });
+  onQuit.RaiseGuarded();
   device.preferences.Flush();
 }
 

@@ -61,7 +61,8 @@ class Runtime {
   void SetPaused(bool paused);
   void Quit();
 
-  /// Raised once a frame, after the engine's own work of that phase. Systems subscribe when they are made.
+  /// Raised once a frame, after the engine's own work of that phase, each subscriber guarded on its own. Systems
+  /// subscribe when they are made.
   Event<>& On(Phase phase) { return _phases[static_cast<size_t>(phase)]; }
 
   Platform::Device& device;
@@ -110,9 +111,6 @@ inline Vec2 ScreenSize() { return Runtime::Current().screenSize; }
 /// Frees something at the end of the frame, so that it can be replaced from inside its own call:
 /// `Retire(std::exchange(_state, std::move(next)));`
 void Retire(std::shared_ptr<void> retired);
-
-/// Logs the exception being handled, naming `where` when it is an Object. Call only from a catch block.
-void LogCurrentException(const Tracked* where);
 
 /// Runs a callback on behalf of the frame loop: what it throws is logged, and the frame goes on.
 template <class Callback>

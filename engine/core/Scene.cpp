@@ -118,6 +118,21 @@ Scene* Find(std::string_view address) {
 }
 
 std::vector<Scene*> All() { return PerRun<Lifecycle>().AllScenes(); }
+
+std::vector<SceneObject*> AllObjects() {
+  std::vector<SceneObject*> objects;
+  std::vector<const Transform*> pending;
+  for (const Scene* scene : All()) {
+    for (auto root = scene->Roots().rbegin(); root != scene->Roots().rend(); ++root) pending.push_back(*root);
+    while (!pending.empty()) {
+      const Transform* next = pending.back();
+      pending.pop_back();
+      objects.push_back(&next->object());
+      for (auto child = next->Children().rbegin(); child != next->Children().rend(); ++child) pending.push_back(*child);
+    }
+  }
+  return objects;
+}
 Scene& Active() { return PerRun<Lifecycle>().ActiveScene(); }
 void SetActive(Scene& scene) { PerRun<Lifecycle>().SetActiveScene(scene); }
 void KeepAcrossLoads(SceneObject& object) { PerRun<Lifecycle>().KeptScene().AdoptAsRoot(object); }

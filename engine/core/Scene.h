@@ -59,6 +59,8 @@ std::string AddressOf(int buildIndex);
 Scene* Find(std::string_view address);
 /// In load order, after the scene of the objects that are kept across loads.
 std::vector<Scene*> All();
+/// Every object of the loaded scenes, asleep or awake, parents before their children. Slow: not for use each frame.
+std::vector<SceneObject*> AllObjects();
 
 /// The scene that new parentless objects join.
 Scene& Active();

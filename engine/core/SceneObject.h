@@ -112,7 +112,7 @@ class SceneObject final : public Object {
   bool _isActiveInHierarchy = false;
   bool _isBeingDestroyed = false;
 
-  REFLECT(SceneObject, Object, METHODS(SetActive))
+  REFLECT(SceneObject, Object, METHODS(SetActive), PROPERTIES(IsActiveSelf, IsActiveInHierarchy))
 };
 
 /// Disables the object and all below it at once, and frees them at the end of the frame. Null is ignored.

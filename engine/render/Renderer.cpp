@@ -26,7 +26,7 @@ void Renderer::DrawFrame() {
     Gl::Target::Screen().Bind();
     Gl::SetViewport({Vec2(0), ScreenSize()});
     Gl::SetScissor(std::nullopt);
-    Guarded(nullptr, [&] { layer->Raise(); });
+    layer->RaiseGuarded();
   }
 }
 
@@ -36,7 +36,7 @@ void Renderer::DrawWorld(const Camera& camera) {
   _passes->surface.Begin(glm::ivec2(ScreenSize()), camera.PixelRect(), Lighting::Current().fog);
   Gl::SetViewport(camera.PixelRect());
   _passes->world.Draw(camera);
-  onDrawInWorld.Raise(camera);
+  onDrawInWorld.RaiseGuarded(camera);
   Gl::SetScissor(std::nullopt);
   _passes->surface.CopyToScreen();
 }

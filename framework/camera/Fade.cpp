@@ -14,9 +14,11 @@ void FadeInOutController::OnFade(bool fadeIn, float duration, Color color) {
 Routine FadeInOutController::ChangeColor(bool fadeIn, float duration, Color target) {
   const Color start = _fadeImage->color;
   if (!fadeIn) _fadeImage->SetEnabled(true);
-  for (float progress = 0; progress < 1;) {
-    progress = duration > 0 ? progress + Time::UnscaledDelta() / duration : 1;
+  // The last blend and the end share a frame, so that an uncovered screen takes touches at once.
+  for (float progress = 0;;) {
+    progress = duration > 0 ? std::min(progress + Time::UnscaledDelta() / duration, 1.0f) : 1;
     _fadeImage->color = Lerp(start, target, progress);
+    if (progress >= 1) break;
     co_await NextFrame();
   }
   if (fadeIn) _fadeImage->SetEnabled(false);

@@ -1,6 +1,7 @@
 #include "framework/chapters/Chapters.h"
 
 #include "engine/content/ContentCheck.h"
+#include "framework/map/MapChapterDrawer.h"
 
 namespace Trevanik::SceneLoadSystem {
 namespace {
@@ -16,6 +17,15 @@ void ChapterDataSO::Validate(ContentCheck& check) const {
   for (const ChapterSourceData& source : chapterSourceDatas) {
     check.Require(!source.icons.empty(), "chapterSourceDatas", "at least one icon for each source type");
   }
+  // The map's drawing is complete when every node has been drawn, and a node is drawn for a mission.
+  check.InspectTemplate(chapterPrefab, [&](const SceneObject& map) {
+    const auto* drawer = map.GetComponent<ChapterMap::MapChapterDrawer>();
+    check.Require(drawer, "chapterPrefab", "a map with a MapChapterDrawer");
+    if (!drawer) return;
+    check.Require(drawer->NodeCount() == LevelCount(), "levelDatas",
+                  fmt::format("one mission for each node of its map {}: {} missions, {} nodes", chapterPrefab.address,
+                              LevelCount(), drawer->NodeCount()));
+  });
 }
 
 int ChapterOrderContainer::UniqueChapterLevelCount(int index) const { return LevelCountAt(_chapterDatas, index); }

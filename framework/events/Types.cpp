@@ -1,6 +1,10 @@
 #include "framework/Types.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/Effects.h"
+#include "engine/ui/Sprite.h"
 #include "framework/events/Channels.h"
+#include "framework/health/Health.h"
+#include "framework/startup/LoadCommand.h"
 
 namespace Trevanik {
 

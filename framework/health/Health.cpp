@@ -69,7 +69,10 @@ void Health::ValueAtMin() {
 }
 
 void DeathCounter::Start() {
-  ListenForLife(health->onDead, [this] { ++_deathCount; });
+  ListenForLife(health->onDead, [this] {
+    ++_deathCount;
+    _onSave->RaiseEvent();
+  });
 }
 
 void DeathCounter::RestoreState(const Value& state) {

@@ -85,10 +85,11 @@ class Health : public StatusABS {
   Vec3 _lastHitDir{0};
 
   REFLECT(Health, StatusABS, FIELDS(amIDead, untouchable, godMode, deadParticlePrefab),
-          METHODS(KillMe, Revive, SetGodMode, SetUntouchableStatus))
+          METHODS(KillMe, Revive, SetGodMode, SetUntouchableStatus), PROPERTIES(CurrentHealth, MaxHealth))
 };
 
-/// Counts the deaths of one Health, across runs.
+/// Counts the deaths of one Health, across runs. Each death is saved at once, as nothing else saves when a level is
+/// lost.
 class DeathCounter : public Component, public ISaveable {
  public:
   int DeathCount() const { return _deathCount; }
@@ -100,9 +101,10 @@ class DeathCounter : public Component, public ISaveable {
   void Start() override;
 
   Handle<Health> health;
+  VoidEventChannelSO* _onSave = nullptr;
   int _deathCount = 0;
 
-  REFLECT(DeathCounter, Component, FIELDS(health, _deathCount))
+  REFLECT(DeathCounter, Component, FIELDS(health, _onSave, _deathCount))
 };
 
 }  // namespace Trevanik::TKUtility::Status

@@ -1,5 +1,6 @@
 #include "framework/Types.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/ui/Sprite.h"
 #include "framework/identity/Source.h"
 
 namespace Trevanik {

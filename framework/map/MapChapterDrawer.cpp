@@ -27,6 +27,11 @@ void MapLevelDataDrawer::SetupAndDraw(const MapLevelDataSO& mapLevelData, bool c
   if (!current) CompleteDrawing(completed ? 1 : 0);
 }
 
+void MapLevelDataDrawer::Show(bool shown) {
+  object().SetActive(shown);
+  _linesHandler->object().SetActive(shown);
+}
+
 void MapLevelDataDrawer::ShowBadge(const LevelTypeSO* levelType) {
   _levelTypeImage->sprite = levelType ? levelType->icon : nullptr;
   _levelTypeImage->object().SetActive(levelType && levelType->icon);
@@ -67,7 +72,9 @@ void MapChapterDrawer::DrawChapter() {
   if (!_chapterData) return;
 
   _drawCompleteCount = 0;
-  for (int i = 0; i < std::min(_chapterData->LevelCount(), NodeCount()); ++i) {
+  for (int i = 0; i < NodeCount(); ++i) _mapLevelDrawers[i]->Show(i < DrawnNodeCount());
+  if (DrawnNodeCount() == 0) return _onMapChapterDrawComplete->RaiseEvent();
+  for (int i = 0; i < DrawnNodeCount(); ++i) {
     MapLevelDataDrawer& node = *_mapLevelDrawers[i];
     node.onDrawComplete.RemoveAll(this);  // Left over when the menu closed in the middle of a drawing.
     ListenForLife(node.onDrawComplete, &MapChapterDrawer::OnNodeDrawn);
@@ -80,7 +87,7 @@ void MapChapterDrawer::DrawChapter() {
 
 void MapChapterDrawer::OnNodeDrawn(MapLevelDataDrawer* node) {
   node->onDrawComplete.RemoveAll(this);
-  if (++_drawCompleteCount == NodeCount()) _onMapChapterDrawComplete->RaiseEvent();
+  if (++_drawCompleteCount == DrawnNodeCount()) _onMapChapterDrawComplete->RaiseEvent();
 }
 
 }  // namespace Trevanik::ChapterMap

@@ -35,6 +35,8 @@ class MapLevelDataDrawer : public Component {
   /// The current node's path fills in over time; any other's is done within this call.
   void SetupAndDraw(const MapLevelDataSO& mapLevelData, bool completed, bool current);
   void CompleteDrawing(float imageFillAmount);
+  /// With the path that leads to it.
+  void Show(bool shown);
 
   Event<MapLevelDataDrawer*> onDrawComplete;
 
@@ -58,7 +60,8 @@ class MapLevelDataDrawer : public Component {
           FIELDS(_completionImage, _levelTypeImage, _linesHandler, _loadingVibration, _drawInTime))
 };
 
-/// The root of a chapter's map. The drawing is complete when every node has reported, so a node too many blocks it.
+/// The root of a chapter's map. The drawing is complete when every node that has a mission has reported; a node
+/// without one is hidden, and a mission without one is not shown.
 class MapChapterDrawer : public Component {
  public:
   void SetChapter(ChapterDataSO* chapterData, int missionIndex);
@@ -67,6 +70,7 @@ class MapChapterDrawer : public Component {
 
  private:
   void OnNodeDrawn(MapLevelDataDrawer* node);
+  int DrawnNodeCount() const { return std::min(_chapterData->LevelCount(), NodeCount()); }
 
   std::vector<Handle<MapLevelDataDrawer>> _mapLevelDrawers;
   Handle<SceneObject> _currentImageGO;

@@ -10,42 +10,83 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Keeps a file that cannot be used, under a name that no earlier one has, for someone to rescue.
-void SetAside(const fs::path& path, std::string_view reason) {
-  fs::path aside;
-  for (int i = 1; aside.empty() || fs::exists(aside); ++i) aside = fmt::format("{}.damaged{}", path.string(), i);
-  fs::rename(path, aside);
-  Log::Warning("The save file {} is damaged ({}). It was renamed to {}.", path.string(), reason,
-               aside.filename().string());
-}
+/// What a save file held when it was read.
+struct SaveFile {
+  enum class State { Missing, Damaged, Whole };
 
-/// Empty when the file is missing or damaged. Throws when the disk fails.
-Value::Map ReadEntries(const fs::path& path) {
-  const std::optional<std::string> bytes = Platform::ReadFile(path);
+  State state = State::Missing;
+  Value::Map entries;
+  std::string bytes;   ///< As read, when whole.
+  std::string reason;  ///< Why it is damaged.
+};
+
+/// Throws FileError when the disk fails.
+SaveFile Read(const fs::path& path) {
+  std::optional<std::string> bytes = Platform::ReadFile(path);
   if (!bytes) return {};
   try {
     Value content = FromBinary(*bytes);
-    if (auto* entries = content.If<Value::Map>()) return std::move(*entries);
-    SetAside(path, "it does not hold a map");
+    if (auto* entries = content.If<Value::Map>()) {
+      return {.state = SaveFile::State::Whole, .entries = std::move(*entries), .bytes = std::move(*bytes)};
+    }
+    return {.state = SaveFile::State::Damaged, .reason = "it does not hold a map"};
   } catch (const ValueError& error) {
-    SetAside(path, error.what());
+    return {.state = SaveFile::State::Damaged, .reason = error.what()};
   }
-  return {};
 }
 
-/// A file that cannot be read now must not stay where the next save would replace its entries with defaults.
-Value::Map ReadEntriesOrStartAnew(const fs::path& path) {
+/// A file that the disk cannot give back now counts as damaged.
+SaveFile ReadOrFindDamaged(const fs::path& path) {
   try {
-    return ReadEntries(path);
+    return Read(path);
   } catch (const Platform::FileError& error) {
-    SetAside(path, error.what());
-    return {};
+    return {.state = SaveFile::State::Damaged, .reason = error.what()};
   }
+}
+
+/// Keeps a file that cannot be used, under a name that no earlier one has, for someone to rescue. Gives that name.
+std::string SetAside(const fs::path& path) {
+  fs::path aside;
+  for (int i = 1; aside.empty() || fs::exists(aside); ++i) aside = fmt::format("{}.damaged{}", path.string(), i);
+  fs::rename(path, aside);
+  return aside.filename().string();
+}
+
+/// The entries to go on from when the save at `path` is damaged: those of the save before it, which takes its place,
+/// when that one is whole. A damaged save, and a damaged one before it, are set aside so that no save replaces them.
+Value::Map RecoverFrom(const fs::path& path, const SaveFile& damaged) {
+  const fs::path previousPath = SavingSystem::PreviousOf(path);
+  const std::string aside = SetAside(path);
+  const std::string previousName = previousPath.filename().string();
+  const std::string lost =
+      fmt::format("The save file {} is damaged ({}). It was renamed to {}", path.string(), damaged.reason, aside);
+  SaveFile previous = ReadOrFindDamaged(previousPath);
+  switch (previous.state) {
+    case SaveFile::State::Whole:
+      Log::Error("{}, and the game goes on from the save before it, {}.", lost, previousName);
+      // Back in its place, so that the next save keeps the entries of the entities that are not there to capture.
+      try {
+        TheDevice().files.Write(path, previous.bytes);
+      } catch (const Platform::FileError& error) {
+        Log::Error("Could not put {} back in place: {}", previousName, error.what());
+      }
+      return std::move(previous.entries);
+    case SaveFile::State::Missing:
+      Log::Error("{}. There is no save before it, {}, and the game starts anew.", lost, previousName);
+      return {};
+    case SaveFile::State::Damaged:
+      Log::Error("{}. The save before it, {}, is damaged too ({}) and was renamed to {}; the game starts anew.", lost,
+                 previousName, previous.reason, SetAside(previousPath));
+      return {};
+  }
+  return {};
 }
 
 }  // namespace
 
 fs::path SavingSystem::PathOf(const std::string& fileName) { return TheDevice().DataFolder() / fileName; }
+
+fs::path SavingSystem::PreviousOf(const fs::path& path) { return path.string() + ".previous"; }
 
 void SavingSystem::Save(const std::string& fileName) {
   if (_isLoading) {
@@ -54,8 +95,13 @@ void SavingSystem::Save(const std::string& fileName) {
   }
   try {
     const EnumerationsByName byName;
-    const std::string bytes = ToBinary(Merged(ReadEntries(PathOf(fileName))));
-    TheDevice().files.Write(PathOf(fileName), bytes);
+    const fs::path path = PathOf(fileName);
+    SaveFile current = Read(path);
+    Value::Map entries =
+        current.state == SaveFile::State::Damaged ? RecoverFrom(path, current) : std::move(current.entries);
+    TheDevice().files.Write(path, ToBinary(Merged(std::move(entries))));
+    // After the new one, so that whatever interrupts the two writes leaves a whole save in each place.
+    if (current.state == SaveFile::State::Whole) TheDevice().files.Write(PreviousOf(path), current.bytes);
   } catch (const std::exception& error) {
     Log::Error("Could not save {}: {}", fileName, error.what());
   }
@@ -68,7 +114,11 @@ Value::Map SavingSystem::Merged(Value::Map entries) const {
 
 void SavingSystem::Load(const std::string& fileName) {
   Value::Map entries;
-  Guarded(this, [&] { entries = ReadEntriesOrStartAnew(PathOf(fileName)); });
+  Guarded(this, [&] {
+    const fs::path path = PathOf(fileName);
+    SaveFile current = ReadOrFindDamaged(path);
+    entries = current.state == SaveFile::State::Damaged ? RecoverFrom(path, current) : std::move(current.entries);
+  });
 
   _isLoading = true;
   for (const auto& entity : CollectEntities()) {
@@ -78,7 +128,10 @@ void SavingSystem::Load(const std::string& fileName) {
   for (const std::string& postponed : std::exchange(_postponedSaves, {})) Save(postponed);
 }
 
-void SavingSystem::Delete(const std::string& fileName) { fs::remove(PathOf(fileName)); }
+void SavingSystem::Delete(const std::string& fileName) {
+  fs::remove(PathOf(fileName));
+  fs::remove(PreviousOf(PathOf(fileName)));
+}
 
 std::vector<Handle<SaveableEntity>> SavingSystem::CollectEntities() const {
   std::vector<Handle<SaveableEntity>> entities;

@@ -4,8 +4,8 @@
 
 namespace Trevanik::SaveSystem {
 
-/// Reads and writes save files in the data folder: a map from entity identifiers to their states. A damaged file is
-/// renamed aside and counts as empty.
+/// Reads and writes save files in the data folder: a map from entity identifiers to their states. Each save keeps the
+/// one before it beside it; a damaged file is renamed aside, and the game goes on from the one before it.
 class SavingSystem : public Component {
  public:
   /// Replaces the entries of the enabled entities and keeps all others. A failure is logged and leaves the old file.
@@ -15,6 +15,8 @@ class SavingSystem : public Component {
   void Delete(const std::string& fileName);
 
   static std::filesystem::path PathOf(const std::string& fileName);
+  /// Where the save before the one at `path` is kept.
+  static std::filesystem::path PreviousOf(const std::filesystem::path& path);
 
  private:
   std::vector<Handle<SaveableEntity>> CollectEntities() const;

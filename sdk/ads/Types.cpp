@@ -2,7 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Widgets.h"
-#include "sdk/ads/ZorrinConfig.h"
+#include "sdk/ads/Zorrin.h"
 #include "sdk/ads/applovin/ApplovinMediationServiceConfig.h"
 #include "sdk/backends/local/TestAds.h"
 
@@ -13,6 +13,7 @@ void RegisterAdTypes(TypeRegistry& types) {
   types.Add<ZorrinConfig, Services::Applovin::ApplovinMediationServiceConfig,
             Services::Dummy::DummyMediationServiceConfig>();
   types.Add<LocalAdsConfig, TestAdView, TestAdCard>();
+  types.AddSingleton<Zorrin>();
 }
 
 }  // namespace OrvalleGames

@@ -84,6 +84,9 @@ void Zorrin::StartService() {
 void Zorrin::OnServiceResult(InitializationResult result) {
   if (result == InitializationResult::FailedToInitialize) {
     logger().Error(ServiceName() + " Service initialization failed.");
+    // A service that answers after its time limit still brings the ads, as a late start.
+    AcceptLateResult();
+    _service->WhenInitialized(Bind(this, [this] { OnServiceResult(InitializationResult::Initialized); }));
     return _setResultCallback(result);
   }
   _noAds = OwnsNoAdsItem();

@@ -61,6 +61,8 @@ class Zorrin : public Module<Zorrin, ZorrinConfig> {
   std::unique_ptr<Kobbin> _store;
   bool _noAds = false;
   std::atomic<bool> _isTesterDevice = false;  ///< Set on the attribution SDK's thread.
+
+  REFLECT(Zorrin, Startable, PROPERTIES(NoAds, IsTesterDevice))
 };
 
 }  // namespace OrvalleGames::ZorrinModule

@@ -9,6 +9,7 @@ void Startable::Initialize() {
   if (_state.isCompleted) return logger().Error("Already initialized!");
   if (_initializing) return logger().Error("Already initializing!");
   _initializing = true;
+  _acceptsLateResult = false;
   _startTime = _endTime = TheDevice().UtcNow();
   if (!PassGates()) return;
 
@@ -57,8 +58,31 @@ void Startable::WaitFor(Startable& dependency, Action next) {
   dependency.WhenReady([next = std::move(next)](InitializationResult) { next(); });
 }
 
-void Startable::Report(InitializationResult result) {
+void Startable::LimitWait(float seconds) {
+  if (!(seconds > 0)) return;
+  _waitLimit = seconds;
+  TimeoutManager& timeouts = *TimeoutManager::Instance();
+  timeouts.CreateContext(TypeName(), seconds);
+  timeouts.StartListeningForTimeout(TypeName(), this, &Startable::OnWaitTimedOut);
+}
+
+void Startable::OnWaitTimedOut() {
   if (_state.isCompleted) return;
+  logger().Error(fmt::format("Timeout: no result in {0} seconds. Going on without.", _waitLimit));
+  AcceptLateResult();
+  Report(InitializationResult::FailedToInitialize);
+}
+
+void Startable::Report(InitializationResult result) {
+  if (_state.isCompleted) {
+    if (!std::exchange(_acceptsLateResult, false)) return;
+    _state.isCompleted = false;
+    LateInitialized = true;
+  }
+  if (_waitLimit > 0) {
+    _waitLimit = 0;
+    TimeoutManager::Instance()->StopListeningForTimeout(TypeName(), this, &Startable::OnWaitTimedOut);
+  }
   _initializing = false;
   _endTime = TheDevice().UtcNow();
   _state.Set(result);

@@ -11,6 +11,8 @@ class IStartable : public IAsyncInitialize {
   virtual void Initialize() = 0;
   /// True after a successful start.
   virtual bool Ready() const = 0;
+  /// Calls back once, at the first success. With a method name, the wait is logged.
+  virtual void WhenInitialized(Action callback, std::string methodName = {}) = 0;
 };
 
 /// The guarded, one-shot start-up that modules, services and bridges share. A subclass overrides
@@ -20,8 +22,7 @@ class Startable : public Listener, public virtual IStartable {
   void Initialize() override;
   bool Ready() const override { return _state.Is(InitializationResult::Initialized); }
   void WhenReady(ResultCallback callback) override { _state.WhenReady(std::move(callback)); }
-  /// Calls back once, at the first success. With a method name, the wait is logged.
-  void WhenInitialized(Action callback, std::string methodName = {});
+  void WhenInitialized(Action callback, std::string methodName = {}) override;
 
   Subject<InitializationResult>& State() { return _state.result; }
   /// Seconds that the last attempt took.
@@ -47,16 +48,26 @@ class Startable : public Listener, public virtual IStartable {
   /// Waits for another's first result, whichever it is, with a warning when it is not ready.
   void WaitFor(Startable& dependency, Action next);
   const char* LatePrefix() const { return LateInitialized ? "Late" : ""; }
+  /// Bounds the wait for this attempt's result to `seconds` of real time: without one by then, it reports failure, and
+  /// a result that comes later counts as a late start.
+  void LimitWait(float seconds);
+  /// Takes the next result after a failure as a late start, so that those who wait for success still hear of it.
+  void AcceptLateResult() { _acceptsLateResult = true; }
 
  private:
   void Report(InitializationResult result);
   void RetryWhenOnline();
+  void OnWaitTimedOut();
 
   InitializationState _state;
   bool _initializing = false;
+  bool _acceptsLateResult = false;
+  float _waitLimit = 0;  ///< Seconds; zero while no limit is running.
   std::optional<Logger> _logger;
   DateTime _startTime;
   DateTime _endTime;
+
+  REFLECT_ROOT(Startable, PROPERTIES(Ready, LateInitialized, InitializationDuration))
 };
 
 /// The part of a module that does not depend on its type.
@@ -65,10 +76,10 @@ class ModuleBase : public Startable {
   virtual ModuleConfig* GetConfig() const = 0;
 
  protected:
-  /// Has the module's page of the debug panel built, and fixes its logger's flags ahead of any remote value.
+  /// Has the module's page of the debug panel built. The logger is left to its first use, so that its flags can be
+  /// the cached or fetched ones.
   template <class Debugger>
   void InitializeDebugger() {
-    logger();
     PerRun<Debugger>().Initialize(*this);
   }
   /// Starts the module if its configuration says that it starts itself.

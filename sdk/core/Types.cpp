@@ -18,6 +18,7 @@ void RegisterSdkCoreTypes(TypeRegistry& types) {
   types.Add<LevelBehaviourBase, PrefabLevelBaseSO, SceneLevelBaseSO>();
   types.Add<OstrelModule::OstrelConfig, OstrelModule::Item>();
   types.Add<LanguageConfig, RawDataStore, LocalizedView>();
+  types.AddSingleton<OstrelModule::Ostrel>();
 }
 
 }  // namespace OrvalleGames

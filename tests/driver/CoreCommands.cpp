@@ -3,36 +3,10 @@
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "tests/driver/Commands.h"
+#include "tests/driver/Subjects.h"
 
 namespace Driving {
 namespace {
-
-/// "Type" is the first asset or component of that type, an active one if there is; "Name@Type" picks one by name.
-Object& FindInstance(std::string_view text) {
-  const size_t at = text.find('@');
-  const std::string_view name = at == text.npos ? "" : text.substr(0, at);
-  const std::vector<const TypeInfo*> types = Runtime::Current().types.Find(text.substr(at + 1));
-  const auto isWanted = [&](const Object* object, const std::string& objectName) {
-    return Contains(types, Runtime::Current().types.Find(typeid(*object))) && objectName.ends_with(name);
-  };
-  for (Asset* asset : Assets::All<Asset>()) {
-    if (isWanted(asset, asset->Name())) return *asset;
-  }
-  for (const bool includeInactive : {false, true}) {
-    for (Component* component : FindAll<Component>(includeInactive)) {
-      if (isWanted(component, name.empty() ? "" : component->object().Path())) return *component;
-    }
-  }
-  throw CommandError(fmt::format("there is no {}", text));
-}
-
-Field FindField(std::string_view path) {
-  const size_t dot = path.rfind('.');
-  const Members members = MembersOf(FindInstance(path.substr(0, dot)));
-  const Field* field = members.Find(path.substr(dot + 1));
-  if (!field) throw CommandError(fmt::format("there is no field {}", path));
-  return *field;
-}
 
 bool IsNumber(const Value& value) {
   return value.GetKind() >= Value::Kind::Int32 && value.GetKind() <= Value::Kind::Double;
@@ -50,22 +24,10 @@ bool Holds(const Value& actual, const std::string& comparison, const Value& want
   throw CommandError("expected one of == != < <= > >=");
 }
 
-/// The answer of the command before, for `expect .key` to look into.
-Value Lookup(const Value& answer, std::string_view path) {
-  const Value* value = &answer;
-  for (const std::string_view key : Split(path, '.')) {
-    const std::optional<int64_t> index = value->If<Value::List>() ? ParseInt(key) : std::nullopt;
-    value = index ? &value->AsList().at(*index) : &(*value)[key];
-  }
-  return *value;
-}
-
 void Expect(Driver& driver, Command& command) {
   const std::string& subject = command.Word(0);
-  if (subject == "error") return driver.ExpectError(command.Word(1));
 
-  const Value actual =
-      subject.starts_with('.') ? Lookup(driver.lastAnswer, subject.substr(1)) : FindField(subject).Get();
+  const Value actual = subject.starts_with('.') ? Lookup(driver.lastAnswer, subject.substr(1)) : ReadPath(subject);
   command.answer["value"] = actual;
   const bool isShort = command.Word(1).find_first_of("=!<>") != 0;
   if (!Holds(actual, isShort ? "==" : command.Word(1), command.Rest(isShort ? 1 : 2))) throw CommandError(command.line);
@@ -80,22 +42,42 @@ void Until(Driver& driver, Command& command) {
   command.answer["seconds"] = Time::RealNow() - start;
 }
 
-void Raise(Driver&, Command& command) {
-  std::vector<std::string> errors;
-  const Node call{.kind = Node::Kind::Scalar,
-                  .text = fmt::format("{}.RaiseEvent({})", ChannelNamed(command.Word(0)).Name(), command.Word(1, ""))};
-  Reader(PerRun<ContentLibrary>(), errors, "script").BindCall(call)();
+/// Owns what lasts the run.
+struct RunOwner : Tracked {};
+
+/// Raises a channel, or asks a request channel, with arguments written as content writes them.
+Value RaiseWithArguments(Command& command, bool isRequest) {
+  Channel& channel = ChannelNamed(command.Word(0));
+  const TypeInfo& type = *Runtime::Current().types.Find(typeid(channel));
+  if (isRequest == (type.observe != nullptr)) {
+    throw CommandError(fmt::format("{} is {} channel: {} it", channel.Name(),
+                                   isRequest ? "a notification" : "a request", isRequest ? "raise" : "ask"));
+  }
+  if (!type.raise) throw CommandError(fmt::format("content cannot write the arguments of {}", channel.Name()));
+  ArgumentReader arguments(command, 1);
+  try {
+    return type.raise(channel, arguments.nodes(), arguments.reader());
+  } catch (const ContentError& error) {
+    throw CommandError(error.what());
+  }
 }
 
 void Trace(Driver& driver, Command& command) {
-  const auto trace = [&driver, name = command.Word(0)] {
-    Channel& channel = ChannelNamed(name);
-    Observe(channel, channel, [&driver, name](const Value::List& payload) {
-      driver.print(Value::Map{{"trace", name}, {"time", Time::RealNow()}, {"payload", payload}});
-    });
+  const std::string name = command.Word(0);
+  const auto print = [&driver, name](const Value::List& payload) {
+    driver.print(Value::Map{{"trace", name}, {"time", Time::RealNow()}, {"payload", payload}});
   };
-  trace();
-  driver.onLaunch.Add(&driver, trace);
+  if (Channel* channel = Assets::Find<Channel>(name)) {
+    const auto trace = [print, name] {
+      Channel& channel = ChannelNamed(name);
+      Observe(channel, channel, print);
+    };
+    Observe(*channel, *channel, print);
+    driver.onLaunch.Add(&driver, trace);
+    return;
+  }
+  // An event of a component or module is traced for the rest of the run at most.
+  FindEvent(name).observe(PerRun<RunOwner>(), print);
 }
 
 void LoadScene(Driver& driver, Command& command) {
@@ -138,15 +120,23 @@ void AddCoreCommands(Driver& driver) {
   driver.AddCommand("wait", [](Driver& running, Command& command) { running.RunFor(command.Number(0)); });
   driver.AddCommand("until", Until);
   AddTouchCommands(driver);
-  driver.AddCommand("get",
-                    [](Driver&, Command& command) { command.answer["value"] = FindField(command.Word(0)).Get(); });
+  driver.AddCommand("get", [](Driver&, Command& command) { command.answer["value"] = ReadPath(command.Word(0)); });
   driver.AddCommand("set", [](Driver&, Command& command) {
     const Field field = FindField(command.Word(0));
-    field.Set(command.Rest(1));
+    ArgumentReader argument(command, 1);
+    if (argument.nodes().size() != 1) throw CommandError("set needs one value after the field");
+    try {
+      field.codec->read(field.address, argument.nodes()[0], argument.reader());
+      argument.reader().ThrowFaults();
+    } catch (const ContentError& error) {
+      throw CommandError(error.what());
+    }
     command.answer["value"] = field.Get();
   });
   driver.AddCommand("expect", Expect, false);
-  driver.AddCommand("raise", Raise);
+  driver.AddCommand("raise", [](Driver&, Command& command) { RaiseWithArguments(command, false); });
+  driver.AddCommand("ask",
+                    [](Driver&, Command& command) { command.answer["value"] = RaiseWithArguments(command, true); });
   driver.AddCommand("trace", Trace);
   driver.AddCommand("pause", [](Driver&, Command&) { Runtime::Current().SetPaused(true); });
   driver.AddCommand("resume", [](Driver&, Command&) { Runtime::Current().SetPaused(false); });

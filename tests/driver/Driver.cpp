@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "engine/core/Text.h"
 #include "tests/driver/Commands.h"
+#include "tests/driver/Help.h"
 
 namespace Driving {
 namespace {
@@ -13,8 +14,8 @@ namespace {
 Command Parse(std::string_view line) {
   Command command;
   for (size_t at = 0; (at = line.find_first_not_of(" \t\r", at)) != line.npos && line[at] != '#';) {
-    const bool isQuoted = line[at] == '"';
-    const size_t end = std::min(isQuoted ? line.find('"', at + 1) : line.find_first_of(" \t\r", at), line.size());
+    const bool isQuoted = line[at] == '"' || line[at] == '\'';
+    const size_t end = std::min(isQuoted ? line.find(line[at], at + 1) : line.find_first_of(" \t\r", at), line.size());
     std::string word(line.substr(at + isQuoted, end - at - isQuoted));
     if (command.name.empty()) {
       command.name = std::move(word);
@@ -37,7 +38,7 @@ std::filesystem::path MakeTemporaryFolder() {
 }  // namespace
 
 const std::string& Command::Word(size_t index) const {
-  if (index >= words.size()) throw CommandError(fmt::format("{} needs at least {} arguments", name, index + 1));
+  if (index >= words.size()) throw FormError(fmt::format("{} needs at least {} arguments", name, index + 1));
   return words[index];
 }
 
@@ -48,7 +49,7 @@ std::string Command::Word(size_t index, std::string fallback) const {
 double Command::Number(size_t index) const {
   const std::string_view word = Word(index);
   const std::optional<double> number = ParseDouble(word.substr(word.starts_with('+')));
-  if (!number) throw CommandError(fmt::format("\"{}\" is not a number", word));
+  if (!number) throw FormError(fmt::format("\"{}\" is not a number", word));
   return *number;
 }
 
@@ -88,19 +89,32 @@ void Driver::AddCommand(const std::string& name, Handler handler, bool needsGame
 Value Driver::Run(std::string_view line) {
   Command command = Parse(line);
   if (command.name.empty()) return {};
+  // A command of two words, such as `save set`, takes the place of the first word's own.
+  if (!command.words.empty() && _commands.contains(command.name + " " + command.words[0])) {
+    command.name += " " + command.words[0];
+    command.words.erase(command.words.begin());
+    command.starts.erase(command.starts.begin());
+  }
 
   command.answer = {{"cmd", command.name}, {"ok", true}};
+  ++_depth;
   try {
     const auto entry = _commands.find(command.name);
-    if (entry == _commands.end()) throw CommandError("there is no such command");
+    if (entry == _commands.end()) throw FormError("there is no such command");
     if (entry->second.needsGame && !IsRunning()) Boot();
     entry->second.handler(*this, command);
     ThrowOnLoggedError();
   } catch (const std::exception& error) {
+    std::string text = error.what();
+    if (dynamic_cast<const FormError*>(&error)) text += "; " + ExpectedForm(command.name);
+    if (!where.empty() && !IsNested()) text = where + ": " + text;
     command.answer["ok"] = false;
-    command.answer["error"] = error.what();
+    command.answer["error"] = text;
   }
-  if (command.name != "expect") lastAnswer = command.answer;
+  if (--_depth == 0) {
+    std::erase_if(_expectedErrors, [](const ExpectedError& expected) { return expected.span == Span::Command; });
+  }
+  if (!command.name.starts_with("expect")) lastAnswer = command.answer;
   return std::move(command.answer);
 }
 
@@ -122,6 +136,7 @@ void Driver::Stop(bool cleanly) {
 
 void Driver::Step() {
   const auto start = std::chrono::steady_clock::now();
+  if (frameRate) _runtime->targetFrameRate = *frameRate;
   _runtime->Step(1.0f / static_cast<float>(std::max(_runtime->targetFrameRate, 1)));
   onStepped.Raise(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   ThrowOnLoggedError();
@@ -140,12 +155,31 @@ bool Driver::RunUntil(const std::function<bool()>& condition, double realSeconds
   return true;
 }
 
+void Driver::TolerateError(std::string text, Span span) {
+  _expectedErrors.push_back({std::move(text), _depth == 0 ? Span::Script : span});
+}
+
+void Driver::StopTolerating(std::string_view text) {
+  std::erase_if(_expectedErrors,
+                [&](const ExpectedError& expected) { return !expected.mustBeSeen && expected.text == text; });
+}
+
 std::vector<std::string> Driver::MissingErrors() const {
   std::vector<std::string> missing;
   for (const ExpectedError& expected : _expectedErrors) {
-    if (!expected.wasSeen) missing.push_back(expected.text);
+    if (expected.mustBeSeen && !expected.wasSeen) missing.push_back(expected.text);
   }
   return missing;
+}
+
+std::vector<std::string> Driver::MissingErrorReports() const {
+  std::vector<std::string> reports;
+  for (const ExpectedError& expected : _expectedErrors) {
+    if (!expected.mustBeSeen || expected.wasSeen) continue;
+    reports.push_back(fmt::format("{}{}an error holding \"{}\" was expected, and never logged", expected.where,
+                                  expected.where.empty() ? "" : ": ", expected.text));
+  }
+  return reports;
 }
 
 void Driver::OnLog(Log::Level level, std::string_view text) {

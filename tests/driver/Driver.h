@@ -17,6 +17,11 @@ struct CommandError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A command written in a form that it does not take; its answer adds the form that it does.
+struct FormError : CommandError {
+  using CommandError::CommandError;
+};
+
 /// One line of a script, and the answer that is being put together for it.
 struct Command {
   /// Arguments count from 0. These throw for one that is missing, unless there is a fallback.
@@ -26,6 +31,7 @@ struct Command {
   double Number(size_t index, double fallback) const;
   /// The line from an argument to its end, read as YAML.
   Value Rest(size_t index) const;
+  /// Written in double quotes, as a text is. Single quotes only keep a name with spaces in one word.
   bool IsQuoted(size_t index) const { return line[starts.at(index)] == '"'; }
 
   std::string line;
@@ -68,12 +74,25 @@ class Driver {
   /// Steps until the condition holds; false when the time runs out first.
   bool RunUntil(const std::function<bool()>& condition, double realSeconds);
 
-  /// Tolerates logged errors that contain this text.
-  void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text)}); }
-  /// The same, for an error that need not come.
-  void TolerateError(std::string text) { _expectedErrors.push_back({std::move(text), true}); }
+  /// How long an allowance for logged errors lasts.
+  enum class Span {
+    /// Until the outermost command that is running ends; for the whole script when none is.
+    Command,
+    Script,
+  };
+  /// Tolerates logged errors that contain this text, for the whole script, and counts it as missing until one comes.
+  void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text), Span::Script, true, where}); }
+  /// Tolerates logged errors that contain this text, which need not come.
+  void TolerateError(std::string text, Span span = Span::Command);
+  /// Ends the tolerances of exactly this text that were not expected.
+  void StopTolerating(std::string_view text);
   std::vector<std::string> TakeUnexpectedErrors() { return std::exchange(_unexpectedErrors, {}); }
+  /// The expected errors that have not been logged.
   std::vector<std::string> MissingErrors() const;
+  /// The same, each as a fault of the script line that expected it.
+  std::vector<std::string> MissingErrorReports() const;
+  /// Whether a command is running another one, as `fuzz` and `monkey` do.
+  bool IsNested() const { return _depth > 1; }
 
   /// Prints a line of its own among the answers.
   std::function<void(const Value&)> print = [](const Value&) {};
@@ -88,13 +107,20 @@ class Driver {
   TypeRegistry types;
   ContentSource content;
   std::unique_ptr<Platform::Device> device;
-  Value lastAnswer;  ///< Of the last command that was not `expect`.
+  Value lastAnswer;                    ///< Of the last command that was not `expect`.
+  std::optional<int> frameRate;        ///< Holds the target rate, whatever the game sets.
+  std::filesystem::path scriptFolder;  ///< What the files that a script names are relative to.
+  /// Where the line being run stands in its script, as "FILE:LINE"; errors start with it.
+  std::string where;
   bool echoLog = true;
   std::vector<std::string> log;  ///< Kept only while it is not echoed.
 
  private:
   struct ExpectedError {
     std::string text;
+    Span span = Span::Script;
+    bool mustBeSeen = false;
+    std::string where;  ///< Of the line that expected it.
     bool wasSeen = false;
   };
   struct Entry {
@@ -108,6 +134,7 @@ class Driver {
   std::map<std::string, Entry> _commands;
   std::vector<ExpectedError> _expectedErrors;
   std::vector<std::string> _unexpectedErrors;
+  int _depth = 0;  ///< Of commands that are running.
   std::filesystem::path _temporaryFolder;
   Log::Sink _previousSink;
   std::unique_ptr<Runtime> _runtime;

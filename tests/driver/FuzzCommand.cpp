@@ -31,12 +31,17 @@ constexpr std::string_view kTextMarks[] = {"<b>",        "</b>",   "</color>", "
                                            "<color=x/",  "<link=", "<icon=x>", "<size=0>", "<size=-1>", "<size=1e38>",
                                            "<size=nan>", ">",      "=",        "\n"};
 
+/// How a store or a save that cannot be decoded is reported.
+constexpr const char* kUndecodable = "Error raised at deserialization process";
+
 /// Feeds damaged input to one of the game's readers. A case fails by crashing, or by throwing.
 class Target {
  public:
   explicit Target(Driver& running) : driver(running), mutator(running.options.runtime.seed) {}
   virtual ~Target() = default;
   virtual void RunCase() = 0;
+  /// After the last case has passed: puts back what the cases damaged, so that the next command starts sound.
+  virtual void Finish() {}
 
  protected:
   void Do(std::string_view script) {
@@ -45,8 +50,10 @@ class Target {
       if (!answer["ok"].AsBool()) throw CommandError(fmt::format("{}: {}", line, answer["error"].AsString()));
     }
   }
-  /// For the readers that report bad input as an error.
-  void TolerateErrors() { driver.TolerateError(""); }
+  /// For the readers that report bad input as an error: the ways in which they refuse it, for as long as `fuzz` runs.
+  void TolerateErrors(std::initializer_list<const char*> refusals) {
+    for (const char* refusal : refusals) driver.TolerateError(refusal);
+  }
 
   std::string ReadData(const fs::path& name) const { return Platform::ReadFile(DataPath(name)).value(); }
   void WriteData(const fs::path& name, std::string_view bytes) const { std::ofstream(DataPath(name)) << bytes; }
@@ -67,6 +74,17 @@ class StartOnDamage : public Target {
     driver.Stop(true);
     save = ReadData("Xsave");
     preferences = ReadData("preferences");
+    remoteSettings = Platform::ReadFile(DataPath("remote-config.json"));
+  }
+
+  void Finish() final {
+    driver.Stop(false);
+    WriteData("Xsave", save);
+    WriteData("preferences", preferences);
+    std::error_code ignored;
+    remoteSettings ? WriteData("remote-config.json", *remoteSettings)
+                   : void(fs::remove(DataPath("remote-config.json"), ignored));
+    driver.device->preferences.Reload();
   }
 
   void RunCase() final {
@@ -87,6 +105,7 @@ class StartOnDamage : public Target {
 
   std::string save;
   std::string preferences;
+  std::optional<std::string> remoteSettings;
   std::string passphrase;
   Value::Map remoteValues;
 
@@ -111,9 +130,8 @@ class SaveTarget : public StartOnDamage {
   using StartOnDamage::StartOnDamage;
 
   void Damage() override {
-    // How the game reports the items that it does not know.
-    driver.TolerateError("ITEM COULD NOT BE LOADED");
-    driver.TolerateError("ITEM IS NULL");
+    // How the game reports the items that it does not know, and a save that it cannot read.
+    TolerateErrors({"ITEM COULD NOT BE LOADED", "ITEM IS NULL", "is damaged"});
     const int edits = 1 + mutator.Below(30);
     WriteData("Xsave", mutator.OneIn(10) ? mutator.Bytes(save) : ToBinary(mutator.Tree(FromBinary(save), edits)));
   }
@@ -125,7 +143,10 @@ class StoresTarget : public StartOnDamage {
 
   void Damage() override {
     using namespace KobbinModule::Encryptor;
-    TolerateErrors();
+    // A store that cannot be decrypted or decoded, and a value of the wrong kind in one that can, wherever it is read.
+    TolerateErrors({kUndecodable, "has another type", "expected a", "is out of range", "log flags range", "parse error",
+                    "Couldn't parse", "keeps its value", "Re-adding", "is not enabled!", "Cannot find a",
+                    "The record of downloads is damaged"});
     if (mutator.OneIn(4)) return WriteData("preferences", mutator.Bytes(preferences));
 
     Platform::Preferences& kept = driver.device->preferences;
@@ -149,7 +170,8 @@ class RemoteTarget : public StartOnDamage {
   using StartOnDamage::StartOnDamage;
 
   void Damage() override {
-    TolerateErrors();
+    TolerateErrors({"remote-config.json cannot be read", "parse error", "number overflow", "expected a",
+                    "keeps its value", "Couldn't parse", "Re-adding", "is not enabled!", "Error occured while Fetch"});
     const std::string json = ToJson(mutator.Tree(remoteValues, 1 + mutator.Below(30)));
     WriteData("remote-config.json", mutator.OneIn(10) ? mutator.Bytes(json) : json);
   }
@@ -160,7 +182,7 @@ class FormatsTarget : public Target {
  public:
   explicit FormatsTarget(Driver& running) : Target(running) {
     Do("advance\nraise onSave\npause\nresume");
-    TolerateErrors();
+    TolerateErrors({kUndecodable});
     _save = ReadData("Xsave");
     _json = ToJson(FromBinary(_save));
     _preferences = ReadData("preferences");
@@ -199,7 +221,8 @@ class CatalogueTarget : public Target {
  public:
   explicit CatalogueTarget(Driver& running) : Target(running) {
     Do("advance");
-    TolerateErrors();
+    // The promotions' own refusals: of their table, their addresses, their files.
+    TolerateErrors({"[HALVICK] "});
     HalvickModule::CrossPromoData data = HalvickModule::Halvick::Config()->crossPromoData.value();
     HalvickModule::CrossPromo& promo = data.Promos.value().begin()->second;
     promo.clickUrl = promo.impressionUrl = promo.videoUrl = "http://localhost/promo";
@@ -289,7 +312,6 @@ class LanguageTarget : public TextTarget {
 class ContentTarget : public Target {
  public:
   explicit ContentTarget(Driver& running) : Target(running) {
-    TolerateErrors();
     for (const auto& entry : fs::recursive_directory_iterator(driver.options.contentFolder)) {
       if (entry.path().extension() == ".yaml") _files.push_back(entry.path());
     }
@@ -337,7 +359,10 @@ void Fuzz(Driver& driver, Command& command) {
   for (int number = 1; number <= command.Number(1); ++number) {
     command.answer["cases"] = number;
     target->RunCase();
+    // What the case set off runs in its own frame, and what that logs counts against the case.
+    if (driver.IsRunning()) driver.Step();
   }
+  target->Finish();
 }
 
 }  // namespace

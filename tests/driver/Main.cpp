@@ -5,6 +5,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/serialization/Json.h"
 #include "tests/driver/Driver.h"
+#include "tests/driver/Help.h"
 
 namespace {
 
@@ -18,16 +19,24 @@ int CheckContent(Driver& driver) {
   return report.errors.empty() ? 0 : 1;
 }
 
-int RunScript(Driver& driver, std::istream& script) {
+int RunScript(Driver& driver, std::istream& script, const std::string& name) {
   driver.print = [](const Value& line) { std::cout << ToJson(line) << std::endl; };
+  int number = 0;
   for (std::string line; std::getline(script, line);) {
+    driver.where = fmt::format("{}:{}", name, ++number);
     const Value answer = driver.Run(line);
     if (answer.IsNone()) continue;
     driver.print(answer);
     if (!answer["ok"].AsBool()) return 1;
   }
+  driver.where = fmt::format("{}:{}", name, number);
   driver.Stop(true);
-  return driver.TakeUnexpectedErrors().empty() ? 0 : 1;
+  Value::List faults;
+  for (const std::string& error : driver.TakeUnexpectedErrors()) faults.push_back(driver.where + ": logged: " + error);
+  for (const std::string& report : driver.MissingErrorReports()) faults.push_back(report);
+  if (faults.empty()) return 0;
+  driver.print(Value::Map{{"cmd", "end"}, {"ok", false}, {"errors", faults}});
+  return 1;
 }
 
 }  // namespace
@@ -45,6 +54,7 @@ int main(int argc, char** argv) {
   app.add_option("--size", size, "The screen, as WxH")->delimiter('x')->check(CLI::Range(16, 8192));
   app.add_flag("--check-content", checkContent, "Load all content, print its faults and the types it does not use");
   app.add_option("script", scriptPath, "The commands (default: standard input)")->check(CLI::ExistingFile);
+  app.footer(CommandList());
   CLI11_PARSE(app, argc, argv);
   options.runtime.screenSize = Vec2(size[0], size[1]);
 
@@ -52,7 +62,8 @@ int main(int argc, char** argv) {
     Driver driver(options);
     if (checkContent) return CheckContent(driver);
     std::ifstream file(scriptPath);
-    return RunScript(driver, scriptPath.empty() ? std::cin : file);
+    if (!scriptPath.empty()) driver.scriptFolder = std::filesystem::path(scriptPath).parent_path();
+    return RunScript(driver, scriptPath.empty() ? std::cin : file, scriptPath.empty() ? "stdin" : scriptPath);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

@@ -34,7 +34,7 @@ class Monkey : public Listener {
   Monkey(Driver& driver, const std::string& transcriptPath)
       : _driver(driver), _random(driver.options.runtime.seed), _transcript(transcriptPath) {
     Listen(driver.onStepped, [this] { seconds += Time::UnscaledDelta(); });
-    for (const char* error : kProvokedErrors) Do("expect error \"{}\"", error);
+    for (const char* error : kProvokedErrors) Do("tolerate error \"{}\"", error);
     ChooseHabits();
   }
 

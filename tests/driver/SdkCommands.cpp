@@ -12,11 +12,14 @@ struct SdkState {
   std::map<std::string, SdkRule> rules;
 };
 
-/// `sdk [PREFIX]`: the calls since the last `sdk`, or those of them whose "sdk.call" starts so.
+/// `sdk [PREFIX]`: the calls since the last `sdk`, or those of them whose "sdk.call" starts so. The others are kept
+/// for the next.
 void ListCalls(SdkState& state, Command& command) {
-  Value::List calls = std::exchange(state.calls, {});
-  std::erase_if(calls, [prefix = command.Word(0, "")](const Value& call) {
-    return !(call["sdk"].AsString() + "." + call["call"].AsString()).starts_with(prefix);
+  Value::List calls;
+  std::erase_if(state.calls, [&, prefix = command.Word(0, "")](const Value& call) {
+    const bool isShown = (call["sdk"].AsString() + "." + call["call"].AsString()).starts_with(prefix);
+    if (isShown) calls.push_back(call);
+    return isShown;
   });
   command.answer["count"] = Count(calls);
   command.answer["calls"] = std::move(calls);
@@ -61,12 +64,10 @@ void SetNetwork(Driver& driver, Command& command) {
   const bool isOn = command.Word(0) == "on";
   if (!isOn && command.Word(0) != "off") throw CommandError("expected on or off");
   driver.device->SetReachability(isOn ? LocalNetwork : NotReachable);
-  if (isOn) return;
-  // What being offline is bound to log.
-  driver.TolerateError("App is offline");
-  driver.TolerateError("Reason: No internet");
-  driver.TolerateError("LoadFailed: ");
-  driver.TolerateError("message: No network");
+  // What being offline is bound to log, for as long as it lasts.
+  for (const char* error : {"App is offline", "Reason: No internet", "LoadFailed: ", "message: No network"}) {
+    isOn ? driver.StopTolerating(error) : driver.TolerateError(error, Driver::Span::Script);
+  }
 }
 
 void MoveClock(Driver& driver, Command& command) {

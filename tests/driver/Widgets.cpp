@@ -41,14 +41,32 @@ bool TapFirst(Driver& driver, const std::vector<Widget>& controls) {
   return false;
 }
 
+/// `tap NAME`, `tap PATH/TAIL`, `tap "TEXT"`; with #N, the Nth of several that fit, front first.
 void Tap(Driver& driver, Command& command) {
   const std::string& wanted = command.Word(0);
-  const std::vector<Widget> controls = ControlsMatching(wanted, !command.IsQuoted(0), command.IsQuoted(0));
-  if (controls.empty()) throw CommandError("nothing to tap called " + wanted + " is on the screen");
-  if (TapFirst(driver, controls)) return;
+  const auto [name, number] = SplitOrdinal(wanted);
+  std::vector<Widget> controls;
+  for (const Widget& control : ControlsMatching(name, !command.IsQuoted(0), command.IsQuoted(0))) {
+    const bool isKnown =
+        std::ranges::any_of(controls, [&](const Widget& other) { return other.object == control.object; });
+    if (!isKnown) controls.push_back(control);
+  }
+  if (controls.empty()) throw CommandError("nothing to tap called " + name + " is on the screen");
+  if (controls.size() > 1 && !number) {
+    std::string paths;
+    for (size_t i = 0; i < controls.size(); ++i)
+      paths += fmt::format("{}{}#{}", i ? ", " : "", controls[i].object->Path(), i + 1);
+    throw CommandError(
+        fmt::format("{} fits {} controls; write more of the path, or add #N: {}", wanted, controls.size(), paths));
+  }
+  if (number && (*number < 1 || *number > Count(controls))) {
+    throw CommandError(fmt::format("{} fits only {} controls", name, controls.size()));
+  }
+  const Widget& control = controls[number ? *number - 1 : 0];
+  if (control.canBeTapped) return TapAt(driver, control.rect.Center());
 
-  const SceneObject* hit = UI::HitAt(controls[0].rect.Center());
-  const bool isCovered = hit && !hit->transform().IsWithin(controls[0].object->transform());
+  const SceneObject* hit = UI::HitAt(control.rect.Center());
+  const bool isCovered = hit && !hit->transform().IsWithin(control.object->transform());
   throw CommandError(wanted + (isCovered ? " is covered by " + hit->Path() : " is not interactable"));
 }
 

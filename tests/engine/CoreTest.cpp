@@ -25,6 +25,8 @@ struct Probe : Component {
   void Awake() override { Note("awake"); }
   void OnEnable() override {
     Listen(onPing, &Probe::OnPing);
+    Listen(Runtime::Current().On(Phase::Cameras), &Probe::OnCameras);
+    Listen(Runtime::Current().onPause, &Probe::OnPause);
     Note("enable");
   }
   void Start() override { Note("start"); }
@@ -34,6 +36,10 @@ struct Probe : Component {
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
   void OnPing(int) { Note("ping"); }
+  void OnCameras() {
+    if (reactions.Contains("cameras")) Note("cameras");
+  }
+  void OnPause(bool paused) { Note(paused ? "pause" : "resume"); }
 
   Task<int> Answer(float seconds) {
     co_await Seconds(seconds);
@@ -106,6 +112,19 @@ TEST_F(CoreTest, AnExceptionInACallbackIsLoggedWithItsObjectAndTheFrameGoesOn) {
   ExpectError("A/B (Probe): broken");
   Step();
   EXPECT_THAT(Take(), ElementsAre("B update", "C update"));
+}
+
+TEST_F(CoreTest, AFrameEventSubscriberThatThrowsIsLoggedWithItsObjectAndTheOthersStillRun) {
+  Settle();
+  for (const char* name : {"A", "B", "C"}) Get<Probe>(name).reactions["cameras"] = [] {};
+  Get<Probe>("B").reactions["cameras"] = [] { throw std::runtime_error("no camera"); };
+  Get<Probe>("A").reactions["pause"] = [] { throw std::runtime_error("no pause"); };
+  ExpectError("A/B (Probe): no camera");
+  ExpectError("A (Probe): no pause");
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("A cameras", "B cameras", "C cameras"));
+  Runtime::Current().SetPaused(true);
+  EXPECT_THAT(Take(), ElementsAre("A pause", "B pause", "C pause"));
 }
 
 TEST_F(CoreTest, RemovalTakesTheLatestSubscriptionAndTheLastResponderAnswers) {

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/content/ContentLibrary.h"
 #include "framework/audio/AudioEvent.h"
 #include "framework/camera/Fade.h"
 #include "framework/camera/TrevCameraSwitcher.h"
@@ -131,6 +132,29 @@ TEST_F(FadeTest, RunsWhilePausedAndTurnsBackFromWhereItIs) {
   EXPECT_TRUE(cover.IsEnabled());
 }
 
+TEST_F(FadeTest, TheLastBlendUncoversAndFreesTheScreenInOneFrame) {
+  Load("Fade: {use: systems/fade}");
+  auto& fade = GetAsset<FadeChannelSO>("fadeChannel");
+  auto& cover = Get<Image>();
+  fade.FadeOut(0);
+  Step();
+  const float frame = Time::UnscaledDelta();
+
+  fade.FadeIn(2.5f * frame);
+  EXPECT_NEAR(cover.color.a, 0.6, 0.01);
+  Step();
+  EXPECT_NEAR(cover.color.a, 0.2, 0.01);
+  EXPECT_TRUE(cover.IsEnabled());
+  Step();
+  EXPECT_EQ(cover.color.a, 0) << "the blend stops at its target";
+  EXPECT_FALSE(cover.IsEnabled());
+
+  fade.FadeOut(0);
+  fade.FadeIn(0);
+  EXPECT_EQ(cover.color.a, 0);
+  EXPECT_FALSE(cover.IsEnabled());
+}
+
 TEST(ArrowPlacementTest, SitsWhereTheLineToTheTargetLeavesTheBounds) {
   const struct {
     Vec3 target;
@@ -190,9 +214,37 @@ TEST_F(IndicatorTest, ATargetGoesWithoutWhenThePoolMayNotGrow) {
   EXPECT_FALSE(Track("Right").indicator);
 }
 
+/// How far apart two colours stand in lightness, from 1 (alike) to 21 (black on white).
+float Contrast(Color a, Color b) {
+  const auto lightness = [](Color color) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b) + 0.05f;
+  };
+  return std::max(lightness(a), lightness(b)) / std::min(lightness(a), lightness(b));
+}
+
+TEST_F(IndicatorTest, TheTintedArrowLiesOnAPlateThatSetsItOffFromDarkAndLightScenes) {
+  const Indicator::Target& left = Track("Left");
+  const Image* plate = left.indicator->GetComponent<Image>();
+  const Image* arrow = nullptr;
+  for (const Image* image : left.indicator->object().GetComponentsInChildren<Image>()) {
+    if (image->color == left.targetColor) arrow = image;
+  }
+  ASSERT_TRUE(plate && arrow);
+  ASSERT_NE(plate, arrow) << "the tint must leave the plate as it is";
+  EXPECT_EQ(arrow->color, left.targetColor);
+  EXPECT_GE(plate->color.a, 0.75f);
+  EXPECT_GE(Contrast(plate->color, arrow->color), 3) << "the arrow against its plate";
+  EXPECT_GE(Contrast(plate->color, plate->borderColor), 7) << "the ring against the plate, for dark scenes";
+  EXPECT_GT(plate->border, 0);
+}
+
 class ChapterMapTest : public EngineTest {
  protected:
-  ChapterMapTest() {
+  ChapterMapTest() : ChapterMapTest("") {}
+  /// `chapters` is a content file of further assets.
+  explicit ChapterMapTest(std::string chapters) {
+    if (!chapters.empty()) AddFile("chapters.yaml", std::move(chapters));
     Load(R"(
 Settings: {use: systems/settings}
 Menu:
@@ -251,6 +303,46 @@ TEST_F(ChapterMapTest, EveryChaptersMapHasOneNodeForEachMission) {
   for (ChapterDataSO* chapter : Assets::All<ChapterDataSO>()) {
     EXPECT_EQ(Show(chapter, 0)->NodeCount(), chapter->LevelCount()) << chapter->Name();
   }
+}
+
+// The outpost's map has four nodes.
+class MisfitChapterTest : public ChapterMapTest {
+ protected:
+  MisfitChapterTest()
+      : ChapterMapTest(R"(
+shortChapter: !ChapterDataSO {chapterName: SHORT, chapterPrefab: menu/maps/outpost, levelDatas: [mission, mission, mission]}
+longChapter: !ChapterDataSO
+  chapterName: LONG
+  chapterPrefab: menu/maps/outpost
+  levelDatas: [mission, mission, mission, mission, bossMission])") {}
+};
+
+TEST_F(MisfitChapterTest, TheCheckRefusesAChapterWhoseMapDoesNotFitItsMissions) {
+  EXPECT_THAT(PerRun<ContentLibrary>().CheckAll().errors,
+              ::testing::IsSupersetOf({
+                  ::testing::HasSubstr("shortChapter: levelDatas: expected one mission for each node of its map "
+                                       "menu/maps/outpost: 3 missions, 4 nodes"),
+                  ::testing::HasSubstr("longChapter: levelDatas: expected one mission for each node of its map "
+                                       "menu/maps/outpost: 5 missions, 4 nodes"),
+              }));
+}
+
+TEST_F(MisfitChapterTest, TheMapStillFinishesItsDrawing) {
+  const struct {
+    const char* chapter;
+    int mission;
+    double seconds;  ///< The current node's path takes two.
+  } cases[] = {{"shortChapter", 2, 2.1}, {"longChapter", 3, 2.1}, {"longChapter", 4, 0.1}};
+  for (const auto& [chapter, mission, seconds] : cases) {
+    Show(&GetAsset<ChapterDataSO>(chapter), mission);
+    RunFor(seconds);
+    EXPECT_TRUE(IsDone()) << chapter << " at mission " << mission;
+  }
+  Show(&GetAsset<ChapterDataSO>("shortChapter"), 0);
+  RunFor(0.1);
+  EXPECT_FALSE(FindObject("Node4").IsActiveSelf());
+  EXPECT_FALSE(FindObject("Leg4").IsActiveSelf());
+  EXPECT_TRUE(FindObject("Node3").IsActiveSelf());
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ TEST_F(SaveTest, AnEntityThatIsAbsentKeepsItsEntry) {
 }
 
 TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheGameGoesOn) {
+  ExpectError("is damaged");
   CountOf("A") = 7;
   Save();
   const std::string whole = Bytes(File());
@@ -101,6 +102,43 @@ TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheGameGoesOn) {
     Save();
     EXPECT_TRUE(Drive("save")["save"].AsMap().Contains("a"));
   }
+}
+
+TEST_F(SaveTest, ADamagedSaveGivesWayToTheOneBeforeIt) {
+  ExpectError("is damaged");
+  const fs::path previous = SavingSystem::PreviousOf(File());
+  int setAside = 0;
+  struct Case {
+    bool isPreviousCut;
+    int restored;
+    const char* told;
+  };
+  for (const auto& [isPreviousCut, restored, told] : {Case{false, 7, "goes on from the save before it, Xsave.previous"},
+                                                      Case{true, 0, "Xsave.previous, is damaged too"}}) {
+    SCOPED_TRACE(told);
+    RestartAndRestore();
+    CountOf("A") = 7;
+    CountOf("B") = 2;
+    Save();
+    CountOf("A") = 8;
+    Save();
+    const std::string current = Bytes(File());
+    Overwrite(current.substr(0, current.size() / 2));
+    if (isPreviousCut) std::ofstream(previous, std::ios::binary) << Bytes(previous).substr(0, 9);
+
+    RestartAndRestore();
+    EXPECT_EQ(CountOf("A"), restored);
+    EXPECT_EQ(CountOf("B"), restored ? 2 : 0);
+    EXPECT_EQ(LogCount(told), 1);
+    EXPECT_EQ(LogCount("It was renamed to Xsave.damaged"), ++setAside);
+
+    // Whatever came back stays when the next save leaves an entity out.
+    FindObject("B").SetActive(false);
+    Save();
+    RestartAndRestore();
+    EXPECT_EQ(CountOf("B"), restored ? 2 : 0);
+  }
+  EXPECT_EQ(LogCount("renamed to Xsave.previous.damaged1"), 1);
 }
 
 TEST_F(SaveTest, AWronglyShapedEntryIsSkippedAndTheRestRestored) {

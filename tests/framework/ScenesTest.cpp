@@ -2,6 +2,7 @@
 #include "framework/chapters/LevelLoadIndexUpdater.h"
 #include "framework/scenes/LevelSceneLoader.h"
 #include "framework/startup/InitialLoadCommandExecuter.h"
+#include "framework/startup/LoadCommands.h"
 #include "tests/support/EngineTest.h"
 
 namespace Trevanik {
@@ -173,6 +174,29 @@ First: {TestingLoadCommand: {initialLoadCommandExecuter: Startup, timeToWaitInSe
   EXPECT_THAT(TakeNotes(),
               ElementsAre("Second", "Third", "onTriggerFirstGameInitiation", "onInitialLoadCommandExecuterFinished",
                           "fade", "l0 false true, progress scene false"));
+}
+
+TEST_F(ScenesTest, AWaitingCommandStopsAtItsWaitAndEndsAtAHundredPercent) {
+  LoadChapters();
+  // Two frames and a half.
+  Load(R"(
+Startup:
+  InitialLoadCommandExecuter: {initialLoadSceneLoader: self, levelLoadController: self, fadeChannelSO: fadeChannel}
+  SimpleSceneLoader: {sceneRef: scenes/progress}
+  LevelLoadController: {chapterLevelController: self, onMainMenuLoaded: none}
+  ChapterLevelController: {chapterOrderContainer: testChapters}
+Wait: {TestingLoadCommand: {initialLoadCommandExecuter: Startup, timeToWaitInSec: 0.0416}}
+Next: {ManualCommand: {initialLoadCommandExecuter: Startup, order: 9}})");
+  auto& wait = Get<CommandSystem::TestingLoadCommand>();
+  std::vector<float> shown;
+  while (TakeNotes().empty()) {
+    Step();
+    shown.push_back(wait.PercentComplete());
+  }
+  EXPECT_THAT(shown, ::testing::Each(::testing::Le(1)));
+  EXPECT_EQ(shown.back(), 1);
+  Step();
+  EXPECT_EQ(Get<Text>("Percent").text, "75%") << "the first of two commands is done, the second halfway";
 }
 
 TEST_F(ScenesTest, LevelUpsWalkTheChaptersAndGoOnIntoRandomizedOnes) {

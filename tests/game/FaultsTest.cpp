@@ -47,6 +47,24 @@ class FaultsTest : public GameTest {
   }
 };
 
+TEST_F(FaultsTest, ACutSaveGivesWayToTheOneBeforeItAndThePlayerIsTold) {
+  ExpectError("is damaged");
+  Drive("advance\nplay skilled\nadvance\nraise onSave");
+  const auto levelIndex = [this] { return GetAsset<IntReturnEventChannelSO>("onLevelIndexRequested").RaiseEvent(); };
+  const int level = levelIndex();
+  const int cash = Cash();
+  ASSERT_GE(level, 1);
+  Drive("earn 100\nraise onSave");
+
+  const std::filesystem::path save = TheDevice().DataFolder() / "Xsave";
+  ASSERT_GT(std::filesystem::file_size(save), 1500);
+  std::filesystem::resize_file(save, 1500);
+  Drive("kill\nadvance");
+  EXPECT_EQ(levelIndex(), level);
+  EXPECT_EQ(Cash(), cash);
+  EXPECT_EQ(LogCount("renamed to Xsave.damaged1, and the game goes on from the save before it, Xsave.previous"), 1);
+}
+
 /// For as long as it exists, the system refuses to let any file grow beyond a few bytes.
 class FullDisk {
  public:

@@ -2,8 +2,10 @@
 
 #include "engine/serialization/Binary.h"
 #include "engine/serialization/Json.h"
+#include "platform/Locale.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/TestCertificate.h"
 
 namespace Platform {
 namespace {
@@ -125,6 +127,75 @@ TEST_F(PlatformTest, HttpFetchesWithinItsLimits) {
   }
   Drive("network off");
   EXPECT_FALSE(Fetch({page}).Succeeded());
+}
+
+TEST(LocaleTest, TheDecimalSeparatorFollowsTheLocale) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "."},      {"en_US", "."}, {"de_DE", ","}, {"de-AT", ","},       {"de", ","},
+      {"de_CH", "."}, {"pt_BR", ","}, {"es_MX", "."}, {"fr_FR.UTF-8", ","}, {"ja_JP", "."},
+      {"C", "."},     {"en_ZA", ","}, {"ru_RU", ","}, {"it_IT@euro", ","}};
+  for (const auto& [locale, separator] : cases) EXPECT_EQ(Platform::DecimalSeparator(locale), separator) << locale;
+}
+
+TEST(LocaleTest, TheNumericLocaleIsTheFirstOfItsVariablesThatIsSet) {
+  const struct {
+    const char *all, *numeric, *lang, *locale;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, ""},      {nullptr, nullptr, "de_DE.UTF-8", "de_DE"},
+      {nullptr, "fr_FR", "de_DE", "fr_FR"}, {"C.UTF-8", "fr_FR", "de_DE", ""},
+      {"", "", "pt_BR.UTF-8@x", "pt_BR"},   {"POSIX", nullptr, nullptr, ""},
+  };
+  const auto put = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+  std::vector<std::pair<const char*, std::optional<std::string>>> before;
+  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* value = std::getenv(name);
+    before.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+  }
+  for (const auto& [all, numeric, lang, locale] : cases) {
+    put("LC_ALL", all);
+    put("LC_NUMERIC", numeric);
+    put("LANG", lang);
+    EXPECT_EQ(Platform::NumericLocale(), locale) << (lang ? lang : "-");
+  }
+  for (const auto& [name, value] : before) put(name, value ? value->c_str() : nullptr);
+}
+
+TEST_F(PlatformTest, HttpsAcceptsOnlyACertificateForItsAddressFromATrustedAuthority) {
+  const auto authority = TestCertificate::Authority("Kestrum Test Authority");
+  const auto stranger = TestCertificate::Authority("Stranger");
+  const std::filesystem::path folder = device.DataFolder() / "tls";
+  const auto written = [&](const std::string& name, const std::string& pem) {
+    device.files.Write(folder / name, pem);
+    return folder / name;
+  };
+  const std::string trusted = written("authority.pem", authority.certificate);
+  const std::string untrusted = written("stranger.pem", stranger.certificate);
+
+  const struct {
+    const char* what;
+    TestCertificate shown;
+    std::string trustedAuthorities;
+    bool isAccepted;
+  } cases[] = {
+      {"self-signed, with the system's authorities", TestCertificate::SelfSigned("127.0.0.1"), "", false},
+      {"self-signed, with the test's authority", TestCertificate::SelfSigned("127.0.0.1"), trusted, false},
+      {"from the test's authority, with the system's", authority.Issue("127.0.0.1"), "", false},
+      {"from another authority", authority.Issue("127.0.0.1"), untrusted, false},
+      {"for another address", authority.Issue("192.0.2.1"), trusted, false},
+      {"for this address, from the trusted authority", authority.Issue("127.0.0.1"), trusted, true},
+  };
+  for (const auto& [what, shown, trustedAuthorities, isAccepted] : cases) {
+    SCOPED_TRACE(what);
+    LoopbackServer server(LoopbackServer::Tls{written("server.pem", shown.certificate), written("key.pem", shown.key)});
+    device.http.trustedAuthorities = trustedAuthorities;
+    const HttpResponse answer = Fetch({server.Serve("/page", {"hello"})});
+    EXPECT_EQ(answer.Succeeded(), isAccepted) << answer.error;
+    if (!isAccepted) {
+      EXPECT_THAT(answer.error, HasSubstr("peer certificate"));
+    }
+    EXPECT_EQ(answer.body, isAccepted ? "hello" : "");
+    EXPECT_EQ(server.RequestCount("/page"), isAccepted ? 1 : 0);
+  }
 }
 
 TEST(SerializationTest, BinaryKeepsEveryKindAndTheOrderOfKeys) {

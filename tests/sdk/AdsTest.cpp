@@ -1,3 +1,4 @@
+#include "engine/ui/Widgets.h"
 #include "sdk/ads/applovin/ApplovinMediationService.h"
 #include "sdk/ads/applovin/FullScreenSelection.h"
 #include "tests/driver/Widgets.h"
@@ -129,6 +130,20 @@ TEST_F(AdsTest, AVideoPaysOnceAndOnlyWhenItIsFinished) {
   RequestVideo();
   Drive("wait 1\ntap SkipAd\nwait 0.6");
   EXPECT_EQ(outcomes, "+---") << "a late reward counts neither for its video nor for the next";
+}
+
+TEST_F(AdsTest, TheFullScreenCardHidesTheGameFromItsFirstFrame) {
+  Start();
+  Zorrin::Interstitial().Show("dropped");
+  std::vector<float> shown;
+  for (int frame = 0; frame < 120 && shown.size() < 3; ++frame) {
+    Step();
+    Engine::UI::VisitScreen([&](Engine::UIComponent& part, const Engine::CanvasState& state) {
+      if (part.object().name == "FullScreenAd" && dynamic_cast<Engine::Image*>(&part)) shown.push_back(state.alpha);
+    });
+  }
+  EXPECT_THAT(shown, ElementsAre(1, 1, 1));
+  WatchToTheEnd();
 }
 
 TEST_F(AdsTest, ACallbackMayRequestTheNextVideo) {

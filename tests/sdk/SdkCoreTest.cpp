@@ -32,9 +32,13 @@ struct ProbeConfig : ModuleConfig {
 /// A module that reports when it is told to.
 struct Probe : Module<Probe, ProbeConfig> {
   using Startable::Initialize;
-  void Initialize(ResultCallback setResult) override { report = setResult; }
+  void Initialize(ResultCallback setResult) override {
+    report = setResult;
+    LimitWait(limit);
+  }
 
   ResultCallback report;
+  float limit = 0;  ///< Seconds.
 };
 
 class ModuleTest : public SdkTest {
@@ -74,6 +78,27 @@ TEST_F(ModuleTest, AnOfflineStartFailsAtOnceAndIsRepeatedOnline) {
   EXPECT_NEAR(probe.InitializationDuration(), 1.1, 0.05);
   EXPECT_THAT(driver.log, Contains("[PROBE] LateInitializing...\n[com.trevanik.kestrum]"));
   EXPECT_EQ(LogCount("Send invoked after successful initialization"), 1);
+}
+
+TEST_F(ModuleTest, AWaitWithALimitFailsInTimeAndStillTakesALateAnswer) {
+  ExpectError("[PROBE] Timeout: no result in 2 seconds");
+  Probe& probe = Probe::Instance();
+  probe.limit = 2;
+  probe.WhenReady([&](InitializationResult result) { Note(result == Initialized ? "ready" : "failed"); });
+  probe.WhenInitialized([&] { Note("initialized"); });
+  probe.Initialize();
+  RunFor(1.9);
+  EXPECT_THAT(heard, IsEmpty());
+  RunFor(0.2);
+  EXPECT_THAT(heard, ElementsAre("failed"));
+  EXPECT_FALSE(probe.Ready());
+
+  probe.report(Initialized);
+  probe.report(FailedToInitialize);
+  EXPECT_THAT(heard, ElementsAre("failed", "initialized"));
+  EXPECT_TRUE(probe.Ready());
+  EXPECT_TRUE(probe.LateInitialized);
+  EXPECT_EQ(LogCount("LateInitialization complete with result: Initialized"), 1);
 }
 
 TEST_F(ModuleTest, ADisabledModuleIsNeverRetried) {

@@ -82,7 +82,7 @@ TEST_F(StartupTest, NoOneBackEndKeepsTheGameFromStarting) {
   SetRemoteValues(R"({"openDebugMenuOnTestDevices": true})");
   for (const std::string target :
        {"firebase", "firebase.setDefaults", "firebase.fetch", "firebase.activate", "firebase.setUserProperty", "admost",
-        "adjust", "services", "facebook", "notifications"}) {
+        "adjust", "services", "facebook", "notifications", "max"}) {
     for (const char* behaviour : {"fail", "throw", "silent", "delay 12"}) {
       SCOPED_TRACE(target + " " + behaviour);
       Drive(fmt::format("sdk-script clear\nsdk-script {} {}", target, behaviour));
@@ -105,6 +105,19 @@ TEST_F(StartupTest, AFetchThatComesTooLateChangesNothing) {
   RunFor(5);
   EXPECT_THAT(Calls("firebase.activate"), IsEmpty());
   EXPECT_EQ(Pellam::Config()->MinimumStarsRequired, 4);
+}
+
+TEST_F(StartupTest, ModulesLogByTheirRemoteFlags) {
+  const char* lines[] = {"[PELLAM] Initialization complete", "[NUVVEY] Initialization complete",
+                         "[HALVICK] Initialization complete"};
+  StartUp();
+  for (const char* line : lines) EXPECT_EQ(LogCount(line), 0) << line;
+
+  Prepare();
+  SetRemoteValues(R"({"pellamLogFlags": 15, "notificationsLogFlags": 15, "crossPromoLogFlags": 15})");
+  StartUp();
+  RunFor(3);
+  for (const char* line : lines) EXPECT_EQ(LogCount(line), 1) << line;
 }
 
 TEST_F(StartupTest, PlayerDataNoticesUpdatesQuitsAndDamage) {
@@ -273,7 +286,8 @@ TEST_F(AnalyticsTest, AdjustSendsByTokenChecksRevenueAndFollowsTheDevice) {
   EXPECT_EQ(ToJson(Calls("adjust.trackEvent")), R"([{"token":"link","parameters":{"deeplink":"kestrum://later"}}])");
 
   Drive(
-      "pause\nresume\nnetwork off\nwait 2.1\nsdk adjust\nexpect .calls.0.call onPause\nexpect .calls.1.call onResume");
+      "sdk\npause\nresume\nnetwork off\nwait 2.1\nsdk adjust\nexpect .calls.0.call onPause\nexpect .calls.1.call "
+      "onResume");
   Drive("expect .calls.2.args.offline true");
   Boot();
   EXPECT_EQ(AdjustAnalyticsService::AdjustID(), "local-attribution-id") << "stored, ahead of the SDK's start";
@@ -294,6 +308,21 @@ TEST_F(NotificationTest, EveryPermissionStateEndsInAResult) {
     EXPECT_EQ(Events("InitializationCompleted").size(), 1u) << status;
     EXPECT_FALSE(Nuvvey::ValidateNotification({}));
   }
+}
+
+TEST_F(NotificationTest, AnUnansweredRequestHoldsTheStartUpForItsTimeLimitOnly) {
+  ExpectError("[NUVVEY] Timeout");
+  Drive("sdk-script notifications.permission value NotRequested\nsdk-script notifications.requestPermission delay 12");
+  StartUp();
+  RunFor(6);
+  const Value::List events = Events("InitializationCompleted");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]["Nuvvey_Result"], "FailedToInitialize");
+  EXPECT_FALSE(Nuvvey::Instance().Ready());
+
+  RunFor(7);
+  EXPECT_TRUE(Nuvvey::Instance().Ready());
+  EXPECT_TRUE(Nuvvey::Instance().LateInitialized);
 }
 
 TEST_F(NotificationTest, EachOpeningBecomesItsEventOnce) {

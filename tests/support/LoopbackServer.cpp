@@ -15,7 +15,8 @@ struct LoopbackServer::State {
     if (!reply.location.empty()) response.set_header("Location", reply.location);
   }
 
-  httplib::Server server;
+  std::unique_ptr<httplib::Server> server;
+  std::string scheme = "http";
   std::thread thread;
   int port = 0;
   std::mutex mutex;
@@ -25,19 +26,27 @@ struct LoopbackServer::State {
   std::map<std::string, int> requestCounts;
 };
 
-LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(const std::optional<Tls>& tls) : _state(std::make_unique<State>()) {
   State& state = *_state;
-  state.server.set_keep_alive_max_count(1);
-  state.server.Get(".*", [&state](const auto& request, auto& response) { state.Answer(request, response); });
-  state.port = state.server.bind_to_any_port("127.0.0.1");
+  if (tls) {
+    state.server = std::make_unique<httplib::SSLServer>(tls->certificate.c_str(), tls->key.c_str());
+    state.scheme = "https";
+  } else {
+    state.server = std::make_unique<httplib::Server>();
+  }
+  httplib::Server& server = *state.server;
+  if (!server.is_valid()) throw std::runtime_error("cannot serve with that certificate");
+  server.set_keep_alive_max_count(1);
+  server.Get(".*", [&state](const auto& request, auto& response) { state.Answer(request, response); });
+  state.port = server.bind_to_any_port("127.0.0.1");
   if (state.port < 0) throw std::runtime_error("cannot listen on the loopback address");
-  state.thread = std::thread([&state] { state.server.listen_after_bind(); });
-  while (!state.server.is_running()) std::this_thread::yield();
+  state.thread = std::thread([&server] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer() {
   Release();
-  _state->server.stop();
+  _state->server->stop();
   _state->thread.join();
 }
 
@@ -48,7 +57,7 @@ std::string LoopbackServer::Serve(const std::string& path, Reply reply) {
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(_state->port) + path;
+  return _state->scheme + "://127.0.0.1:" + std::to_string(_state->port) + path;
 }
 
 void LoopbackServer::Release() {

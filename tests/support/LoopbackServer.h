@@ -1,13 +1,21 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
 
-/// An HTTP server on this machine that answers as it is told: well, late, wrongly or never.
+/// An HTTP or HTTPS server on this machine that answers as it is told: well, late, wrongly or never.
 class LoopbackServer {
  public:
+  /// PEM files of the certificate that the server shows, and of its key.
+  struct Tls {
+    std::filesystem::path certificate;
+    std::filesystem::path key;
+  };
+
   struct Reply {
     std::string body;
     int status = 200;
@@ -15,7 +23,8 @@ class LoopbackServer {
     std::string location;
   };
 
-  LoopbackServer();
+  /// Serves HTTPS when it is given a certificate.
+  explicit LoopbackServer(const std::optional<Tls>& tls = std::nullopt);
   ~LoopbackServer();
 
   /// Gives the path's address. Any other path is answered with 404.

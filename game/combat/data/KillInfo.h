@@ -11,6 +11,8 @@ struct KillInfo {
   Handle<ILimb> limb;
   bool killedByExplosion = false;
   ItemSO* item = nullptr;
+
+  RECORD(FIELDS(killer, target, limb, killedByExplosion, item))
 };
 
 EVENT_CHANNEL(KillInfoEventChannelSO, const KillInfo&);

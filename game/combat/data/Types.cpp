@@ -1,5 +1,6 @@
 #include "game/Types.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/items/ItemSO.h"
 #include "game/combat/data/CinematicData.h"
 #include "game/combat/data/FightArea.h"
 #include "game/combat/data/KillInfo.h"

@@ -99,7 +99,7 @@ class PlayerWeaponController : public Component {
                  _onPlayerBulletCountUpdated, _onPlayerReloadingCompleted, _onPlayerReloadCut,
                  _onPlayerWeaponAimPointRefUpdated, _onPlayerShoot, _onPlayerKillUnit, _onPlayerShootComplete,
                  _onPlayerCurrentWeaponTypeUpdated, _onPlayerEquippedWeaponOnSlot, _onPlayerRemovedWeaponFromSlot),
-          METHODS(ReloadCurrentWeaponDirectly))
+          METHODS(ReloadCurrentWeaponDirectly), PROPERTIES(CurrentWeapon, CurrentWeaponType))
 };
 
 }  // namespace Trevanik::Kestrum::Humans

@@ -8,6 +8,7 @@
 #include "game/combat/player/PlayerUnit.h"
 #include "game/combat/player/PlayerWeaponController.h"
 #include "game/combat/player/PlayerWeaponInputController.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/economy/player/PlayerEquipment.h"
 #include "game/level/units/UnitStats.h"
 

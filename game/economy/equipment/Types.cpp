@@ -4,6 +4,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Sprite.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/economy/equipment/ItemSlots.h"
 #include "game/economy/equipment/WeaponPools.h"
 

@@ -1,10 +1,23 @@
 #include "game/economy/player/PlayerSaveLoadCommand.h"
 
+#include "game/economy/equipment/EquipItemSO.h"
+
 namespace Trevanik::Kestrum::Humans {
 namespace {
 
 /// Beyond any table of upgrades. It keeps a damaged save from overflowing the sums that are made with a level.
 constexpr int kHighestItemLevel = 10'000;
+
+/// Level L takes row L - 1 of a weapon's table. A save from before a row was removed, or an edited one, could name a
+/// level past the last row, which would leave the weapon with no stats at all: it gets the last row instead.
+int RestorableLevel(const ItemSO& item, int level) {
+  const auto* weapon = dynamic_cast<const Inventory::EquipItemSO*>(&item);
+  const int highest = weapon ? std::max(weapon->baseStats->BaseStatCount(), 1) : kHighestItemLevel;
+  if (level <= highest) return std::max(level, 0);
+  Log::Warning("The saved level {} of {} is beyond its highest, {}, and was brought down to it.", level, item.Name(),
+               highest);
+  return highest;
+}
 
 ItemSO* LoadItem(const std::string& guid) {
   ItemSO* item = IdLookup<ItemSO>::Find(guid);
@@ -27,7 +40,7 @@ void PlayerSaveLoadCommand::LoadLevels() {
   const auto& levels = _playerItemUpgradeController->SavedItemKeyAndLevels();
   for (const auto& [guid, level] : levels) {
     ItemSO* item = LoadItem(guid);
-    if (item) _playerItemUpgradeController->SetItemUpgrade(item, std::clamp(level, 0, kHighestItemLevel));
+    if (item) _playerItemUpgradeController->SetItemUpgrade(item, RestorableLevel(*item, level));
     Advance(levels.size());
   }
 }

@@ -1,6 +1,7 @@
 #include "game/Types.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Image.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/level/units/Alerts.h"
 #include "game/level/units/DetectionBar.h"
 #include "game/level/units/Door.h"

@@ -2,6 +2,8 @@
 
 #include "framework/settings/GeneralSettings.h"
 #include "game/level/analytics/EventBusiness.h"
+#include "platform/Device.h"
+#include "platform/Locale.h"
 
 namespace Trevanik::Kestrum::UI {
 namespace {
@@ -13,7 +15,12 @@ void ShowSwitch(SceneObject& onImage, SceneObject& offImage, bool isOn) {
   offImage.SetActive(!isOn);
 }
 
-void ShowTwoDecimals(Text& text, float value) { text.SetText(fmt::format("{:.2f}", value)); }
+/// With the decimal separator of the device's locale.
+void ShowTwoDecimals(Text& text, float value) {
+  std::string shown = fmt::format("{:.2f}", value);
+  shown.replace(shown.find('.'), 1, Platform::DecimalSeparator(TheDevice().info.numericLocale));
+  text.SetText(shown);
+}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "sdk/ads/applovin/BannerSelection.h"
 #include "sdk/ads/applovin/FullScreenSelection.h"
+#include "sdk/core/startup/PlayerData.h"
 #include "sdk/services/analytics/AdjustAnalyticsService.h"
 #include "sdk/services/consent/DataUsageConsentManager.h"
 #include "sdk/services/remote/Galvoy.h"
@@ -33,6 +34,7 @@ void ApplovinMediationService::Initialize(ResultCallback setResult) {
     logger().Error("Application ID is invalid!");
     return _initEvent(InitializationResult::FailedToInitialize);
   }
+  LimitWait(GameUtilities::GameConfig::Load().initializationTimeout);
   Listen(Sdk().onSdkInitialized, &ApplovinMediationService::OnSdkInitializedEvent);
   Sdk().SetVerboseLogging(ServiceConfig().VerboseLogging);
   Sdk().SetSdkKey(ServiceConfig().ApplicationID());
@@ -55,7 +57,7 @@ void ApplovinMediationService::OnSdkInitializedEvent(const MaxConfiguration& con
   logger().Debug("Consent Status: {0}", NameOf(configuration.consentDialogState));
   logger().Debug("Country Code: " + configuration.countryCode);
 
-  // The loading screen waits for the result without limit, so it must also follow a call that throws.
+  // A call that throws still ends in a result, and at once, rather than at the time limit.
   bool isUsable = false;
   Guarded(this, [&] {
     ConfigureSdk();

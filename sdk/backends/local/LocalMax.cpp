@@ -15,13 +15,13 @@ using Kind = MaxCallback::Kind;
 
 struct Failure {
   int code;
-  const char* text;
+  std::string text;
 };
-constexpr Failure kNotInitialized{-1, "The SDK has not started"};
-constexpr Failure kNoFill{204, "No fill"};
-constexpr Failure kNoNetwork{-1009, "No network"};
-constexpr Failure kDisplayFailed{-4205, "The ad could not be displayed"};
-constexpr Failure kAlreadyShowing{-23, "Another full-screen ad is showing"};
+const Failure kNotInitialized{-1, "The SDK has not started"};
+const Failure kNoFill{204, "No fill"};
+const Failure kNoNetwork{-1009, "No network"};
+const Failure kDisplayFailed{-4205, "The ad could not be displayed"};
+const Failure kAlreadyShowing{-23, "Another full-screen ad is showing"};
 
 const LocalAdsConfig& Config() {
   const LocalAdsConfig* config = OVUtility::LoadConfig<LocalAdsConfig>();
@@ -51,6 +51,7 @@ struct Unit {
   bool isShown = false;
   bool isPaid = false;
   std::string placement;
+  bool isPlacementScripted = false;  ///< Then a show keeps the scripted one.
   std::optional<Color> background;
   Handle<TestAdView> view;
   RoutineHandle refresh;
@@ -104,9 +105,11 @@ class LocalMax final : public IMax, public LocalSdk {
     Unit& unit = Called("show", format, id, {{"placement", placement}, {"customData", customData}});
     if (!unit.ad) return Log::Warning("The ad unit {} is not ready to be shown.", id);
     MaxAdInfo ad = *std::exchange(unit.ad, std::nullopt);
-    ad.placement = placement;
-    Answer(Scripted(unit, "show"), Thread::Main, [this, &unit, ad](bool ok) {
-      if (!ok || _card) return Fail(unit, Kind::FailedToDisplay, ok ? kAlreadyShowing : kDisplayFailed);
+    if (!unit.isPlacementScripted) ad.placement = placement;
+    const std::string call = Scripted(unit, "show");
+    Answer(call, Thread::Main, [this, &unit, ad, call](bool ok) {
+      if (_card) return Fail(unit, Kind::FailedToDisplay, kAlreadyShowing);
+      if (!ok) return Fail(unit, Kind::FailedToDisplay, kDisplayFailed, RuleFor(call).value);
       Display(unit, ad);
     });
   }
@@ -156,20 +159,27 @@ class LocalMax final : public IMax, public LocalSdk {
       if (generation != unit.generation) return;
       if (!IsInitialized()) return Fail(unit, Kind::LoadFailed, kNotInitialized);
       if (!TheDevice().IsOnline()) return Fail(unit, Kind::LoadFailed, kNoNetwork);
-      if (!ok) return Fail(unit, Kind::LoadFailed, kNoFill);
+      if (!ok) return Fail(unit, Kind::LoadFailed, kNoFill, RuleFor(call).value);
       Fill(unit, RuleFor(call).value, Time::RealNow() - start);
     };
     Answer(call, Thread::Main, onAnswer, Config().loadSeconds);
   }
 
-  void Fill(Unit& unit, const Value& revenue, double seconds) {
+  /// `scripted` is a revenue, or a map of any of revenue, networkName, networkPlacement, placement and creativeId.
+  void Fill(Unit& unit, const Value& scripted, double seconds) {
     const char* code = FormatCode(unit.format);
+    const Value::Map fields = scripted.If<Value::Map>() ? scripted.AsMap() : Value::Map{{"revenue", scripted}};
+    const auto text = [&](const char* key, std::string usual) {
+      return fields.Contains(key) ? fields.GetOr(key).AsString() : usual;
+    };
+    const Value revenue = fields.GetOr("revenue");
+    unit.isPlacementScripted = fields.Contains("placement");
     unit.ad = {.adUnitId = unit.id,
                .format = code,
-               .networkName = "TestNetwork",
-               .networkPlacement = "test/" + unit.id,
-               .placement = unit.placement,
-               .creativeId = fmt::format("creative-{}", ++_creativeCount),
+               .networkName = text("networkName", "TestNetwork"),
+               .networkPlacement = text("networkPlacement", "test/" + unit.id),
+               .placement = text("placement", unit.placement),
+               .creativeId = text("creativeId", fmt::format("creative-{}", ++_creativeCount)),
                .revenue = revenue.IsNone() ? Config().revenue.GetOr(code) : revenue.AsDouble(),
                .latencyMs = std::lround(seconds * 1000)};
     unit.isPaid = false;
@@ -233,8 +243,12 @@ class LocalMax final : public IMax, public LocalSdk {
     unit = {.format = unit.format, .id = unit.id, .generation = unit.generation + 1};
   }
 
-  void Fail(const Unit& unit, Kind kind, Failure failure) {
-    Tell(unit, {kind, {.adUnitId = unit.id}, failure.code, failure.text});
+  /// `scripted` may hold the code and the message, in place of the usual ones.
+  void Fail(const Unit& unit, Kind kind, const Failure& usual, const Value& scripted = {}) {
+    const Value::Map fields = scripted.If<Value::Map>() ? scripted.AsMap() : Value::Map{};
+    const int code = fields.Contains("code") ? fields.GetOr("code").AsInt() : usual.code;
+    const std::string message = fields.Contains("message") ? fields.GetOr("message").AsString() : usual.text;
+    Tell(unit, {kind, {.adUnitId = unit.id}, code, message});
   }
 
   /// Never from inside a call to the SDK: the caller may hold the main thread's queue, which the listeners need.

@@ -8,8 +8,13 @@
 namespace OrvalleGames::Backends {
 
 void SdkJournal::Record(const std::string& sdk, const std::string& call, Value::Map arguments) {
-  const Value entry =
-      Value::Map{{"time", TheDevice().UtcNow()}, {"sdk", sdk}, {"call", call}, {"args", std::move(arguments)}};
+  // To the millisecond, since calls a frame apart are to be told apart and put in order.
+  const DateTime now = TheDevice().UtcNow();
+  const int64_t milliseconds = now.ticks / (TimeSpan::kTicksPerSecond / 1000) % 1000;
+  const Value entry = Value::Map{{"time", fmt::format("{}.{:03}", Platform::FormatDate(now), milliseconds)},
+                                 {"sdk", sdk},
+                                 {"call", call},
+                                 {"args", std::move(arguments)}};
   Append(ToJson(entry) + "\n");
   onRecorded.Raise(entry);
 }

@@ -22,6 +22,8 @@ class Item : public Asset {
 struct ItemEntry {
   Item* item = nullptr;
   int quantity = 0;
+
+  RECORD(FIELDS(item, quantity))
 };
 
 class OstrelConfig : public ModuleConfig {
@@ -83,6 +85,8 @@ class Ostrel : public Module<Ostrel, OstrelConfig> {
   InventoryEvent _itemRemoved;
   IOstrelDataStore* _dataStore = &DefaultDataStore::Instance();
   std::unique_ptr<Kobbin> _store;
+
+  REFLECT(Ostrel, Startable, PROPERTIES(Inventory, _itemAdded, _itemRemoved))
 };
 
 }  // namespace OrvalleGames::OstrelModule

@@ -54,7 +54,8 @@ class GameInitializeManager : public AsyncSingletonBehaviour<GameInitializeManag
   int _initializationProgress = 0;
   float _sceneLoadingProgress = 0;
 
-  REFLECT(GameInitializeManager, Component, FIELDS(GameUpdated))
+  REFLECT(GameInitializeManager, Component, FIELDS(GameUpdated),
+          PROPERTIES(InitializationStarted, InitializationFinished, InitializationProgressChanged, IsReady))
 };
 
 }  // namespace OrvalleGames::GameUtilities

@@ -22,9 +22,13 @@ class GameConfig : public ConfigAsset {
   int sceneId = 1;        ///< The game scene's place in the project's list.
   bool OpenDebugMenuOnTestDevices = false;
   std::vector<std::string> TestDeviceIds;  ///< Advertising ids.
+  /// Real seconds that a step of the start-up waits for an outside SDK before it reports failure and the start-up goes
+  /// on. An answer that comes later still starts the step. Zero waits without limit.
+  float initializationTimeout = 5;
 
   REFLECT(GameConfig, ConfigAsset,
-          FIELDS(logFlags, dataType, AutoSave, sceneId, OpenDebugMenuOnTestDevices, TestDeviceIds))
+          FIELDS(logFlags, dataType, AutoSave, sceneId, OpenDebugMenuOnTestDevices, TestDeviceIds,
+                 initializationTimeout))
 };
 
 /// Opens and offers the store of facts about the installation. A damaged store is a failure, yet works on, empty.

@@ -44,6 +44,9 @@ class NullAnalyticsService : public IAnalyticsService {
   void Initialize() override {}
   bool Ready() const override { return false; }
   void WhenReady(ResultCallback callback) override { callback(_result); }
+  void WhenInitialized(Action callback, std::string /*methodName*/) override {
+    if (_result == InitializationResult::Initialized) callback();
+  }
   void SendCustom(const std::string&, const EventParameters& = {}) override { GetLogger(*this).Warning(_warning); }
 
  protected:

@@ -65,6 +65,9 @@ class DataUsageConsentManager : public Module<DataUsageConsentManager, DataUsage
   Area _area = Area::Safe;
   bool _hasCheckFailed = false;
   bool _awaitsReply = false;
+
+  REFLECT(DataUsageConsentManager, Startable,
+          PROPERTIES(UserConsent, IsGDPRRequired, IsCCPARequired, GDPRFailure, UserAdTracking))
 };
 
 }  // namespace OrvalleGames::DataUsageConsent

@@ -7,6 +7,7 @@
 #include "sdk/backends/Notifications.h"
 #include "sdk/core/Managers.h"
 #include "sdk/core/ModuleDebugger.h"
+#include "sdk/core/startup/PlayerData.h"
 #include "sdk/services/analytics/Thessik.h"
 #include "sdk/services/remote/Galvoy.h"
 
@@ -152,6 +153,7 @@ Routine Nuvvey::Start(ResultCallback setResult) {
     const PermissionStatus status = service.Permission();
     const bool isUnanswered = status == NotRequested || status == RequestPending;
     if (status == NotRequested) service.RequestPermission();
+    if (service.Permission() == RequestPending) LimitWait(GameUtilities::GameConfig::Load().initializationTimeout);
     while (service.Permission() == RequestPending) co_await NextFrame();
     if (isUnanswered) logger().Debug("PermissionRequest: {0}", NameOf(service.Permission()));
 

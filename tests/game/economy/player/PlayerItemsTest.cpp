@@ -1,3 +1,4 @@
+#include "engine/serialization/Binary.h"
 #include "game/combat/player/PlayerUnit.h"
 #include "game/combat/player/PlayerWeaponController.h"
 #include "game/combat/weapons/Weapon.h"
@@ -68,6 +69,30 @@ TEST_F(PlayerItemsTest, OnlyAnUpgradeOfTheHeldWeaponChangesItsDamage) {
   EXPECT_EQ(weapon.Damage(), damageInRow(0));
   Raise("onItemLevelUpgraded", weapon.Item()->Name());
   EXPECT_EQ(weapon.Damage(), damageInRow(1));
+}
+
+TEST_F(PlayerItemsTest, ASavedLevelBeyondItsTableGivesTheLastRow) {
+  RunFor(2);
+  const EquipItemSO* held = Get<PlayerWeaponController>().CurrentWeapon()->Item();
+  const std::string name = held->Name();
+  const int rows = held->baseStats->BaseStatCount();
+  Value save = Drive("raise onSave\nsave")["save"];
+  for (auto& [id, entity] : *save.If<Value::Map>()) {
+    for (auto& [type, state] : *entity.If<Value::Map>()) {
+      if (type.ends_with(".PlayerItemTypeLevelController")) (*state.If<Value::Map>())[held->Guid()] = rows + 3;
+    }
+  }
+  TheDevice().files.Write(TheDevice().DataFolder() / "Xsave", ToBinary(save));
+  Crash();
+  RunFor(2);
+
+  EXPECT_EQ(LevelOf(name), rows);
+  EXPECT_EQ(LogCount(fmt::format("The saved level {} of {} is beyond its highest, {}", rows + 3, name, rows)), 1);
+  const Weapon& weapon = *Get<PlayerWeaponController>().CurrentWeapon();
+  ASSERT_EQ(weapon.Item()->Name(), name);
+  EXPECT_EQ(weapon.Damage(),
+            weapon.Item()->baseStats->GetBaseStat(rows - 1, &GetAsset<UnitStatTypeSO>("damage"))->value);
+  EXPECT_GT(weapon.CurrentAmmo(), 0);
 }
 
 class EquipmentTest : public EngineTest {

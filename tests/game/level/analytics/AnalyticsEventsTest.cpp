@@ -47,6 +47,7 @@ TEST_F(AnalyticsEventsTest, EventsCarryTheirParametersInOrderAndKind) {
   EXPECT_EQ(Sent(), "shop_visit{}");
 
   levelIndex = 40;
+  Drive("sdk");
   level.LevelFail(2, "player_dead");
   EXPECT_EQ(ToJson(Calls("adjust.trackEvent")), R"([{"token":"level41_fail","parameters":{}}])");
 }

@@ -1,6 +1,10 @@
+#include <fstream>
+
+#include "app/Game.h"
 #include "engine/audio/Audio.h"
 #include "framework/chapters/LevelLoadController.h"
 #include "framework/currency/Currency.h"
+#include "framework/map/MapChapterDrawer.h"
 #include "framework/scenes/SceneLoaders.h"
 #include "framework/settings/GeneralSettings.h"
 #include "game/ui/menu/MainMenuController.h"
@@ -106,6 +110,49 @@ TEST_F(MenuTest, SettingsAreSavedAtOnceAndShownRightlyInAPausedLevelAfterARelaun
   EXPECT_EQ(Time::Scale(), 1);
   Drive("raise onSettingsOpen\nwait 0.5\ntap \"MENU\"\nuntil onMainMenuReady");
   EXPECT_FALSE(IsShown("SettingsOverlay/Overlay"));
+}
+
+TEST_F(MenuTest, PlayWorksInARandomizedChapterWithAMissionFewerThanItsMapHasNodes) {
+  std::ifstream file(App::DefaultContentFolder() / "campaign.yaml");
+  std::string campaign{std::istreambuf_iterator<char>(file), {}};
+  const std::string_view outpost = "levelDatas: [mission, mission, mission, mission]";
+  ASSERT_NE(campaign.find(outpost), std::string::npos);
+  AddFile("campaign.yaml", campaign.replace(campaign.find(outpost), outpost.size(), "levelDatas: [mission, mission]"));
+  Drive("level 12");
+  OpenMenu();
+  EXPECT_EQ(Drive("advance")["level"], Value(12));
+}
+
+TEST_F(MenuTest, EachNodeOfTheCampaignShowsItsLevelsTypeAndEveryTypeIsShown) {
+  BootToMenu();
+  const auto& campaign = GetAsset<ChapterOrderContainer>("campaign");
+  std::set<std::string> shownTypes;
+  for (int chapter = 0, levelIndex = 0; levelIndex < campaign.MaxChapterMapLevelCount(); ++chapter) {
+    if (levelIndex > 0) {
+      Drive(fmt::format("level {}", levelIndex));
+      OpenMenu();
+    }
+    const ChapterDataSO& shown = *campaign.UniqueChapter(chapter);
+    for (int mission = 0; mission < shown.LevelCount(); ++mission, ++levelIndex) {
+      const LevelTypeSO* type = shown.levelDatas[mission]->levelSO->levelTypeSO;
+      const SceneObject& badge = FindObject(fmt::format("Node{}/Badge", mission + 1));
+      EXPECT_EQ(badge.IsActiveSelf(), type != nullptr) << shown.Name() << " " << mission;
+      if (!type) continue;
+      EXPECT_EQ(badge.GetComponent<Image>()->sprite, type->icon.Get()) << shown.Name() << " " << mission;
+      shownTypes.insert(type->Name());
+    }
+  }
+  EXPECT_THAT(shownTypes, ElementsAre("bossLevel", "huntLevel", "sniperLevel", "stealthLevel"));
+}
+
+TEST_F(MenuTest, TheAimSpeedsAreWrittenInTheDevicesLocale) {
+  driver.device->info.numericLocale = "de_DE";
+  BootToMenu();
+  Drive("tap SettingsButton\nwait 1.2");
+  Get<Slider>("PistolAim/Slider").SetValue(1.5f);
+  EXPECT_EQ(Get<Text>("PistolAim/Value").text, "1,50");
+  EXPECT_EQ(Get<Text>("SniperAim/Min").text, "0,10");
+  EXPECT_EQ(Get<Text>("SniperAim/Max").text, "2,00");
 }
 
 TEST_F(MenuTest, RestartGoesByTheLevelsTypeAndOnlyOnce) {

@@ -1,0 +1,239 @@
+#include "engine/core/Scene.h"
+#include "engine/core/Text.h"
+#include "engine/serialization/Binary.h"
+#include "engine/serialization/Json.h"
+#include "framework/health/Health.h"
+#include "framework/items/ItemSO.h"
+#include "game/combat/data/KillInfo.h"
+#include "game/level/units/Unit.h"
+#include "game/level/units/UnitBody.h"
+#include "game/level/units/UnitBodyPart.h"
+#include "sdk/core/inventory/Ostrel.h"
+#include "sdk/core/store/Kobbin.h"
+#include "tests/driver/Commands.h"
+
+namespace Driving {
+namespace {
+
+using namespace Trevanik;
+using namespace Trevanik::Kestrum::Units;
+
+/// The name of the game's one save file in the data folder.
+constexpr const char* kSaveFile = "Xsave";
+
+/// Setup commands write what a run reads as it starts, so they end the run first: cleanly, so that what it holds is
+/// saved before it is changed. The next command that needs the game starts it on what they wrote.
+void StopForSetup(Driver& driver) { driver.Stop(true); }
+
+bool IsNumber(const Value& value) {
+  return value.GetKind() >= Value::Kind::Int32 && value.GetKind() <= Value::Kind::Double;
+}
+
+/// A number written in place of another keeps the kind of the one it replaces, as the readers of the save expect.
+Value LikeThePrevious(const Value& previous, Value value) {
+  if (!IsNumber(previous) || !IsNumber(value)) return value;
+  switch (previous.GetKind()) {
+    case Value::Kind::Int32:
+      return value.AsInt();
+    case Value::Kind::Int64:
+      return value.AsInt64();
+    case Value::Kind::Float:
+      return value.AsFloat();
+    default:
+      return value.AsDouble();
+  }
+}
+
+/// Puts `value` at a path of keys split by "/", since the save's keys hold dots. Missing maps on the way are made, and
+/// a list is indexed by number.
+void PutAt(Value& root, std::string_view path, Value value) {
+  Value* at = &root;
+  for (const std::string_view key : Split(path, '/')) {
+    if (at->IsNone()) *at = Value::Map{};
+    if (Value::Map* map = at->If<Value::Map>()) {
+      at = &(*map)[std::string(key)];
+    } else if (Value::List* list = at->If<Value::List>()) {
+      const std::optional<int64_t> index = ParseInt(key);
+      if (!index || *index < 0 || *index >= Count(*list)) {
+        throw CommandError(fmt::format("{} is not an index of a list of {} in {}", key, list->size(), path));
+      }
+      at = &(*list)[*index];
+    } else {
+      throw CommandError(fmt::format("{} goes through a value that is neither a map nor a list", path));
+    }
+  }
+  *at = LikeThePrevious(*at, std::move(value));
+}
+
+std::filesystem::path SavePath(const Driver& driver) { return driver.options.dataFolder / kSaveFile; }
+
+void WriteSave(const Driver& driver, const Value& save) {
+  driver.device->files.Write(SavePath(driver), ToBinary(save));
+}
+
+/// `save set PATH VALUE`: an empty save when there is none yet.
+void SetInSave(Driver& driver, Command& command) {
+  StopForSetup(driver);
+  const std::optional<std::string> bytes = Platform::ReadFile(SavePath(driver));
+  Value save = bytes ? FromBinary(*bytes) : Value(Value::Map{});
+  PutAt(save, command.Word(0), command.Rest(1));
+  WriteSave(driver, save);
+  command.answer["value"] = command.Rest(1);
+}
+
+/// `save load FILE.json`, a save as `save` shows it.
+void LoadSave(Driver& driver, Command& command) {
+  const std::filesystem::path file = driver.scriptFolder / command.Word(0);
+  const std::optional<std::string> text = Platform::ReadFile(file);
+  if (!text) throw CommandError("cannot read " + file.string());
+  const Value save = FromJson(*text);
+  if (!save.If<Value::Map>()) throw CommandError(file.string() + " does not hold a map of entries by identifier");
+  StopForSetup(driver);
+  WriteSave(driver, save);
+}
+
+/// `prefs set KEY VALUE`: a whole number is kept as a number, anything else as a text, as the preferences hold them.
+void SetPreference(Driver& driver, Command& command) {
+  StopForSetup(driver);
+  const std::string& key = command.Word(0);
+  const std::string text = command.line.substr(command.starts.at(1));
+  const std::optional<int64_t> number = ParseInt(text);
+  Platform::Preferences& preferences = driver.device->preferences;
+  if (number && *number == static_cast<int>(*number)) {
+    preferences.SetInt(key, static_cast<int>(*number));
+  } else {
+    preferences.SetString(key, command.Word(1));
+  }
+  if (!preferences.Flush()) throw CommandError("cannot write the preferences");
+}
+
+/// `store set NAME KEY VALUE`, in the store that the preferences keep under NAME, encrypted as its owner would.
+void SetInStore(Driver& driver, Command& command) {
+  StopForSetup(driver);
+  driver.Launch();
+  const auto store = OrvalleGames::KobbinModule::Kobbin::Preferences(command.Word(0));
+  store->Set(command.Word(1), command.Rest(2));
+  store->Save();
+  command.answer["store"] = store->storedValues;
+  driver.Stop(true);
+}
+
+/// `give ITEM [AMOUNT]`: an item of the store's inventory, such as noAds, or of the player's, through the channel
+/// that rewards use.
+void Give(Driver& driver, Command& command) {
+  const std::string& name = command.Word(0);
+  const int amount = TruncateToInt(command.Number(1, 1));
+  if (amount < 1) throw FormError("the amount is to be 1 or more");
+  if (const auto* item = Assets::Find<OrvalleGames::OstrelModule::Item>(name)) {
+    using OrvalleGames::OstrelModule::Ostrel;
+    const int before = Ostrel::GetOwnedQuantity(item->id);
+    Ostrel::AddItem(item->id, amount);
+    command.answer["owned"] = Ostrel::GetOwnedQuantity(item->id);
+    if (command.answer["owned"].AsInt() == before)
+      throw CommandError("the store's inventory took nothing: it is not ready");
+  } else if (auto* item = Assets::Find<InventorySystem::ItemSO>(name)) {
+    ChannelNamed<InventorySystem::ItemStackEventChannelSO>("rewardItemEvent").RaiseEvent({item, amount});
+  } else {
+    throw CommandError("there is no item called " + name);
+  }
+  driver.Step();
+}
+
+/// `fps RATE` holds the rate over what the game's settings choose, until `fps game`.
+void SetFrameRate(Driver& driver, Command& command) {
+  if (command.Word(0) == "game") {
+    driver.frameRate.reset();
+    return;
+  }
+  const double rate = command.Number(0);
+  if (rate < 1 || rate > 1000 || rate != std::floor(rate)) throw FormError("the rate is a whole number of frames");
+  driver.frameRate = static_cast<int>(rate);
+}
+
+void StepFrames(Driver& driver, Command& command) {
+  const double count = command.Number(0);
+  if (count < 0 || count != std::floor(count)) throw FormError("the count is a whole number");
+  const double start = Time::RealNow();
+  for (int frame = 0; frame < count; ++frame) driver.Step();
+  command.answer["frames"] = static_cast<int>(count);
+  command.answer["fps"] = Runtime::Current().targetFrameRate;
+  // To the microsecond: the clock adds up frame lengths in single precision.
+  command.answer["seconds"] = std::round((Time::RealNow() - start) * 1e6) / 1e6;
+}
+
+/// A hit from no one, with no weapon: what reaches a body part is only its damage.
+class ScriptedHit : public IDamageSource {
+ public:
+  ScriptedHit(float damage, Vec3 point) : _damage(damage), _point(point) {}
+
+  bool Explosion() const override { return false; }
+  ISource* Attacker() const override { return nullptr; }
+  float SqrDistance() const override { return 0; }
+  float Range() const override { return 0; }
+  Vec3 HitPoint() const override { return _point; }
+  Vec3 HitDir() const override { return kForward; }
+  Vec3 HitNormal() const override { return -kForward; }
+  float Damage() const override { return _damage; }
+  void OnKill(const Kestrum::Combats::KillInfo&) override {}
+  InventorySystem::ItemSO* Item() const override { return nullptr; }
+
+ private:
+  float _damage;
+  Vec3 _point;
+};
+
+/// Among the living.
+Unit& UnitNamed(std::string_view name) {
+  std::vector<Unit*> units = FindAll<Unit>();
+  std::erase_if(units, [](const Unit* unit) { return !unit->Initialized() || unit->GetHealth()->AmIDead(); });
+  std::vector<std::string> paths;
+  for (const Unit* unit : units) paths.push_back(unit->object().Path());
+  return *units[PickOne(paths, name, "unit")];
+}
+
+/// `hurt UNIT AMOUNT [PART]`
+void Hurt(Driver& driver, Command& command) {
+  const double damage = command.Number(1);
+  if (damage <= 0) throw FormError("the damage is above 0");
+  const std::string limbName = command.Word(2, "Chest");
+  Unit& unit = UnitNamed(command.Word(0));
+  UnitBodyPart* part = nullptr;
+  for (UnitBodyPart* each : unit.Body()->UnitBodyParts()) {
+    if (NameOf(each->GetLimbType()) == limbName && !each->Passive()) part = each;
+  }
+  if (!part) {
+    throw CommandError(
+        fmt::format("{} has no part called {}; expected Head, Chest, RightArm, LeftArm, RightLeg or LeftLeg",
+                    unit.object().Path(), limbName));
+  }
+  ScriptedHit hit(static_cast<float>(damage), part->transform().Position());
+  const float before = unit.GetHealth()->CurrentHealth();
+  part->OnHit(hit);
+  driver.Step();
+  // Nothing, for one who is untouchable for now, such as the player on the run between covers.
+  command.answer["taken"] = before - unit.GetHealth()->CurrentHealth();
+  command.answer["health"] = unit.GetHealth()->CurrentHealth();
+  command.answer["dead"] = unit.GetHealth()->AmIDead();
+}
+
+void AllowError(Driver& driver, Command& command) {
+  driver.TolerateError(command.Word(0), driver.IsNested() ? Driver::Span::Command : Driver::Span::Script);
+}
+
+}  // namespace
+
+void AddArrangeCommands(Driver& driver) {
+  driver.AddCommand(
+      "expect error", [](Driver& running, Command& command) { running.ExpectError(command.Word(0)); }, false);
+  driver.AddCommand("tolerate error", AllowError, false);
+  driver.AddCommand("save set", SetInSave, false);
+  driver.AddCommand("save load", LoadSave, false);
+  driver.AddCommand("prefs set", SetPreference, false);
+  driver.AddCommand("store set", SetInStore, false);
+  driver.AddCommand("give", Give);
+  driver.AddCommand("fps", SetFrameRate, false);
+  driver.AddCommand("frames", StepFrames);
+  driver.AddCommand("hurt", Hurt);
+}
+
+}  // namespace Driving

@@ -1,0 +1,101 @@
+#include "tests/driver/Help.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+namespace Driving {
+namespace {
+
+constexpr CommandForm kForms[] = {
+    // Getting somewhere.
+    {"wait", "wait SECONDS", "wait 1.5", "runs that many real seconds"},
+    {"frames", "frames COUNT", "frames 12", "runs that many whole frames; answers the seconds that they took"},
+    {"fps", "fps RATE|game", "fps 30",
+     "holds the target frame rate, and so the length of a frame, over the game's settings; `game` lets go"},
+    {"until", "until CHANNEL [SECONDS]", "until onLevelReady 30", "runs until the channel is raised; fails after 60 s"},
+    {"advance", "advance", "advance", "taps whatever leads on (consent, panels, ads, play) until a level is ready"},
+    {"level", "level INDEX|NAME", "level coverCourse",
+     "plays the level of that index, or the level of that name without moving the saved index"},
+    {"bounty", "bounty NUMBER", "bounty 2", "plays bounty level 1, 2 or 3"},
+    {"scene", "scene ADDRESS", "scene tests/widgets", "starts a run on that scene alone"},
+    // Touching.
+    {"screen", "screen", "screen", "lists each visible text and control, with its path, text and rect"},
+    {"tap", "tap NAME|PATH|'NAME WITH SPACES'|\"TEXT\"", "tap Cards/Wren/Select",
+     "touches that control's centre; refuses one that is hidden, covered or ambiguous"},
+    {"try-tap", "try-tap NAME|\"TEXT\"", "try-tap Later", "taps it if it can be tapped; answers whether it was"},
+    {"down", "down X Y [FINGER]", "down 270 480 1", "puts a finger down at those pixels"},
+    {"move", "move X Y [FINGER]", "move 300 480 1", "moves a finger"},
+    {"up", "up [FINGER]", "up 1", "lifts a finger"},
+    {"play", "play [skilled|casual|exposed] [SECONDS] | play STYLE until CHANNEL [SECONDS]", "play casual",
+     "a bot plays by touch alone until the level ends; answers outcome, seconds, shots, hits, health"},
+    // Looking inside.
+    {"get", "get [NAME@]Type.field", "get LevelLoadController.currentLevelIndex", "reads a field"},
+    {"set", "set [NAME@]Type.field VALUE", "set GeneralSettings.vibrationStatus false", "writes a field"},
+    {"expect", "expect [NAME@]Type.field|.KEY [== != < <= > >=] VALUE", "expect .outcome complete",
+     "fails unless a field, or a key of the last answer, compares so"},
+    {"expect error", "expect error TEXT", "expect error \"ITEM IS NULL\"",
+     "allows logged errors holding TEXT, and fails the script if none has come by its end"},
+    {"tolerate error", "tolerate error TEXT", "tolerate error \"No fill\"",
+     "allows logged errors holding TEXT: for the script, or for the command that runs this one"},
+    {"raise", "raise CHANNEL [VALUE]", "raise onLevelUp", "raises a channel"},
+    {"trace", "trace CHANNEL", "trace onPlayerKillUnit", "from now on prints each raise with its time and payload"},
+    {"save", "save", "save", "answers the save file, decoded"},
+    {"save set", "save set PATH VALUE", "save set wallet/Trevanik.Kestrum.Humans.PlayerWallet/0 500",
+     "stops the game and writes one value, at a path of keys split by /, into the save file; the next command starts "
+     "on it"},
+    {"save load", "save load FILE.json", "save load saves/veteran.json",
+     "stops the game and replaces the save file with a decoded save; FILE is relative to the script"},
+    {"prefs set", "prefs set KEY VALUE", "prefs set Zorrin_consent 1",
+     "stops the game and writes a preference: a whole number as a number, anything else as a text"},
+    {"store set", "store set NAME KEY VALUE", "store set ostrel noAds 1",
+     "stops the game and writes an entry into the encrypted store of that name"},
+    {"give", "give ITEM [AMOUNT]", "give noAds 1", "puts an item in the player's inventory or the store's"},
+    {"hurt", "hurt UNIT AMOUNT [PART]", "hurt Enemy 500 Head",
+     "deals damage to a unit through its body part (Chest unless named), as a shot from nowhere does"},
+    {"earn", "earn AMOUNT", "earn 9000", "adds cash to the wallet"},
+    {"sounds", "sounds [FOLDER]", "sounds clips", "how often each clip has played; also renders every clip"},
+    {"debug", "debug [CATEGORY [OPTION [VALUE]]]", "debug Level Win",
+     "lists the debug panel's options, opens a category, or presses, reads or sets one"},
+    // The device and the outside.
+    {"pause", "pause", "pause", "sends the game to the background"},
+    {"resume", "resume", "resume", "brings it back"},
+    {"relaunch", "relaunch", "relaunch", "quits cleanly and starts again on the same data"},
+    {"kill", "kill", "kill", "dies with no callback and starts again on the same data"},
+    {"clock", "clock +SECONDS", "clock +86400", "moves the device's calendar"},
+    {"network", "network on|off", "network off", "connects or disconnects the device"},
+    {"sdk", "sdk [PREFIX]", "sdk max.load",
+     "answers the outside SDK calls since the last `sdk`; with PREFIX only those, keeping the others"},
+    {"sdk-script", "sdk-script SDK[.CALL] [ok|fail|silent|throw] [delay S] [value V] | SDK.NAME send V | clear",
+     "sdk-script max.loadRewarded value {revenue: 0.02, networkName: Gull}",
+     "decides how a local SDK answers, and what its callbacks carry"},
+    // Pictures and figures.
+    {"shot", "shot FILE.png", "shot won.png", "draws one frame to a file"},
+    {"film", "film PREFIX COUNT INTERVAL [DELAY]", "film strip 8 0.1", "draws COUNT frames, INTERVAL s apart"},
+    {"draw", "draw on|off", "draw on", "draws every frame, or none"},
+    {"stats", "stats", "stats", "step, draw and load times and memory since the last `stats`"},
+    {"bench-save", "bench-save [COUNT]", "bench-save 200", "times saving apart from the waits for the disk"},
+    // Looking for trouble.
+    {"monkey", "monkey SECONDS [TRANSCRIPT]", "monkey 120", "does at random what a careless player might"},
+    {"fuzz", "fuzz save|stores|remote|formats|catalogue|language|markdown|content CASES", "fuzz formats 200",
+     "feeds damaged input to one of the game's readers"},
+};
+
+}  // namespace
+
+std::span<const CommandForm> CommandForms() { return kForms; }
+
+std::string ExpectedForm(const std::string& name) {
+  const auto* form = std::ranges::find_if(kForms, [&](const CommandForm& each) { return each.name == name; });
+  if (form != std::end(kForms)) return fmt::format("expected `{}`", form->form);
+  std::string names;
+  for (const CommandForm& each : kForms) names += (names.empty() ? "" : ", ") + std::string(each.name);
+  return "expected one of " + names;
+}
+
+std::string CommandList() {
+  std::string list = "Commands, one a line (# starts a comment):\n";
+  for (const CommandForm& each : kForms) list += fmt::format("  {:<44} {}\n", each.form, each.does);
+  return list;
+}
+
+}  // namespace Driving

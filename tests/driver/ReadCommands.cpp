@@ -1,0 +1,59 @@
+#include <filesystem>
+
+#include "engine/core/Scene.h"
+#include "sdk/core/store/Kobbin.h"
+#include "tests/driver/Commands.h"
+
+namespace Driving {
+namespace {
+
+using OrvalleGames::KobbinModule::Kobbin;
+
+/// The live components of a type in the loaded scenes: on active objects and enabled.
+void Count(Driver&, Command& command) {
+  const TypeRegistry& types = Runtime::Current().types;
+  const std::vector<const TypeInfo*> wanted = types.Find(command.Word(0));
+  if (wanted.empty()) throw CommandError(fmt::format("there is no type {}", command.Word(0)));
+  int live = 0;
+  int asleep = 0;
+  for (const Component* component : FindAll<Component>(true)) {
+    if (!Contains(wanted, types.Find(typeid(*component)))) continue;
+    ++(component->object().IsActiveInHierarchy() && component->IsEnabled() ? live : asleep);
+  }
+  command.answer["value"] = live;
+  command.answer["asleep"] = asleep;
+}
+
+/// What the preferences hold under a key, as the game would read it now; null when nothing.
+void ReadPreference(Driver&, Command& command) {
+  const Platform::Preferences::Entry* entry = TheDevice().preferences.Find(command.Word(0));
+  if (!entry) return void(command.answer["value"] = Value());
+  std::visit([&](const auto& value) { command.answer["value"] = value; }, *entry);
+}
+
+/// A store's entries as they were last written, decrypted: from the preferences, or else from its file.
+void ReadStore(Driver&, Command& command) {
+  const std::string& name = command.Word(0);
+  std::unique_ptr<Kobbin> store;
+  const auto onError = [&name](OrvalleGames::KobbinModule::KobbinError error) {
+    throw CommandError(fmt::format("the store {} cannot be read: {}", name, NameOf(error)));
+  };
+  if (TheDevice().preferences.Has(name)) {
+    store = Kobbin::Preferences(name, onError);
+  } else if (std::filesystem::exists(Kobbin::GetPersistentPath(name))) {
+    store = Kobbin::PersistentPath(name, onError);
+  } else {
+    throw CommandError(fmt::format("no store called {} has been written", name));
+  }
+  command.answer["value"] = store->storedValues;
+}
+
+}  // namespace
+
+void AddReadCommands(Driver& driver) {
+  driver.AddCommand("count", Count);
+  driver.AddCommand("prefs", ReadPreference);
+  driver.AddCommand("store", ReadStore);
+}
+
+}  // namespace Driving

@@ -1,0 +1,168 @@
+#include "tests/driver/Subjects.h"
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Text.h"
+
+namespace Driving {
+namespace {
+
+/// The objects whose path ends with `name`, as whole names.
+std::vector<SceneObject*> ObjectsNamed(std::string_view name) {
+  std::vector<SceneObject*> found;
+  for (SceneObject* object : Scenes::AllObjects()) {
+    if (("/" + object->Path()).ends_with("/" + std::string(name))) found.push_back(object);
+  }
+  return found;
+}
+
+SceneObject& OnlyObjectNamed(std::string_view name) {
+  const std::vector<SceneObject*> found = ObjectsNamed(name);
+  if (found.empty()) throw CommandError(fmt::format("there is no object {}", name));
+  if (found.size() > 1) {
+    throw CommandError(fmt::format("{} objects are called {}, such as {} and {}", found.size(), name, found[0]->Path(),
+                                   found[1]->Path()));
+  }
+  return *found[0];
+}
+
+/// The subject before a dot and the member after it, trying the dots from the left: type names may hold dots too.
+std::pair<Subject, std::string_view> SplitPath(std::string_view path) {
+  const size_t at = path.find('@');
+  std::optional<CommandError> firstError;
+  for (size_t dot = path.find('.', at == path.npos ? 0 : at); dot != path.npos; dot = path.find('.', dot + 1)) {
+    try {
+      return {Subject::Named(path.substr(0, dot)), path.substr(dot + 1)};
+    } catch (const CommandError& error) {
+      if (!firstError) firstError = error;
+    }
+  }
+  if (firstError) throw *firstError;
+  throw CommandError(fmt::format("expected Subject.member, found {}", path));
+}
+
+std::vector<std::string> SplitArguments(std::string_view text) {
+  std::vector<std::string> arguments;
+  int depth = 0;
+  char quote = 0;
+  std::string current;
+  for (const char c : text) {
+    if (quote) {
+      quote = c == quote ? 0 : quote;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    } else if (depth == 0 && (c == ' ' || c == '\t')) {
+      if (!current.empty()) arguments.push_back(std::exchange(current, {}));
+      continue;
+    }
+    current += c;
+  }
+  if (quote || depth != 0) throw CommandError(fmt::format("unbalanced brackets or quotes in {}", text));
+  if (!current.empty()) arguments.push_back(current);
+  return arguments;
+}
+
+}  // namespace
+
+Subject Subject::Named(std::string_view text) {
+  const size_t at = text.find('@');
+  const std::string_view name = at == text.npos ? "" : text.substr(0, at);
+  const std::string_view typeName = text.substr(at + 1);
+  if (at != text.npos && typeName == "SceneObject") return {&OnlyObjectNamed(name)};
+  if (at != text.npos && typeName == "Transform") return {&OnlyObjectNamed(name).transform()};
+
+  const TypeRegistry& types = Runtime::Current().types;
+  const std::vector<const TypeInfo*> wanted = types.Find(typeName);
+  for (const TypeInfo* type : wanted) {
+    if (type->visitInstance && name.empty()) return {.singleton = type};
+  }
+  const auto isWanted = [&](const Object* object, const std::string& objectName) {
+    return Contains(wanted, types.Find(typeid(*object))) && objectName.ends_with(name);
+  };
+  for (Asset* asset : Assets::All<Asset>()) {
+    if (isWanted(asset, asset->Name())) return {asset};
+  }
+  for (const bool includeInactive : {false, true}) {
+    for (Component* component : FindAll<Component>(includeInactive)) {
+      if (isWanted(component, name.empty() ? "" : component->object().Path())) return {component};
+    }
+  }
+  throw CommandError(fmt::format("there is no {}", text));
+}
+
+Members Subject::Reflect(bool withProperties) const {
+  Members members{.wantsProperties = withProperties};
+  if (singleton) {
+    singleton->visitInstance(members);
+  } else {
+    Runtime::Current().types.Visit(*object, members);
+  }
+  return members;
+}
+
+std::string Subject::Describe() const { return singleton ? singleton->name : object->Describe(); }
+
+Value Lookup(const Value& value, std::string_view keys) {
+  const Value* part = &value;
+  for (const std::string_view key : Split(keys, '.')) {
+    const std::optional<int64_t> index = part->If<Value::List>() ? ParseInt(key) : std::nullopt;
+    if (index && (*index < 0 || *index >= std::ssize(part->AsList()))) {
+      throw CommandError(fmt::format("{} is past the end of a list of {}", key, part->AsList().size()));
+    }
+    if (!index && !part->If<Value::Map>()) throw CommandError(fmt::format("there is nothing inside to call {}", key));
+    part = index ? &part->AsList()[*index] : &(*part)[key];
+  }
+  return *part;
+}
+
+Value ReadPath(std::string_view path) {
+  const auto [subject, rest] = SplitPath(path);
+  const size_t dot = rest.find('.');
+  const std::string_view name = rest.substr(0, dot);
+  const Members members = subject.Reflect(true);
+
+  Value value;
+  if (const Field* field = members.Find(name)) {
+    value = field->Get();
+  } else if (const Property* property = members.FindProperty(name); property && property->get) {
+    value = property->get();
+  } else {
+    std::vector<std::string_view> known;
+    for (const Field& field : members.fields) known.push_back(field.name);
+    for (const Property& each : members.properties) known.push_back(each.name);
+    throw CommandError(
+        fmt::format("{} has no field or property {}; it has {}", subject.Describe(), name, fmt::join(known, ", ")));
+  }
+  return dot == rest.npos ? value : Lookup(value, rest.substr(dot + 1));
+}
+
+Field FindField(std::string_view path) {
+  const auto [subject, name] = SplitPath(path);
+  const Members members = subject.Reflect(false);
+  const Field* field = members.Find(name);
+  if (!field) throw CommandError(fmt::format("{} has no field {} that content sets", subject.Describe(), name));
+  return *field;
+}
+
+Property FindEvent(std::string_view path) {
+  const auto [subject, name] = SplitPath(path);
+  const Members members = subject.Reflect(true);
+  const Property* property = members.FindProperty(name);
+  if (!property || !property->observe) throw CommandError(fmt::format("{} has no event {}", subject.Describe(), name));
+  return *property;
+}
+
+ArgumentReader::ArgumentReader(const Command& command, size_t first)
+    : _reader(PerRun<ContentLibrary>(), _errors, command.name) {
+  _reader.searchesLoadedScenes = true;
+  if (first >= command.words.size()) return;
+  for (const std::string& text : SplitArguments(std::string_view(command.line).substr(command.starts[first]))) {
+    _nodes.push_back(ParseYaml(text, "script"));
+  }
+}
+
+}  // namespace Driving
