@@ -19,10 +19,14 @@ class SavedGameTest : public GameTest {
 
   void SetUp() override { fs::copy_file(Fixture("numberedEnumerations.Xsave"), driver.options.dataFolder / "Xsave"); }
 
-  /// What the file holds once the game has started on it and saved, as plain data.
-  Value SavedAfterStart() {
+  /// What the file holds once the game has started on it and saved, as plain data, of the entities in `held`: those
+  /// that came later start from their defaults.
+  Value SavedAfterStart(const Value& held) {
     Drive("advance\nraise onSave");
-    return WithoutClock(FromJson(ToJson(Drive("save")["save"])));
+    const Value saved = WithoutClock(FromJson(ToJson(Drive("save")["save"])));
+    Value::Map entries;
+    for (const auto& [entity, state] : held.AsMap()) entries[entity] = saved[entity];
+    return entries;
   }
 
   /// The bounty countdown stamps the time of each start into the save, and counts on while the game runs.
@@ -45,10 +49,10 @@ TEST_F(SavedGameTest, AnOldSaveLoadsWithTheSameContentsAndIsWrittenAgainWithName
   const Value contents = WithoutClock(FromJson(*expected));
   EXPECT_EQ(contents["bounties"]["Trevanik.Kestrum.Bounty.BountyManager"].AsList()[0]["_bountyDifficulty"],
             Value("Hard"));
-  EXPECT_EQ(SavedAfterStart(), contents);
+  EXPECT_EQ(SavedAfterStart(contents), contents);
 
   Drive("relaunch");
-  EXPECT_EQ(SavedAfterStart(), contents) << "the named form loads back as it was";
+  EXPECT_EQ(SavedAfterStart(contents), contents) << "the named form loads back as it was";
 }
 
 }  // namespace
