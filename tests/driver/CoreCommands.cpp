@@ -71,7 +71,7 @@ Value RaiseWithArguments(Command& command, bool isRequest) {
   try {
     return type.raise(channel, arguments.nodes(), arguments.reader());
   } catch (const ContentError& error) {
-    throw CommandError(error.what());
+    throw arguments.Fault(error);
   }
 }
 
@@ -145,7 +145,7 @@ void AddCoreCommands(Driver& driver) {
       argument.reader().ThrowFaults();
     } catch (const ContentError& error) {
       if (field.Get() != before) field.Set(before);
-      throw CommandError(error.what());
+      throw argument.Fault(error);
     }
     command.answer["value"] = field.Get();
   });

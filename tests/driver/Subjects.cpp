@@ -7,6 +7,9 @@
 namespace Driving {
 namespace {
 
+/// What the arguments are parsed as, each on a line of its own.
+constexpr const char* kFile = "argument";
+
 /// The objects whose path ends with `name`, as whole names.
 std::vector<SceneObject*> ObjectsNamed(std::string_view name) {
   std::vector<SceneObject*> found;
@@ -154,12 +157,16 @@ Property FindEvent(std::string_view path) {
   return *property;
 }
 
+CommandError ArgumentReader::Fault(const ContentError& error) const {
+  return CommandError(ReplaceAll(error.what(), fmt::format("{}:1: ", kFile), ""));
+}
+
 ArgumentReader::ArgumentReader(const Command& command, size_t first)
     : _reader(PerRun<ContentLibrary>(), _errors, command.name) {
   _reader.searchesLoadedScenes = true;
   if (first >= command.words.size()) return;
   for (const std::string& text : SplitArguments(std::string_view(command.line).substr(command.starts[first]))) {
-    _nodes.push_back(ParseYaml(text, "script"));
+    _nodes.push_back(ParseYaml(text, kFile));
   }
 }
 

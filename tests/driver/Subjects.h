@@ -38,6 +38,8 @@ class ArgumentReader {
   /// Throws ContentError, saying what form was expected, for a fault.
   Reader& reader() { return _reader; }
   std::span<const Node> nodes() const { return _nodes; }
+  /// The fault as the command's own: the driver says where the line stands.
+  CommandError Fault(const ContentError& error) const;
 
  private:
   std::vector<std::string> _errors;

@@ -1,3 +1,4 @@
+#include "engine/serialization/Json.h"
 #include "framework/health/Health.h"
 #include "tests/support/EngineTest.h"
 
@@ -15,7 +16,9 @@ class ScriptValuesTest : public GameTest {
 };
 
 TEST_F(ScriptValuesTest, ArgumentsInContentFormsReachTheGameAndOthersAreRefusedSayingWhatWasExpected) {
-  Drive("advance");
+  Drive("advance\ntrace onPlayerTakeDamage");
+  std::vector<Value> traced;
+  driver.print = [&](const Value& line) { traced.push_back(line["payload"]); };
   struct Case {
     const char* line;
     const char* error;  ///< Empty for a line that works.
@@ -31,6 +34,9 @@ TEST_F(ScriptValuesTest, ArgumentsInContentFormsReachTheGameAndOthersAreRefusedS
       {"raise onPlayerItemStackRequested experience", "onPlayerItemStackRequested is a request channel: ask it"},
       {"ask rewardItemEvent [experience, 1]", "rewardItemEvent is a notification channel: raise it"},
       {"raise rewardItemEvent [experience, 1", "unbalanced brackets or quotes"},
+      {"raise onPlayerTakeDamage 4.9 [0, 0, 1] player none [0, 1, 0]", ""},
+      {"raise onPlayerTakeDamage 4.9 [0, 0, 1] Nowhere none [0, 1, 0]", "expected the name of an object"},
+      {"raise onPlayerTakeDamage 4.9 [0, 0] player none [0, 1, 0]", "expected a list of 3 numbers"},
       {"set SecondaryHandSmoothRecoil.recoilWeight [[0, 0], [0.5, 1]]", ""},
       {"set SecondaryHandSmoothRecoil.recoilWeight [[1, 0], [0, 1]]", "expected rising times"},
       {"set player@Health.godMode maybe", "expected one of false, true"},
@@ -47,6 +53,9 @@ TEST_F(ScriptValuesTest, ArgumentsInContentFormsReachTheGameAndOthersAreRefusedS
     }
   }
 
+  // Several arguments reach the channel in their order; a refused line raises nothing.
+  ASSERT_EQ(traced.size(), 1u);
+  EXPECT_EQ(ToJson(traced[0]), R"json([4.9,[0.0,0.0,1.0],"Player/player (PlayerUnit)",null,[0.0,1.0,0.0]])json");
   // Only the two that work were paid, and a refused value changed nothing.
   EXPECT_EQ(Drive("ask onPlayerItemStackRequested experience")["value"]["amount"].AsInt(), 42);
   EXPECT_EQ(Drive("get SecondaryHandSmoothRecoil.recoilWeight")["value"]["points"],
