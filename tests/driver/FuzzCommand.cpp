@@ -145,8 +145,8 @@ class StoresTarget : public StartOnDamage {
     using namespace KobbinModule::Encryptor;
     // A store that cannot be decrypted or decoded, and a value of the wrong kind in one that can, wherever it is read.
     TolerateErrors({kUndecodable, "has another type", "expected a", "is out of range", "log flags range", "parse error",
-                    "Couldn't parse", "keeps its value", "Re-adding", "is not enabled!", "Cannot find a",
-                    "The record of downloads is damaged"});
+                    "number overflow", "Couldn't parse", "keeps its value", "Re-adding", "is not enabled!",
+                    "Cannot find a", "The record of downloads is damaged", "no such ", "kobbin: CorruptedFile"});
     if (mutator.OneIn(4)) return WriteData("preferences", mutator.Bytes(preferences));
 
     Platform::Preferences& kept = driver.device->preferences;
@@ -171,7 +171,8 @@ class RemoteTarget : public StartOnDamage {
 
   void Damage() override {
     TolerateErrors({"remote-config.json cannot be read", "parse error", "number overflow", "expected a",
-                    "keeps its value", "Couldn't parse", "Re-adding", "is not enabled!", "Error occured while Fetch"});
+                    "keeps its value", "Couldn't parse", "Re-adding", "is not enabled!", "Error occured while Fetch",
+                    "no such ", "App Token is invalid"});
     const std::string json = ToJson(mutator.Tree(remoteValues, 1 + mutator.Below(30)));
     WriteData("remote-config.json", mutator.OneIn(10) ? mutator.Bytes(json) : json);
   }

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include "app/Game.h"
 #include "engine/content/ContentLibrary.h"
@@ -114,6 +115,23 @@ class EditedContent {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / fmt::format("kestrum-content-{}", getpid());
 };
+
+TEST_F(DriverTest, SdkCallsCarryMillisecondsAndAFilteredReadKeepsTheRest) {
+  Drive("advance\nwait 1");
+  const Value firebase = Drive("sdk firebase");
+  std::set<std::string> milliseconds;
+  for (const Value& call : firebase["calls"].AsList()) {
+    const std::string& time = call["time"].AsString();
+    ASSERT_THAT(time, testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}[.][0-9]{3}"));
+    milliseconds.insert(time.substr(time.size() - 3));
+  }
+  EXPECT_GT(milliseconds.size(), 1u) << "calls in different frames of one second are told apart";
+
+  const Value::List rest = Drive("sdk")["calls"].AsList();
+  EXPECT_THAT(rest, testing::Not(testing::IsEmpty())) << "what `sdk firebase` did not show is kept";
+  for (const Value& call : rest) EXPECT_NE(call["sdk"], "firebase");
+  EXPECT_THAT(Drive("sdk")["calls"].AsList(), testing::IsEmpty());
+}
 
 TEST_F(DriverTest, EveryCommandHasItsFormInTheHelpAndTheDocs) {
   const std::string page =
