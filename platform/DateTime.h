@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 
@@ -38,5 +39,10 @@ struct DateTime {
   constexpr DateTime operator-(TimeSpan span) const { return {ticks - span.ticks}; }
   constexpr TimeSpan operator-(DateTime other) const { return {ticks - other.ticks}; }
 };
+
+/// The end of a wait of `wait`, no later than `now + wait`. An end further ahead was set while the device's clock ran
+/// ahead of `now`, which it has been set back from since; the wait then lasts itself from now, not as long again as the
+/// clock moved. Whoever keeps the end keeps this in its place, or it would move on with the clock.
+constexpr DateTime WithinWait(DateTime end, DateTime now, TimeSpan wait) { return std::min(end, now + wait); }
 
 }  // namespace Platform

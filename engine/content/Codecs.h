@@ -4,6 +4,22 @@
 
 // How each kind of field is read, saved and loaded. Included through Reader.h.
 namespace Engine {
+
+/// While one lives on this thread, enumerations are saved by name rather than by number, so that what a file holds
+/// keeps its meaning when an enumeration's names are reordered. Loading takes either form.
+class EnumerationsByName {
+ public:
+  EnumerationsByName() : _outer(std::exchange(active, true)) {}
+  ~EnumerationsByName() { active = _outer; }
+  EnumerationsByName(const EnumerationsByName&) = delete;
+  EnumerationsByName& operator=(const EnumerationsByName&) = delete;
+
+  static inline thread_local bool active = false;
+
+ private:
+  bool _outer;
+};
+
 namespace Detail {
 
 #define DECLARE_LEAF_CODEC(Type)                                \
@@ -68,7 +84,9 @@ struct FieldCodec {
     if constexpr (std::is_same_v<T, AssetReference>) {
       return field.address;
     } else if constexpr (std::is_enum_v<T>) {
-      return static_cast<int32_t>(field);
+      // A value with no name of its own keeps its number.
+      const std::string_view name = EnumerationsByName::active ? NameOf(field) : std::string_view();
+      return name.empty() ? Value(static_cast<int32_t>(field)) : Value(std::string(name));
     } else if constexpr (Reflected<T>) {
       return SaveMembers(MembersOfRecord(field));
     } else if constexpr (Leaf<T>) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
 
 namespace Engine {
 
@@ -18,6 +19,8 @@ struct Curve {
   void Read(const Node& node, Reader& reader);
 
   std::vector<Vec2> points;  ///< (time, value), by rising time.
+
+  RECORD(FIELDS(points))
 };
 
 }  // namespace Engine

@@ -167,7 +167,8 @@ class Reader {
 /// Content as plain data, each scalar typed by how it looks.
 Value ValueOf(const Node& node);
 
-/// A field or record as a Value. Records become maps, enumerations numbers, map keys text, and objects their names.
+/// A field or record as a Value. Records become maps, enumerations numbers (or names, see EnumerationsByName), map keys
+/// text, and objects their names.
 template <class T>
 Value ToValue(const T& field) {
   return CodecOf<T>().save(&field);

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/ui/Graphic.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/ModelStage.h"
 #include "engine/render/Renderer.h"
@@ -193,6 +195,15 @@ void Mask::Modify(CanvasState& state) const {
 
 void UI::VisitScreen(const Visitor& visit) {
   for (const Canvas* canvas : PerRun<CanvasSystem>().OnScreen()) Walk{visit}.Run(*canvas, PixelsToClip());
+}
+
+bool Graphic::IsShown() const {
+  bool isShown = false;
+  UI::VisitScreen([&](UIComponent& part, const CanvasState& state) {
+    if (&part != this) return;
+    isShown = state.alpha * color.a > 0 && (!state.mask || state.mask->Contains(rect().ScreenRect().Center()));
+  });
+  return isShown;
 }
 
 SceneObject* UI::HitAt(Vec2 pixels) {

@@ -7,10 +7,13 @@ namespace Engine {
 /// Something that a canvas draws in a colour.
 class Graphic : public UIComponent {
  public:
+  /// Drawn on a canvas that is on the screen, not wholly transparent, with its centre inside any mask over it.
+  bool IsShown() const;
+
   Color color;
 
  private:
-  REFLECT(Graphic, UIComponent, FIELDS(color))
+  REFLECT(Graphic, UIComponent, FIELDS(color), PROPERTIES(IsShown))
 };
 
 namespace Tweens {

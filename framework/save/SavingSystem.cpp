@@ -1,6 +1,7 @@
 #include "framework/save/SavingSystem.h"
 
 #include "engine/content/ContentCheck.h"
+#include "engine/content/Reader.h"
 #include "engine/serialization/Binary.h"
 #include "platform/Device.h"
 
@@ -93,6 +94,7 @@ void SavingSystem::Save(const std::string& fileName) {
     return;
   }
   try {
+    const EnumerationsByName byName;
     const fs::path path = PathOf(fileName);
     SaveFile current = Read(path);
     Value::Map entries =

@@ -141,9 +141,21 @@ struct CappedAd::Rules {
   int ZorrinConfig::*firstCap;
   int ZorrinConfig::*cap;
   bool ZorrinConfig::*autoLoadAfterClose;
+  int ZorrinConfig::*otherCap = nullptr;  ///< One that another format sets: a rewarded video's on the interstitial.
+
+  int LongestCap(const ZorrinConfig& config) const {
+    return std::max({config.*firstCap, config.*cap, otherCap ? config.*otherCap : 0});
+  }
 };
 
-DateTime CappedAd::NextShowTime() const { return Zorrin::Store().Get(_rules.storeKey, TheDevice().UtcNow()); }
+DateTime CappedAd::NextShowTime() const { return NextShowTimeAt(TheDevice().UtcNow()); }
+
+DateTime CappedAd::NextShowTimeAt(DateTime now) const {
+  const DateTime stored = Zorrin::Store().Get(_rules.storeKey, now);
+  const DateTime next = Platform::WithinWait(stored, now, TimeSpan::FromSeconds(_rules.LongestCap(Config())));
+  if (next != stored) Zorrin::Store().Set(_rules.storeKey, next);
+  return next;
+}
 
 void CappedAd::SetNextShowTime(DateTime time) { Zorrin::Store().Set(_rules.storeKey, time); }
 
@@ -152,7 +164,7 @@ std::string CappedAd::NextShowTimeText() const { return Platform::FormatDate(Nex
 double CappedAd::Cooldown() const {
   // One reading of the clock, so that an absent time gives exactly 0.
   const DateTime now = TheDevice().UtcNow();
-  return (Zorrin::Store().Get(_rules.storeKey, now) - now).TotalSeconds();
+  return (NextShowTimeAt(now) - now).TotalSeconds();
 }
 
 void CappedAd::Connect(IAdFullScreen& ad) {
@@ -181,9 +193,12 @@ void CappedAd::OnClosed(bool) {
 
 void CappedAd::LogNextShowTime() const { logger().Debug("{0} is {1}", _rules.storeKey, NextShowTimeText()); }
 
-const CappedAd::Rules CappedAd::kInterstitialRules{
-    "InterstitialAdNextShowTime", "interstitial", &ZorrinConfig::FirstInterstitialShowCap,
-    &ZorrinConfig::InterstitialShowCap, &ZorrinConfig::AutoLoadInterstitialAfterClose};
+const CappedAd::Rules CappedAd::kInterstitialRules{"InterstitialAdNextShowTime",
+                                                   "interstitial",
+                                                   &ZorrinConfig::FirstInterstitialShowCap,
+                                                   &ZorrinConfig::InterstitialShowCap,
+                                                   &ZorrinConfig::AutoLoadInterstitialAfterClose,
+                                                   &ZorrinConfig::RewardedVideoInterstitialCap};
 const CappedAd::Rules CappedAd::kAppOpenRules{"AppOpenAdNextShowTime", "open ads", &ZorrinConfig::FirstAppOpenShowCap,
                                               &ZorrinConfig::AppOpenShowCap, &ZorrinConfig::AutoLoadAppOpenAfterClose};
 

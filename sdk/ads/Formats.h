@@ -60,7 +60,7 @@ class FullScreenAd : public AdFacade<IAdFullScreen> {
 /// A full-screen format with a cool-down that outlasts the run.
 class CappedAd : public FullScreenAd {
  public:
-  /// UTC.
+  /// UTC; never further ahead than the longest cap that could have set it.
   DateTime NextShowTime() const;
   void SetNextShowTime(DateTime time);
   std::string NextShowTimeText() const;
@@ -80,6 +80,7 @@ class CappedAd : public FullScreenAd {
   void Connect(IAdFullScreen& ad) override;
   void OnClosed(bool) override;
   void LogNextShowTime() const;
+  DateTime NextShowTimeAt(DateTime now) const;
 
   const Rules& _rules;
 };

@@ -12,11 +12,24 @@ bool IsNumber(const Value& value) {
   return value.GetKind() >= Value::Kind::Int32 && value.GetKind() <= Value::Kind::Double;
 }
 
-bool Holds(const Value& actual, const std::string& comparison, const Value& wanted) {
-  if (comparison == "==" || comparison == "!=") {
-    const bool equal = IsNumber(actual) && IsNumber(wanted) ? actual.AsFloat() == wanted.AsFloat() : actual == wanted;
-    return equal == (comparison == "==");
+/// Numbers are equal as floats, which is what the game keeps them as, and so are those inside lists and maps.
+bool AreEqual(const Value& actual, const Value& wanted) {
+  if (IsNumber(actual) && IsNumber(wanted)) return actual.AsFloat() == wanted.AsFloat();
+  if (actual.If<Value::List>() && wanted.If<Value::List>()) {
+    return std::ranges::equal(actual.AsList(), wanted.AsList(), AreEqual);
   }
+  if (actual.If<Value::Map>() && wanted.If<Value::Map>()) {
+    if (actual.AsMap().size() != wanted.AsMap().size()) return false;
+    for (const auto& [key, entry] : wanted.AsMap()) {
+      if (!actual.AsMap().Contains(key) || !AreEqual(actual[key], entry)) return false;
+    }
+    return true;
+  }
+  return actual == wanted;
+}
+
+bool Holds(const Value& actual, const std::string& comparison, const Value& wanted) {
+  if (comparison == "==" || comparison == "!=") return AreEqual(actual, wanted) == (comparison == "==");
   if (comparison == "<") return actual.AsDouble() < wanted.AsDouble();
   if (comparison == "<=") return actual.AsDouble() <= wanted.AsDouble();
   if (comparison == ">") return actual.AsDouble() > wanted.AsDouble();
@@ -125,10 +138,13 @@ void AddCoreCommands(Driver& driver) {
     const Field field = FindField(command.Word(0));
     ArgumentReader argument(command, 1);
     if (argument.nodes().size() != 1) throw CommandError("set needs one value after the field");
+    // A refused value may be half read: a list or a record stops at its first fault.
+    const Value before = field.Get();
     try {
       field.codec->read(field.address, argument.nodes()[0], argument.reader());
       argument.reader().ThrowFaults();
     } catch (const ContentError& error) {
+      if (field.Get() != before) field.Set(before);
       throw CommandError(error.what());
     }
     command.answer["value"] = field.Get();

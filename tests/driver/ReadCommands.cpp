@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/core/Scene.h"
+#include "sdk/core/localization/Vantrel.h"
 #include "sdk/core/store/Kobbin.h"
 #include "tests/driver/Commands.h"
 
@@ -48,12 +49,23 @@ void ReadStore(Driver&, Command& command) {
   command.answer["value"] = store->storedValues;
 }
 
+/// A key's translation in a language, by its code; in the active one when none is given. Null when it has none.
+void Translate(Driver&, Command& command) {
+  using OrvalleGames::Localization::DefaultLocalizeService;
+  using OrvalleGames::Localization::Vantrel;
+  const std::string code = command.Word(1, Vantrel::ActiveLanguageCode());
+  if (!Vantrel::Config() || !Vantrel::Config()->GetLocale(code)) throw CommandError("there is no language " + code);
+  const std::optional<std::string> text = DefaultLocalizeService::Translate(command.Word(0), code);
+  command.answer["value"] = text ? Value(*text) : Value();
+}
+
 }  // namespace
 
 void AddReadCommands(Driver& driver) {
   driver.AddCommand("count", Count);
   driver.AddCommand("prefs", ReadPreference);
   driver.AddCommand("store", ReadStore);
+  driver.AddCommand("translate", Translate);
 }
 
 }  // namespace Driving

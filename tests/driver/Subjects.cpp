@@ -16,14 +16,12 @@ std::vector<SceneObject*> ObjectsNamed(std::string_view name) {
   return found;
 }
 
-SceneObject& OnlyObjectNamed(std::string_view name) {
+/// Like a component, the first that is awake, or else the first.
+SceneObject& ObjectNamed(std::string_view name) {
   const std::vector<SceneObject*> found = ObjectsNamed(name);
   if (found.empty()) throw CommandError(fmt::format("there is no object {}", name));
-  if (found.size() > 1) {
-    throw CommandError(fmt::format("{} objects are called {}, such as {} and {}", found.size(), name, found[0]->Path(),
-                                   found[1]->Path()));
-  }
-  return *found[0];
+  const auto awake = std::ranges::find_if(found, &SceneObject::IsActiveInHierarchy);
+  return **(awake == found.end() ? found.begin() : awake);
 }
 
 /// The subject before a dot and the member after it, trying the dots from the left: type names may hold dots too.
@@ -72,8 +70,8 @@ Subject Subject::Named(std::string_view text) {
   const size_t at = text.find('@');
   const std::string_view name = at == text.npos ? "" : text.substr(0, at);
   const std::string_view typeName = text.substr(at + 1);
-  if (at != text.npos && typeName == "SceneObject") return {&OnlyObjectNamed(name)};
-  if (at != text.npos && typeName == "Transform") return {&OnlyObjectNamed(name).transform()};
+  if (at != text.npos && typeName == "SceneObject") return {&ObjectNamed(name)};
+  if (at != text.npos && typeName == "Transform") return {&ObjectNamed(name).transform()};
 
   const TypeRegistry& types = Runtime::Current().types;
   const std::vector<const TypeInfo*> wanted = types.Find(typeName);

@@ -142,5 +142,24 @@ TEST_F(ContentTest, RecordsBecomeValuesAndComeBackOnlyInTheirOwnShape) {
   }
 }
 
+TEST_F(ContentTest, WhileAskedEnumerationsAreSavedByNameAndBothFormsLoad) {
+  const OrderedMap<Finish, Finish> finishes{{Finish::Gloss, Finish::Matt}, {Finish::Matt, Finish::Gloss}};
+  const Value byNumber = Value::Map{{"5", 0}, {"0", 5}};
+  EXPECT_EQ(ToValue(finishes), byNumber);
+  Value byName;
+  {
+    const EnumerationsByName scope;
+    byName = ToValue(finishes);
+    { const EnumerationsByName inner; }
+    EXPECT_EQ(ToValue(Finish::Gloss), Value("Gloss")) << "an inner scope leaves the outer one on";
+    EXPECT_EQ(ToValue(static_cast<Finish>(3)), Value(3)) << "a value with no name keeps its number";
+  }
+  EXPECT_EQ(byName, Value(Value::Map{{"Gloss", "Matt"}, {"Matt", "Gloss"}}));
+  EXPECT_EQ(ToValue(Finish::Gloss), Value(5));
+  EXPECT_EQ((FromValue<OrderedMap<Finish, Finish>>(byName)), finishes);
+  EXPECT_EQ((FromValue<OrderedMap<Finish, Finish>>(byNumber)), finishes);
+  EXPECT_THROW(FromValue<Finish>(Value("Satin")), ValueError);
+}
+
 }  // namespace
 }  // namespace Engine

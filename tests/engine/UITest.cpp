@@ -107,6 +107,45 @@ TEST_F(UITest, OnlyAReachableButtonTakesATap) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UITest, ATapCountsOnlyWhereItWasPressedAndLiftedAndActsOnce) {
+  LoadCanvas(R"(
+    Cross: {Rect: {anchor: BottomLeft, at: [20, 20], size: 80}, Image: {}, Button: {}},
+    Switch: {active: false, Rect: {anchor: BottomLeft, at: [60, 20], size: 80}, Image: {}, Button: {}})");
+  int crosses = 0;
+  int switches = 0;
+  Count(Get<Button>("Cross").onClick, crosses);
+  Count(Get<Button>("Switch").onClick, switches);
+  SceneObject& cross = FindObject("Cross");
+  SceneObject& other = FindObject("Switch");
+  const struct {
+    const char* what;
+    Vec2 press;
+    bool hideCross;
+    int crosses;
+  } cases[] = {
+      {"the button pressed gives way to another", {80, 50}, true, 0},
+      {"another comes over the button pressed", {80, 50}, false, 0},
+      {"another comes where nothing was pressed", {120, 50}, true, 0},
+  };
+  for (const auto& [what, press, hideCross, expected] : cases) {
+    crosses = switches = 0;
+    cross.SetActive(true);
+    other.SetActive(false);
+    Drive(fmt::format("wait 0.1\ndown {} {}\nwait 0.1", press.x, press.y));
+    cross.SetActive(!hideCross);
+    other.SetActive(true);
+    Drive("wait 0.1\nup\nwait 0.1");
+    EXPECT_EQ(crosses, expected) << what;
+    EXPECT_EQ(switches, 0) << what;
+  }
+
+  crosses = 0;
+  cross.SetActive(true);
+  other.SetActive(false);
+  Drive("wait 0.1\ndown 40 50\nwait 0.1\nup\nwait 0.5");
+  EXPECT_EQ(crosses, 1) << "a plain tap, once";
+}
+
 TEST_F(UITest, TheHigherSortOrderIsHitWhicheverSceneCameFirst) {
   Load("Front: {Canvas: {sortOrder: 2}, CanvasGroup: {}, Image: {color: clear}}");
   Load("Behind: {Canvas: {sortOrder: 1}, Image: {}}");

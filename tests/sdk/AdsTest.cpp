@@ -267,6 +267,21 @@ TEST_F(AdsTest, TheCapsHoldInterstitialsBackAndSurviveARelaunch) {
   EXPECT_DOUBLE_EQ(Zorrin::CumulativeRevenue(), total + 0.0004) << "and this run's first banner";
 }
 
+TEST_F(AdsTest, ACoolDownSavedByAClockThatWasAheadLastsNoLongerThanItsLongestCap) {
+  Start(R"({"interstitialShowCap": 100, "rewardedVideoInterstitialCap": 150, "appOpenShowCap": 30})");
+  const DateTime dayAhead = TheDevice().UtcNow() + TimeSpan::FromDays(1);
+  struct Case {
+    CappedAd& ad;
+    double longestCap;
+  };
+  for (const auto& [ad, longestCap] : {Case{Zorrin::Interstitial(), 150}, Case{Zorrin::AppOpen(), 30}}) {
+    ad.SetNextShowTime(dayAhead);
+    EXPECT_NEAR(ad.Cooldown(), longestCap, 0.1);
+    Drive(fmt::format("clock +{}", longestCap));
+    EXPECT_FALSE(ad.IsCapped()) << "it does not move on with the clock";
+  }
+}
+
 TEST_F(AdsTest, TheNoAdsItemLeavesOnlyVideos) {
   Start();
   Zorrin::Mrec().Load();

@@ -135,24 +135,21 @@ class EnemyAICoverFightReloadingSubState : public SubState {
  public:
   EnemyAICoverFightReloadingSubState(EnemyStateMachine& machine, Action onReloaded)
       : _body(machine.Body()),
-        _weapon(_body.humanWeaponController->CurrentWeapon()),
-        _onReloaded(std::move(onReloaded)) {}
+        _onReloaded(std::move(onReloaded)),
+        _reload(_body.humanWeaponController->CurrentWeapon(), _body.GetAnimator()) {}
 
   void Enter() override {
     _body.aimController->CloseDirectly();
-    _weapon->reloading = true;
-    Listen(_weapon->onWeaponReloadComplete, _onReloaded);
-    _weapon->OnOwnerReadyForReload();
+    _reload.Begin(_onReloaded);
+    _reload.OwnerIsReady();
   }
 
-  void Exit() override {
-    if (_weapon) _weapon->reloading = false;
-  }
+  void Exit() override { _reload.End(false); }
 
  private:
   HumanBody& _body;
-  Handle<Weapon> _weapon;
   Action _onReloaded;
+  ReloadSequence _reload;
 };
 
 }  // namespace

@@ -27,27 +27,14 @@ void HumanReloadController::Update() {
 HumanReloader::HumanReloader(HumanAimController* humanAimController, Animator* animator, Weapon* weapon,
                              float ikCloseSpeed, Action onReloadFinished)
     : _humanAimController(humanAimController),
-      _animator(animator),
-      _weapon(weapon),
       _ikCloseSpeed(ikCloseSpeed),
-      _onReloadFinished(std::move(onReloadFinished)) {}
+      _onReloadFinished(std::move(onReloadFinished)),
+      _sequence(weapon, animator) {}
 
 void HumanReloader::Enter() {
-  _weapon->reloading = true;
-  Listen(_weapon->onWeaponReloadStart, [this] { _animator->SetTrigger("reloading"); });
-  Listen(_weapon->onWeaponReloadComplete, &HumanReloader::OnReloadComplete);
-  Listen(_humanAimController->onIKClose, [this] { _weapon->OnOwnerReadyForReload(); });
+  _sequence.Begin(_onReloadFinished);
+  _sequence.OwnerIsReadyWhenClosed(*_humanAimController);
   _humanAimController->CloseAim(_ikCloseSpeed);
-}
-
-void HumanReloader::OnReloadComplete() {
-  _animator->ResetTrigger("reloading");
-  if (_onReloadFinished) _onReloadFinished();
-}
-
-void HumanReloader::Exit() {
-  if (_weapon) _weapon->reloading = false;
-  StopListening();
 }
 
 }  // namespace Trevanik::Kestrum::Humans

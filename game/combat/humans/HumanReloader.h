@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/combat/humans/ReloadSequence.h"
 
 namespace Engine {
 class Animator;
@@ -31,22 +31,19 @@ class HumanReloadController : public Component {
 };
 
 /// One step of an enemy's fight: closes the aim, lets the weapon reload, and reports. It may report inside Enter().
-class HumanReloader : public Listener {
+class HumanReloader {
  public:
   HumanReloader(HumanAimController* humanAimController, Animator* animator, Weapon* weapon, float ikCloseSpeed,
                 Action onReloadFinished);
 
   void Enter();
-  void Exit();
+  void Exit() { _sequence.End(false); }
 
  private:
-  void OnReloadComplete();
-
   Handle<HumanAimController> _humanAimController;
-  Handle<Animator> _animator;
-  Handle<Weapon> _weapon;
   float _ikCloseSpeed;
   Action _onReloadFinished;
+  ReloadSequence _sequence;
 };
 
 }  // namespace Trevanik::Kestrum::Humans

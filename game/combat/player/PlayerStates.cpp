@@ -71,29 +71,11 @@ bool AimSettleTimer::Tick() {
   return !_ikOpen;
 }
 
-PlayerReload::PlayerReload(PlayerStateMachine& machine) : PlayerParts(machine), _weapon(CurrentWeapon()) {}
+PlayerReload::PlayerReload(PlayerStateMachine& machine)
+    : PlayerParts(machine), _sequence(CurrentWeapon(), &BodyAnimator()) {}
 
 void PlayerReload::Begin(Action onComplete) {
-  _isRunning = true;
-  _weapon->reloading = true;
-  Listen(_weapon->onWeaponReloadStart, [this] {
-    WeaponInput().setWeaponButtonActive->RaiseEvent(false);
-    BodyAnimator().SetTrigger("reloading");
-  });
-  Listen(_weapon->onWeaponReloadComplete, [this, onComplete] {
-    BodyAnimator().ResetTrigger("reloading");
-    _isRunning = false;
-    onComplete();
-  });
-}
-
-void PlayerReload::OwnerIsReady() { _weapon->OnOwnerReadyForReload(); }
-
-void PlayerReload::End() {
-  StopListening();
-  if (!_weapon) return;
-  if (std::exchange(_isRunning, false)) _weapon->CutReloading();
-  _weapon->reloading = false;
+  _sequence.Begin(std::move(onComplete), [this] { WeaponInput().setWeaponButtonActive->RaiseEvent(false); });
 }
 
 PlayerMoveState::PlayerMoveState(PlayerStateMachine& machine, Vec3 destination, Action onReached,

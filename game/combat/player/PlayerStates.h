@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/combat/humans/ReloadSequence.h"
 #include "game/combat/player/PlayerStateMachine.h"
 
 namespace Engine {
@@ -71,20 +72,20 @@ class AimSettleTimer : public Listener {
   float _ikTimer = 0;
 };
 
-/// Runs a reload on the player's behalf, with its animation, and cuts it when it is left unfinished.
-class PlayerReload : public Listener, private PlayerParts {
+/// Runs a reload on the player's behalf, with its animation, hides the weapon button while the gun reloads, and cuts
+/// the reload when it is left unfinished.
+class PlayerReload : private PlayerParts {
  public:
   explicit PlayerReload(PlayerStateMachine& machine);
 
   void Begin(Action onComplete);
   /// Lets the weapon's timer start.
-  void OwnerIsReady();
-  void End();
-  bool IsRunning() const { return _isRunning; }
+  void OwnerIsReady() { _sequence.OwnerIsReady(); }
+  void End() { _sequence.End(true); }
+  bool IsRunning() const { return _sequence.IsRunning(); }
 
  private:
-  Handle<Weapon> _weapon;
-  bool _isRunning = false;
+  ReloadSequence _sequence;
 };
 
 class PlayerIdleState : public PlayerBaseState {

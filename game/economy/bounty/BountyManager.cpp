@@ -58,10 +58,13 @@ Value BountyCountdownManager::CaptureState() {
 void BountyCountdownManager::RestoreState(const Value& state) {
   if (state.IsNone()) return;
   const auto saved = FromValue<CountdownData>(state);
-  // A clock that was set back takes no time away, and adds none.
-  const double away = std::max((TheDevice().LocalNow() - saved.latestTimeInGame).TotalSeconds(), 0.0);
+  // Written so that a damaged number (not a number included) gives 0.
+  const TimeSpan left = TimeSpan::FromSeconds(std::max(0.0f, std::min(saved.countDown, totalCountDown)));
+  // What was left when it was saved is the longest that it can be now: a clock set back since then adds nothing.
+  const DateTime now = TheDevice().LocalNow();
+  const DateTime end = Platform::WithinWait(saved.latestTimeInGame + left, now, left);
   _inProgress = saved.inProgress;
-  _countDown = saved.countDown - (saved.latestTimeGetSuccessfully ? away : 0);
+  _countDown = (saved.latestTimeGetSuccessfully ? end - now : left).TotalSeconds();
 }
 
 BountyDifficulty BountyManager::ChooseBountyDifficulty(float roll) {

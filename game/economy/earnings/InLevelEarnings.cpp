@@ -16,6 +16,8 @@ int AccuracyBonus(float accuracy) {
   return 20;
 }
 
+int Unpaid(int kills, int paid) { return std::max(kills - paid, 0); }
+
 void AddKills(CurrencyAmounts& earnings, PricingData each, int kills) {
   int& amount = earnings[each.currencyType];
   amount = TruncateToInt(amount + static_cast<double>(each.price) * kills);
@@ -51,13 +53,20 @@ void InLevelEarnedCollector::OnEnable() {
   Listen(_onInLevelBonusEarnRequested, &InLevelEarnedCollector::OnInLevelBonusEarnRequested);
   Listen(_onInLevelEnemyKillEarnRequested, &InLevelEarnedCollector::GetEnemyKillPrice);
   Listen(_onInLevelLimbKillEarnRequested, &InLevelEarnedCollector::GetLimbKillPrice);
+  Listen(_onInLevelKillEarningsPaid, &InLevelEarnedCollector::OnInLevelKillEarningsPaid);
+}
+
+void InLevelEarnedCollector::OnInLevelKillEarningsPaid(const std::vector<LimbType>& limbs) {
+  _paidUnitKills = _playerInLevelStatistics->TotalUnitKill();
+  for (const LimbType limb : limbs) _paidLimbKills[limb] = _playerInLevelStatistics->TotalLimbKill().GetOr(limb);
 }
 
 CurrencyAmounts InLevelEarnedCollector::OnInLevelBonusEarnRequested() const {
   const EarnInLevel& row = CurrentRow();
   CurrencyAmounts bonus{{row.accuracyReward.currencyType, AccuracyBonus(_playerInLevelStatistics->Accuracy())}};
   for (const auto& [unitType, each] : row.enemyKillPrices) {
-    AddKills(bonus, each, _playerInLevelStatistics->GetSourceTypeKillCount(unitType));
+    const int paid = unitType ? _paidUnitKills.GetOr(unitType->Guid()) : 0;
+    AddKills(bonus, each, Unpaid(_playerInLevelStatistics->GetSourceTypeKillCount(unitType), paid));
   }
   return bonus;
 }
@@ -67,7 +76,7 @@ std::vector<PricingData> InLevelEarnedCollector::GetEnemyKillPrice() const {
   CurrencyAmounts earnings;
   for (const auto& [guid, kills] : _playerInLevelStatistics->TotalUnitKill()) {
     for (const auto& [unitType, each] : row.enemyKillPrices) {
-      if (unitType->Guid() == guid) AddKills(earnings, each, kills);
+      if (unitType->Guid() == guid) AddKills(earnings, each, Unpaid(kills, _paidUnitKills.GetOr(guid)));
     }
   }
   return AsPrices(earnings);
@@ -79,7 +88,7 @@ std::vector<PricingData> InLevelEarnedCollector::GetLimbKillPrice(const std::vec
   for (const auto& [limb, kills] : _playerInLevelStatistics->TotalLimbKill()) {
     if (!Contains(whiteList, limb)) continue;
     for (const auto& [limbType, each] : row.limbKillPrices) {
-      if (limbType == limb) AddKills(earnings, each, kills);
+      if (limbType == limb) AddKills(earnings, each, Unpaid(kills, _paidLimbKills.GetOr(limb)));
     }
   }
   return AsPrices(earnings);

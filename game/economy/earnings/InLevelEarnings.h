@@ -14,6 +14,8 @@ namespace Trevanik::Kestrum::Combats {
 
 /// Asked with the limbs that pay.
 REQUEST_CHANNEL(PricingDataListReturnByLimbListEventChannelSO, std::vector<PricingData>, const std::vector<LimbType>&);
+/// Raised with the limbs that paid.
+EVENT_CHANNEL(LimbListEventChannelSO, const std::vector<LimbType>&);
 
 }  // namespace Trevanik::Kestrum::Combats
 
@@ -75,6 +77,8 @@ class EarnInLevelContainerSO : public Asset {
 };
 
 /// Prices the level's statistics for the end panels, which do the paying. Each list has one price for each currency.
+/// Kills that a panel of this level has paid for are not priced again: after a revive, a second panel pays only the
+/// kills made since the first.
 class InLevelEarnedCollector : public Component {
  public:
   PricingData OnLevelCompletePriceRequested() const { return CurrentRow().levelCompletionReward; }
@@ -87,6 +91,8 @@ class InLevelEarnedCollector : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnPlayerKillUnit(const KillInfo& info) const;
+  /// The kills by unit type, and those on these limbs, count as paid.
+  void OnInLevelKillEarningsPaid(const std::vector<LimbType>& limbs);
   const EarnInLevel& CurrentRow() const;
 
   EarnInLevelContainerSO* _earnInLevelContainer = nullptr;
@@ -97,11 +103,14 @@ class InLevelEarnedCollector : public Component {
   PricingDataListReturnByLimbListEventChannelSO* _onInLevelLimbKillEarnRequested = nullptr;
   IntReturnEventChannelSO* _onLevelIndexRequested = nullptr;
   PricingDataStringEventChannelSO* _onIngameBonusEarnUIShow = nullptr;
+  LimbListEventChannelSO* _onInLevelKillEarningsPaid = nullptr;
+  OrderedMap<std::string, int> _paidUnitKills;  ///< By unit type.
+  OrderedMap<LimbType, int> _paidLimbKills;
 
   REFLECT(InLevelEarnedCollector, Component,
           FIELDS(_earnInLevelContainer, _playerInLevelStatistics, _onLevelCompletePriceRequested,
                  _onInLevelBonusEarnRequested, _onInLevelEnemyKillEarnRequested, _onInLevelLimbKillEarnRequested,
-                 _onLevelIndexRequested, _onIngameBonusEarnUIShow))
+                 _onLevelIndexRequested, _onIngameBonusEarnUIShow, _onInLevelKillEarningsPaid))
 };
 
 }  // namespace Trevanik::Kestrum::Prices

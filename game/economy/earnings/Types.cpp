@@ -9,7 +9,8 @@ namespace Trevanik::Kestrum {
 
 void RegisterEarningTypes(TypeRegistry& types) {
   using namespace Prices;
-  types.Add<EarnInLevelContainerSO, InLevelEarnedCollector, PricingDataListReturnByLimbListEventChannelSO>();
+  types.Add<EarnInLevelContainerSO, InLevelEarnedCollector, PricingDataListReturnByLimbListEventChannelSO,
+            LimbListEventChannelSO>();
 }
 
 }  // namespace Trevanik::Kestrum

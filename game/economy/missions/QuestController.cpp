@@ -51,8 +51,10 @@ std::span<const AssetReference> QuestContainer::TemplatesOf(QuestPeriodType peri
   return {};
 }
 
-TimeSpan PeriodTypeQuestController::RemainTimeToNextRefresh() const {
-  return _nextRefreshDate - TheDevice().LocalNow();
+TimeSpan PeriodTypeQuestController::RemainTimeToNextRefresh() {
+  const DateTime now = TheDevice().LocalNow();
+  _nextRefreshDate = Platform::WithinWait(_nextRefreshDate, now, LengthOf(questPeriodType));
+  return _nextRefreshDate - now;
 }
 
 void PeriodTypeQuestController::RegenerateRandomUniqueQuests(int targetQuestCount) {
@@ -69,7 +71,7 @@ void PeriodTypeQuestController::DeleteAllQuests() {
   }
 }
 
-PeriodTypeQuestSummaryData PeriodTypeQuestController::GetSummary() const {
+PeriodTypeQuestSummaryData PeriodTypeQuestController::GetSummary() {
   PeriodTypeQuestSummaryData summary{.questPeriodType = questPeriodType,
                                      .remainTimeToNextRefresh = RemainTimeToNextRefresh()};
   for (const ActiveQuestData& data : _activeQuestDatas) {

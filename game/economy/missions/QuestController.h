@@ -59,12 +59,13 @@ class QuestContainer : public Component {
 /// The running missions of one period, which are its children, and the local time at which they are renewed.
 class PeriodTypeQuestController : public Component {
  public:
-  /// Negative once the date has passed.
-  TimeSpan RemainTimeToNextRefresh() const;
+  /// Negative once the date has passed. A date that a clock set back has left more than a period ahead comes back to
+  /// one period from now.
+  TimeSpan RemainTimeToNextRefresh();
   /// Also starts the period anew.
   void RegenerateRandomUniqueQuests(int targetQuestCount);
   void DeleteAllQuests();
-  PeriodTypeQuestSummaryData GetSummary() const;
+  PeriodTypeQuestSummaryData GetSummary();
 
   PeriodTypeQuestSaveData CaptureState() const;
   /// Adds to the missions that are running.

@@ -40,8 +40,12 @@ void InGameCurrencySellerWithRewarded::ShowFaces(bool isOffered) const {
   rewardedLoadingGO->SetActive(isOffered && !_isRewardedLoaded);
 }
 
-bool InGameCurrencySellerWithRewardedTimer::Available() const {
-  return _nextAvailableToWatch <= TheDevice().LocalNow();
+bool InGameCurrencySellerWithRewardedTimer::Available() const { return TimeLeft() <= TimeSpan(); }
+
+TimeSpan InGameCurrencySellerWithRewardedTimer::TimeLeft() const {
+  const DateTime now = TheDevice().LocalNow();
+  _nextAvailableToWatch = Platform::WithinWait(_nextAvailableToWatch, now, TimeSpan::FromSeconds(_needToWaitForNext));
+  return _nextAvailableToWatch - now;
 }
 
 // On waking, so that the menu's badge never sees the offer before its wait has been restored.
@@ -60,7 +64,7 @@ void InGameCurrencySellerWithRewardedTimer::Update() {
   _timerGO->SetActive(!isAvailable);
   if (isAvailable) return InGameCurrencySellerWithRewarded::Update();
   ShowFaces(false);
-  const TimeSpan span = TheDevice().LocalNow() - _nextAvailableToWatch;
+  const TimeSpan span = TimeSpan() - TimeLeft();
   _countdownUI->SetTimer(TruncateToInt(span.TotalSeconds() / 60), span.Seconds());
 }
 

@@ -78,6 +78,8 @@ class InGameCurrencySellerWithRewardedTimer : public InGameCurrencySellerWithRew
   void OnEnable() override;
   void Update() override;
   void OnRewardedWatchComplete() override;
+  /// Negative once the wait is over.
+  TimeSpan TimeLeft() const;
 
   StringEventChannelSO* _onWarningTextShow = nullptr;
   ObjectReturnEventChannelSO* _onLoadRequested = nullptr;
@@ -86,7 +88,8 @@ class InGameCurrencySellerWithRewardedTimer : public InGameCurrencySellerWithRew
   Handle<CountdownUI> _countdownUI;
   float _needToWaitForNext = 1800;
   std::string _timeNotFinishedMessage = "Wait For Finish";
-  DateTime _nextAvailableToWatch;
+  /// Brought back, when read, to no further than one wait ahead: a clock set back must not lengthen the wait.
+  mutable DateTime _nextAvailableToWatch;
   Event<> _onTaken;
 
   REFLECT(InGameCurrencySellerWithRewardedTimer, InGameCurrencySellerWithRewarded,

@@ -58,14 +58,28 @@ void ShopPreviewController::Setup(const ShopItemData& shopItemData) {
   ReleasePreviewObject();
   _previewObject = next;
 
-  // A gun's origin is its grip: it is shifted to turn about its middle.
+  // A gun's origin is its grip: it is shifted to turn about its middle, and lowered onto the pedestal. The mannequin
+  // is drawn to stand on it already.
   SceneObject& shown = next->GO();
+  const Vec3 size = shopItemData.item->shopPreviewSize;
+  Vec3 place{0};
   const auto* renderer = shown.GetComponent<MeshRenderer>();
-  const Vec3 middle = renderer && renderer->GetMesh() ? renderer->GetMesh()->bounds.Center() : Vec3(0);
+  if (renderer && renderer->GetMesh()) {
+    const Bounds& bounds = renderer->GetMesh()->bounds;
+    place = -bounds.Center() * size;
+    if (_pedestal) place.y = SeatHeight() - bounds.min.y * size.y;
+  }
   shown.transform().SetParent(previewSpawnParent, Keep::Local);
-  shown.transform().SetLocalPose(-middle * shopItemData.item->shopPreviewSize, kNoRotation);
-  shown.transform().SetLocalScale(shopItemData.item->shopPreviewSize);
+  shown.transform().SetLocalPose(place, kNoRotation);
+  shown.transform().SetLocalScale(size);
   shown.SetActive(true);
+}
+
+float ShopPreviewController::SeatHeight() const {
+  // Taken through the turntable, which only ever turns about the upright, rather than through the spawn point, which
+  // may be part way through the swell with which a new item appears.
+  const Transform& turntable = _shopPreviewMouseRotate->transform();
+  return turntable.InverseTransformPoint(_pedestal->Position()).y;
 }
 
 void ShopPreviewController::ReleasePreviewObject() {

@@ -87,14 +87,20 @@ class ShopPreviewController : public Component {
   void ReleasePreviewObject();
 
  private:
+  /// The height at which a gun's lowest point rests, in the turntable's frame.
+  float SeatHeight() const;
+
   Handle<Text> itemNameText;
   Handle<Transform> previewSpawnParent;
   Handle<ShopPreviewMouseRotate> _shopPreviewMouseRotate;
+  /// The middle of the top of what the preview stands on; none leaves a gun turning about the spawn point.
+  Handle<Transform> _pedestal;
   Caching::ICachedPreviewObjectReturnByItemEventChannelSO* _onICachedPreviewObjectRequestedByItem = nullptr;
   Handle<ICachedPreviewObject> _previewObject;
 
   REFLECT(ShopPreviewController, Component,
-          FIELDS(itemNameText, previewSpawnParent, _shopPreviewMouseRotate, _onICachedPreviewObjectRequestedByItem))
+          FIELDS(itemNameText, previewSpawnParent, _shopPreviewMouseRotate, _pedestal,
+                 _onICachedPreviewObjectRequestedByItem))
 };
 
 }  // namespace Trevanik::Kestrum::Shop

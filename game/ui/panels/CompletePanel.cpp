@@ -96,6 +96,7 @@ void CompletePanelController::TransferEarnedMoneyToWallet() {
   _onAddPricingDataListToPlayerWallet->RaiseEvent(_completeEarnCommand->LimbKillPrices());
   const PricingData bonus = _completeEarnCommand->Bonus();
   _onAddToPlayerCurrency->RaiseEvent(bonus.currencyType, bonus.price);
+  _completeEarnCommand->ReportPaid();
 }
 
 void CompletePanelController::OnLoadMainMenu() {

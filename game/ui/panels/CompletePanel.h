@@ -25,6 +25,8 @@ class CompleteEarnCommand : public PanelCommand {
   /// By the needle's fixed multiplier. The shown figures stay as they are.
   void MultiplyEarnedValues();
   void CountTotalDown(float seconds);
+  /// Once the panel has paid: the level's kills are not to be paid again.
+  void ReportPaid() const { _onInLevelKillEarningsPaid->RaiseEvent(_bonusEarnLimbs); }
 
   const std::vector<PricingData>& CompletePrices() const { return _completePrices; }
   const std::vector<PricingData>& LimbKillPrices() const { return _limbKillPrices; }
@@ -46,6 +48,7 @@ class CompleteEarnCommand : public PanelCommand {
   PricingDataReturnEventChannelSO* _onLevelCompletePriceRequested = nullptr;
   PricingDataListReturnByLimbListEventChannelSO* _onInLevelLimbKillEarnRequested = nullptr;
   CurrencyTypeIntDictReturnEventChannelSO* _onInLevelBonusEarnRequested = nullptr;
+  LimbListEventChannelSO* _onInLevelKillEarningsPaid = nullptr;
   CurrencyTypeSO* bonusCurrencyType = nullptr;
 
   std::vector<PricingData> _completePrices;
@@ -57,7 +60,7 @@ class CompleteEarnCommand : public PanelCommand {
           FIELDS(_bonusEarnLimbs, _rewardedMultiplier, _timeToEarnFillInSec, _timeToTransferTotalInSec, _earnFillEase,
                  _earnToTotalEase, _killEarnText, _headShotEarnText, _bonusEarnText, _totalEarnText,
                  _onLevelCompletePriceRequested, _onInLevelLimbKillEarnRequested, _onInLevelBonusEarnRequested,
-                 bonusCurrencyType, _totalEarn))
+                 _onInLevelKillEarningsPaid, bonusCurrencyType, _totalEarn))
 };
 
 /// The panel of a won level. Leaving it pays, advances the level and loads the menu. Its first command shows it.

@@ -44,6 +44,7 @@ void FailEarnCommand::Pay() {
   if (!std::exchange(_active, false)) return;
   _onAddPricingDataListToPlayerWallet->RaiseEvent(_enemyKillPrices);
   _onAddPricingDataListToPlayerWallet->RaiseEvent(_limbKillPrices);
+  _onInLevelKillEarningsPaid->RaiseEvent(_bonusEarnLimbs);
 }
 
 void FailEarnCommand::CommandReset() {

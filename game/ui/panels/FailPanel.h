@@ -35,6 +35,7 @@ class FailEarnCommand : public PanelCommand {
   PricingDataListReturnEventChannelSO* _onInLevelEnemyKillEarnRequested = nullptr;
   PricingDataListReturnByLimbListEventChannelSO* _onInLevelLimbKillEarnRequested = nullptr;
   PricingDataListEventChannelSO* _onAddPricingDataListToPlayerWallet = nullptr;
+  LimbListEventChannelSO* _onInLevelKillEarningsPaid = nullptr;
   std::vector<PricingData> _enemyKillPrices;
   std::vector<PricingData> _limbKillPrices;
   bool _active = false;
@@ -42,7 +43,7 @@ class FailEarnCommand : public PanelCommand {
   REFLECT(FailEarnCommand, PanelCommand,
           FIELDS(_bonusEarnLimbs, _timeToEarnFillInSec, _timeToTransferTotalInSec, _timeToHoldInSec, _killEarnText,
                  _bonusEarnText, _totalEarnText, _onInLevelEnemyKillEarnRequested, _onInLevelLimbKillEarnRequested,
-                 _onAddPricingDataListToPlayerWallet))
+                 _onAddPricingDataListToPlayerWallet, _onInLevelKillEarningsPaid))
 };
 
 /// Offers the revive for a kit when the player has one, and otherwise for a video.

@@ -54,6 +54,22 @@ std::string_view WithoutLastCharacter(std::string_view text) {
   return text;
 }
 
+/// The lines of a language file, without a byte order mark.
+std::vector<std::string_view> LanguageLines(std::string& text) {
+  constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+  text = ReplaceAll(text, "\r", "\n");
+  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+  return Split(text, '\n');
+}
+
+/// "key = text"; none for a line that is no translation.
+std::optional<std::pair<std::string, std::string_view>> TranslationOf(std::string_view line) {
+  const size_t equals = line.find('=');
+  if (equals == line.npos || equals == 0) return std::nullopt;
+  return std::pair(std::string(WithoutLastCharacter(line.substr(0, equals))),
+                   WithoutFirstCharacter(line.substr(equals + 1)));
+}
+
 }  // namespace
 
 std::vector<Locale> LanguageConfig::ActiveLocales() const {
@@ -194,10 +210,8 @@ void DefaultLocalizeService::LoadData(const std::string& code) {
 
   _translations.clear();
   try {
-    constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
-    std::string text = ReplaceAll(ReadExisting(WritableFile(code)), "\r", "\n");
-    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-    for (const std::string_view line : Split(text, '\n')) AddLine(line);
+    std::string text = ReadExisting(WritableFile(code));
+    for (const std::string_view line : LanguageLines(text)) AddLine(line);
   } catch (const Platform::FileError& error) {
     GetLogger(*this).Error(error.what());
   }
@@ -212,11 +226,22 @@ void DefaultLocalizeService::ImportLanguage(const std::string& code, const std::
   }
 }
 
+std::optional<std::string> DefaultLocalizeService::Translate(const std::string& key, const std::string& code) {
+  std::error_code ignored;
+  const fs::path file = fs::exists(WritableFile(code), ignored) ? WritableFile(code) : ReadOnlyFile(code);
+  std::string text = Platform::ReadFile(file).value_or("");
+  for (const std::string_view line : LanguageLines(text)) {
+    const auto translation = TranslationOf(line);
+    if (translation && translation->first == key && !translation->second.empty())
+      return std::string(translation->second);
+  }
+  return std::nullopt;
+}
+
 void DefaultLocalizeService::AddLine(std::string_view line) {
-  const size_t equals = line.find('=');
-  if (equals == line.npos || equals == 0) return;
-  const std::string key(WithoutLastCharacter(line.substr(0, equals)));
-  const std::string_view text = WithoutFirstCharacter(line.substr(equals + 1));
+  const auto translation = TranslationOf(line);
+  if (!translation) return;
+  const auto& [key, text] = *translation;
   if (text.empty()) return GetLogger(*this).Warning(fmt::format("Empty translation: {}", line));
   if (!_translations.emplace(key, text).second) GetLogger(*this).Warning("Repeated key: " + key);
 }

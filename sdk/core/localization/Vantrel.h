@@ -120,6 +120,9 @@ class DefaultLocalizeService : public BaseLocalizeHelper, public ILocalizeServic
 
   std::optional<std::string> TryGet(const std::string& key) const override;
   void InvokeLanguageChangeWhenReady() override { Vantrel::InvokeLanguageChange(); }
+  /// In any language, from its file as this installation holds it, imported or as it ships; the first of a repeated
+  /// key, as a lookup in that language gives.
+  static std::optional<std::string> Translate(const std::string& key, const std::string& code);
 
  private:
   void LoadData(const std::string& code) override;

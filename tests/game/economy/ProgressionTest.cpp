@@ -9,7 +9,7 @@
 #include "game/economy/statistics/PlayerStatistics.h"
 #include "game/economy/unlocks/ItemProgressController.h"
 #include "game/level/units/Unit.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/level/units/UnitDoubles.h"
 
 namespace Trevanik::Kestrum {
 namespace {
@@ -19,22 +19,6 @@ using namespace Prices;
 using namespace Quests;
 using namespace Statistics;
 using testing::ElementsAre;
-
-/// A victim, and the limb that it was hit in.
-struct Victim : Tracked, ISource, ILimb {
-  bool WillCinematicWorkOnDie() const override { return false; }
-  bool IsPlayer() const override { return false; }
-  Component* Source() override { return nullptr; }
-  Transform* MiddlePointOfSource() const override { return nullptr; }
-  SourceTypeSO* SourceType() const override { return type; }
-  TeamTypeSO* TeamType() const override { return nullptr; }
-  Health* GetHealth() const override { return nullptr; }
-  LimbType GetLimbType() const override { return limb; }
-  Rigidbody* GetRigidbody() const override { return nullptr; }
-
-  SourceTypeSO* type = nullptr;
-  LimbType limb = LimbType::None;
-};
 
 /// The game's missions and lifetime statistics, with small tables for the pass and the earnings.
 class ProgressionTest : public EngineTest {

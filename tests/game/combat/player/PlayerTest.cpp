@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "framework/settings/GeneralSettings.h"
 #include "game/combat/camera/CameraEffects.h"
@@ -69,6 +70,21 @@ class PlayerTest : public GameTest {
     GetAsset<ItemTypeEventChannelSO>("onPlayerWeaponChange").RaiseEvent(&GetAsset<ItemTypeSO>(type));
   }
 
+  /// Drags the view, as a finger does from cover, until the crosshair rests on the point.
+  void LineUp(Vec3 point) {
+    Vec2 finger = ScreenSize() * 0.5f;
+    Input::FeedDown(0, finger);
+    Step();
+    for (int step = 0; step < 40 && glm::length(PixelsOffCentre(point)) > 0.5f; ++step) {
+      finger += PixelsOffCentre(point) * 0.4f;
+      MoveTo(finger);
+    }
+    Up();
+  }
+  static Vec2 PixelsOffCentre(Vec3 point) {
+    return (Vec2(Camera::Main()->WorldToViewport(point)) - 0.5f) * ScreenSize();
+  }
+  bool IsShown(std::string_view path) { return FindObject(path).IsActiveInHierarchy(); }
   PlayerStateMachine& Machine() { return Get<PlayerStateMachine>(); }
   Health& PlayerHealth() { return *Machine().GetUnit()->GetHealth(); }
   Weapon& Gun() { return *Get<PlayerWeaponController>().CurrentWeapon(); }
@@ -162,6 +178,56 @@ TEST_F(PlayerTest, FromCoverThePlayerCanBeHitOnlyWhileLeaningOutToAim) {
     EXPECT_TRUE(PlayerHealth().Untouchable());
     EXPECT_NEAR(Await("IDLING"), 0.3, 0.03);
   }
+}
+
+TEST_F(PlayerTest, LeaningOutKeepsTheCrosshairOnWhatItHeldFromCover) {
+  Begin("coverCourse");
+  const struct {
+    const char* area;
+    const char* enemy;
+  } cases[] = {{"Low", "Near"}, {"Left", "LeaningLeft/enemy"}, {"Right", "LeaningRight/enemy"}};
+  for (const auto& [area, enemy] : cases) {
+    SCOPED_TRACE(area);
+    Machine().MoveAndEnterNextFightArea(&Get<FightArea>(area));
+    Await("IDLING", 10);
+    const Vec3 chest = FindObject(enemy).transform().Position() + kUp * 1.3f;
+    LineUp(chest);
+    ASSERT_LT(glm::length(PixelsOffCentre(chest)), 2) << "lined up from cover";
+
+    Down("Hud/Fire");
+    Await("AIMING");
+    RunFor(0.2);
+    EXPECT_LT(glm::length(PixelsOffCentre(chest)), 4) << "after leaning out";
+    Up();
+    Await("IDLING");
+  }
+}
+
+TEST_F(PlayerTest, TheCrossLowersTheGunBesideTheWeaponSwitchThatAStageOffers) {
+  // The first level's second stage keeps offering the rifle to a player who holds the pistol, aiming or not.
+  Begin("0");
+  Drive("play skilled 9\nexpect StageController.completedStageCount 1");
+  Await("IDLING", 20);
+  const ItemTypeSO* held = Gun().Item()->itemType;
+  Down("Hud/Fire");
+  Up();
+  Await("AIMING");
+  RunFor(0.2);
+  ASSERT_TRUE(IsShown("Hud/SwitchWeapon"));
+
+  // Anywhere on its face, the cross is what a finger lands on.
+  SceneObject& release = FindObject("Aiming/Release");
+  const Rect cross = RectOf(release).ScreenRect();
+  for (const Vec2& towards : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1), Vec2(0)}) {
+    EXPECT_EQ(Engine::UI::HandlerAt(cross.Center() + towards * cross.Size() * 0.3f), &release)
+        << towards.x << towards.y;
+  }
+  Input::FeedDown(0, cross.Center() + Vec2(0, -0.3f) * cross.Size());
+  Step(3);
+  Up();
+  Await("IDLING");
+  RunFor(1);
+  EXPECT_EQ(Gun().Item()->itemType, held) << "the weapon switch took the tap";
 }
 
 TEST_F(PlayerTest, AnEmptyGunReloadsByItselfOrOnTheRun) {

@@ -1,3 +1,4 @@
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Widgets.h"
 #include "game/combat/humans/HumanBody.h"
 #include "game/combat/humans/HumanWeaponController.h"
@@ -103,6 +104,22 @@ TEST_F(ShopTest, ThePreviewTurnsUnderTheFingerAndANoticeLastsUntilItsCardIsSeen)
   EXPECT_NEAR(DeltaAngle(before, turntable.LocalEuler().y), -34.9f, 0.1f);
 }
 
+TEST_F(ShopTest, EachGunRestsOnThePedestalOnScreensFromSquarishToTall) {
+  StartLevel(4);
+  OpenMenu("ShopTab");
+  const Transform& pedestal = FindObject("Plinth").transform();
+  for (const Vec2& screen : {Vec2(720, 960), Vec2(540, 960), Vec2(540, 1260)}) {
+    Runtime::Current().screenSize = screen;
+    for (const char* type : {"Types/Pistol", "Types/Sniper", "Types/Rifle"}) {
+      Tap(type);
+      RunFor(1);
+      const Transform& shown = *FindObject("Holder").transform().Children().front();
+      const Bounds gun = shown.object().GetComponent<MeshRenderer>()->WorldBounds();
+      EXPECT_NEAR(gun.min.y, pedestal.Position().y, 0.03f * (gun.max.y - gun.min.y)) << type << " at " << screen.y;
+    }
+  }
+}
+
 TEST_F(ShopTest, ATabWithNothingEquippedSelectsItsFirstOpenCard) {
   StartLevel(4);
   auto& tab = GetAsset<ShopItemTypeDataSO>("outfitPrices").shopItemDatas;
@@ -144,6 +161,27 @@ TEST_F(ShopTest, TheTimedOffersWaitOutlastsALevelUpAndARelaunch) {
   Drive("clock +1800\nwait 0.1");
   EXPECT_TRUE(offer().Available());
   EXPECT_EQ(Cash(), 500);
+}
+
+TEST_F(ShopTest, AClockSetBackLeavesTheTimedOffersWaitNoLongerThanItself) {
+  Open(4, 0, "StoreTab");
+  const auto offer = [this]() -> auto& { return Get<InGameCurrencySellerWithRewardedTimer>(); };
+  const auto take = [&] {
+    offer().TriggerCurrencyBuyRewarded();
+    videos.back().finish();
+    Tap("Collect");
+    RunFor(2);
+  };
+  take();
+  Drive("clock -86400\nwait 0.1\nclock +1800\nwait 0.1");
+  EXPECT_TRUE(offer().Available()) << "set back while the game runs";
+
+  take();
+  Drive("clock -86400");
+  RelaunchInto("StoreTab");
+  EXPECT_TRUE(IsShown("Crate/Wait"));
+  Drive("clock +1800\nwait 0.1");
+  EXPECT_TRUE(offer().Available()) << "set back while the game was closed";
 }
 
 }  // namespace

@@ -10,6 +10,22 @@
 
 namespace Trevanik::Kestrum {
 
+/// A victim, and the limb that it was hit in.
+struct Victim : Tracked, ISource, ILimb {
+  bool WillCinematicWorkOnDie() const override { return false; }
+  bool IsPlayer() const override { return false; }
+  Component* Source() override { return nullptr; }
+  Transform* MiddlePointOfSource() const override { return nullptr; }
+  SourceTypeSO* SourceType() const override { return type; }
+  TeamTypeSO* TeamType() const override { return nullptr; }
+  Health* GetHealth() const override { return nullptr; }
+  LimbType GetLimbType() const override { return limb; }
+  Rigidbody* GetRigidbody() const override { return nullptr; }
+
+  SourceTypeSO* type = nullptr;
+  LimbType limb = LimbType::None;
+};
+
 /// A body that is ready at once, or when the test finishes its initialiser.
 struct DummyBody : PooledUnitBody, IInitialiser {
   std::vector<UnitBodyPart*> UnitBodyParts() const override { return object().GetComponentsInChildren<UnitBodyPart>(); }

@@ -4,6 +4,7 @@
 #include "game/ui/panels/RewardedMultiplier.h"
 #include "sdk/services/rating/Pellam.h"
 #include "tests/game/economy/EconomyTest.h"
+#include "tests/game/level/units/UnitDoubles.h"
 
 namespace Trevanik::Kestrum::UI {
 namespace {
@@ -101,6 +102,50 @@ TEST_F(EndPanelTest, ThePlayerRevivesWithTheKitThenWithAVideoAndAFailedVideoRest
   Tap("ReviveWithVideo");
   videos.at(1).abandon();
   Drive("until onLevelReady 5");
+}
+
+TEST_F(EndPanelTest, APanelAfterARevivePaysOnlyTheKillsMadeSinceTheLastOne) {
+  StartLevel(0);
+  RunFor(4);
+  Victim victim;
+  victim.type = &GetAsset<UnitTypeSO>("enemy");
+  victim.limb = LimbType::Head;
+  const auto killByTheHead = [&] {
+    GetAsset<KillInfoEventChannelSO>("onPlayerKillUnit").RaiseEvent({&Get<PlayerUnit>(), &victim, &victim});
+  };
+  const auto paidBy = [&](const std::function<void()>& leave) {
+    const int before = Cash();
+    leave();
+    return Cash() - before;
+  };
+  // The first revive takes the kit that the player starts with, the second one a video.
+  const auto failAndRevive = [&] {
+    Die();
+    AwaitShown("Sums/Revive");
+    if (IsShown("ReviveWithKit")) {
+      Tap("ReviveWithKit");
+    } else {
+      Tap("ReviveWithVideo");
+      videos.back().finish();
+    }
+    RunFor(4);
+    ASSERT_FALSE(Get<PlayerUnit>().GetHealth()->AmIDead());
+  };
+
+  // An enemy by the head is worth 8 for the kill and 5 for the head.
+  killByTheHead();
+  EXPECT_EQ(paidBy(failAndRevive), 13);
+  EXPECT_EQ(paidBy(failAndRevive), 0) << "no kill since the last panel";
+
+  killByTheHead();
+  const int won = paidBy([&] {
+    Drive("raise onLevelComplete");
+    Tap("Sums/Claim");
+    videos.back().abandon();
+    Drive("until onMainMenuReady");
+  });
+  // The completion's 100, and the accuracy bonus of 20 for a level without shots.
+  EXPECT_EQ(won, 100 + 20 + 13);
 }
 
 TEST_F(EndPanelTest, AVideoThatRevivesNobodyLeavesAWayOn) {

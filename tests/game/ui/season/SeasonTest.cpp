@@ -1,4 +1,5 @@
 #include "framework/inventory/InventoryManager.h"
+#include "game/economy/missions/QuestController.h"
 #include "game/economy/missions/QuestKinds.h"
 #include "game/economy/statistics/PlayerStatistics.h"
 #include "game/ui/season/MissionNodes.h"
@@ -85,6 +86,26 @@ TEST_F(SeasonTest, AClaimedMissionRaisesThePassAndIsRenewedInTime) {
   EXPECT_FALSE(Tap("ClaimMission")) << "yesterday's mission is gone, and the monthly one is taken";
   CrashAndReturn();
   EXPECT_TRUE(Shows("25/175"));
+}
+
+TEST_F(SeasonTest, AClockSetBackLeavesAPeriodNoLongerThanItself) {
+  const auto dailyTimeLeft = [] {
+    for (auto* period : FindAll<Quests::PeriodTypeQuestController>()) {
+      if (period->questPeriodType == Quests::QuestPeriodType::Daily) return period->RemainTimeToNextRefresh();
+    }
+    throw std::runtime_error("no daily missions");
+  };
+  const TimeSpan day = TimeSpan::FromDays(1);
+  Drive("clock -259200");
+  OpenSeason();
+  EXPECT_LE(dailyTimeLeft(), day);
+  Drive("raise onSave");
+  CrashAndReturn();
+  EXPECT_LE(dailyTimeLeft(), day);
+
+  Drive("clock +86400");
+  Tap("MissionsTab");
+  EXPECT_GT(dailyTimeLeft(), day - TimeSpan::FromSeconds(60)) << "renewed, a day after the clock was set back";
 }
 
 TEST_F(SeasonTest, EachRewardIsPaidOnce) {

@@ -1,0 +1,76 @@
+#include "framework/health/Health.h"
+#include "tests/support/EngineTest.h"
+
+namespace Trevanik::Kestrum {
+namespace {
+
+/// What `raise`, `ask` and `set` make of values written as content writes them.
+class ScriptValuesTest : public GameTest {
+ protected:
+  /// The error of a line that fails; empty when it succeeds.
+  std::string ErrorOf(const std::string& line) {
+    const Value answer = driver.Run(line);
+    return answer["ok"].AsBool() ? "" : answer["error"].AsString();
+  }
+};
+
+TEST_F(ScriptValuesTest, ArgumentsInContentFormsReachTheGameAndOthersAreRefusedSayingWhatWasExpected) {
+  Drive("advance");
+  struct Case {
+    const char* line;
+    const char* error;  ///< Empty for a line that works.
+  };
+  const Case cases[] = {
+      {"raise rewardItemEvent [experience, 40]", ""},
+      {"raise rewardItemEvent {item: experience, amount: 2}", ""},
+      {"raise rewardItemEvent [experiense, 40]", "item: expected the name of a ItemSO, found \"experiense\""},
+      {"raise rewardItemEvent [experience, 40, 1]", "expected a map of fields, found a list"},
+      {"raise rewardItemEvent [experience, many]", "amount: expected a whole number, found \"many\""},
+      {"raise rewardItemEvent", "rewardItemEvent takes 1 arguments, not 0"},
+      {"raise rewardItemEvent [experience, 1] [experience, 1]", "rewardItemEvent takes 1 arguments, not 2"},
+      {"raise onPlayerItemStackRequested experience", "onPlayerItemStackRequested is a request channel: ask it"},
+      {"ask rewardItemEvent [experience, 1]", "rewardItemEvent is a notification channel: raise it"},
+      {"raise rewardItemEvent [experience, 1", "unbalanced brackets or quotes"},
+      {"set SecondaryHandSmoothRecoil.recoilWeight [[0, 0], [0.5, 1]]", ""},
+      {"set SecondaryHandSmoothRecoil.recoilWeight [[1, 0], [0, 1]]", "expected rising times"},
+      {"set player@Health.godMode maybe", "expected one of false, true"},
+      {"set PlayerReviver.playerStateMachine player", ""},
+      {"set PlayerReviver.playerStateMachine Nowhere", "expected the name of an object"},
+      {"set PlayerReviver.playerStateMachine Sentry", "expected an object with a PlayerStateMachine"},
+  };
+  for (const Case& each : cases) {
+    const std::string error = ErrorOf(each.line);
+    if (*each.error) {
+      EXPECT_THAT(error, ::testing::HasSubstr(each.error)) << each.line;
+    } else {
+      EXPECT_EQ(error, "") << each.line;
+    }
+  }
+
+  // Only the two that work were paid, and a refused value changed nothing.
+  EXPECT_EQ(Drive("ask onPlayerItemStackRequested experience")["value"]["amount"].AsInt(), 42);
+  EXPECT_EQ(Drive("get SecondaryHandSmoothRecoil.recoilWeight")["value"]["points"],
+            (Value::List{Value::List{0.0f, 0.0f}, Value::List{0.5f, 1.0f}}));
+  EXPECT_EQ(Drive("get PlayerReviver.playerStateMachine")["value"].AsString(), "Player/player (PlayerStateMachine)");
+}
+
+TEST_F(ScriptValuesTest, PropertiesFollowTheGameAndCannotBeSet) {
+  Drive("advance\nwait 3");
+  // The one that "enemy@Health" names: the first awake Health on an object called so.
+  TKUtility::Status::Health* enemy = nullptr;
+  for (auto* health : FindAll<TKUtility::Status::Health>()) {
+    if (!enemy && health->object().Path().ends_with("enemy")) enemy = health;
+  }
+  ASSERT_NE(enemy, nullptr);
+  const float full = Drive("get enemy@Health.MaxHealth")["value"].AsFloat();
+  EXPECT_EQ(full, enemy->MaxHealth());
+  EXPECT_NE(full, Drive("get enemy@Health.maxValue")["value"].AsFloat());
+
+  enemy->TakeDamage(10.5f);
+  EXPECT_EQ(Drive("get enemy@Health.CurrentHealth")["value"].AsFloat(), full - 10.5f);
+  EXPECT_THAT(ErrorOf("set enemy@Health.CurrentHealth 5"), ::testing::HasSubstr("has no field CurrentHealth"));
+  EXPECT_EQ(enemy->CurrentHealth(), full - 10.5f);
+}
+
+}  // namespace
+}  // namespace Trevanik::Kestrum
