@@ -79,6 +79,20 @@ void Repetition::Read(const Node& node, Reader& reader) {
   if (items.size() == 5) yaw = reader.Read<float>(items[4]);
 }
 
+bool ModelStyle::operator==(const ModelStyle& other) const {
+  const auto hidesAll = [](const std::vector<std::string>& groups, const std::vector<std::string>& hider) {
+    return std::all_of(groups.begin(), groups.end(), [&](const std::string& group) { return Contains(hider, group); });
+  };
+  const auto hasAll = [](const ColorMap& colors, const ColorMap& owner) {
+    return std::all_of(colors.begin(), colors.end(), [&](const auto& entry) {
+      const Color* owned = owner.Find(entry.first);
+      return owned && *owned == entry.second;
+    });
+  };
+  return hidesAll(hidden, other.hidden) && hidesAll(other.hidden, hidden) && colors.size() == other.colors.size() &&
+         hasAll(colors, other.colors);
+}
+
 Model::Model() = default;
 Model::~Model() = default;
 

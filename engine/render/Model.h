@@ -72,10 +72,11 @@ struct ModelShape {
 
 /// How one user wants a model to look.
 struct ModelStyle {
+  /// The order in which groups were hidden or colours set makes no other look, so it makes no other mesh either.
+  bool operator==(const ModelStyle& other) const;
+
   ColorMap colors;
   std::vector<std::string> hidden;  ///< Groups.
-
-  bool operator==(const ModelStyle&) const = default;
 };
 
 /// A flat-shaded object described by shapes, and turned into a mesh when first needed.

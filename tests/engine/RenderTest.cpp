@@ -86,6 +86,30 @@ testWhole: !Model
   EXPECT_EQ(styled.bounds.max.y, 0.5f);
 }
 
+TEST_F(RenderTest, AStyleMakesOneMeshWhateverTheOrderOfItsGroupsAndColours) {
+  AddFile("parts.yaml", R"(
+testPair: !Model {shapes: [{box: 1, color: coat, group: low}, {box: 1, color: trim, at: [0, 2, 0], group: high}]})");
+  const Model& pair = GetAsset<Model>("testPair");
+  const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+  const ModelStyle style{{{"coat", red}, {"trim", blue}}, {"low", "high"}};
+  struct Case {
+    ModelStyle other;
+    bool isSame;
+  };
+  const Case cases[] = {
+      {{{{"trim", blue}, {"coat", red}}, {"high", "low"}}, true},
+      {{{{"coat", red}, {"trim", blue}}, {"high", "low", "high"}}, true},
+      {{{{"coat", red}, {"trim", red}}, {"low", "high"}}, false},
+      {{{{"coat", red}}, {"low", "high"}}, false},
+      {{{{"coat", red}, {"trim", blue}}, {"low"}}, false},
+      {{{{"coat", red}, {"trim", blue}}, {"low", "low"}}, false},
+  };
+  const Mesh* mesh = &pair.GetMesh(style);
+  for (const Case& test : cases) {
+    EXPECT_EQ(&pair.GetMesh(test.other) == mesh, test.isSame) << test.other.hidden.size() << " groups";
+  }
+}
+
 TEST_F(RenderTest, FaultyModelsAreReportedAndStillBuild) {
   AddFile("parts.yaml", "testLoop: !Model {shapes: [{model: testLoop}, {box: 1, color: nameless}]}");
   EXPECT_FALSE(GetAsset<Model>("testLoop").GetBounds().IsEmpty());
