@@ -115,13 +115,16 @@ inline Vec2 ScreenSize() { return Runtime::Current().screenSize; }
 /// `Retire(std::exchange(_state, std::move(next)));`
 void Retire(std::shared_ptr<void> retired);
 
-/// Runs a callback on behalf of the frame loop: what it throws is logged, and the frame goes on.
+/// Runs a callback whose failure is reported rather than thrown: what it throws is logged, naming `where` when it is
+/// an object, and the caller goes on. False when it threw.
 template <class Callback>
-void Guarded(const Tracked* where, Callback&& callback) {
+bool Guarded(const Tracked* where, Callback&& callback) {
   try {
     callback();
+    return true;
   } catch (const std::exception&) {
     LogCurrentException(where);
+    return false;
   }
 }
 

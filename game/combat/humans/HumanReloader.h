@@ -2,16 +2,7 @@
 
 #include "game/combat/humans/ReloadSequence.h"
 
-namespace Engine {
-class Animator;
-}
-namespace Trevanik::Kestrum::Weapons {
-class Weapon;
-}
-
 namespace Trevanik::Kestrum::Humans {
-
-class HumanAimController;
 
 /// Closes a body's aim when a gun asks its owner to get ready for a reload, and then tells the unit.
 class HumanReloadController : public Component {

@@ -3,16 +3,8 @@
 #include "game/combat/humans/ReloadSequence.h"
 #include "game/combat/player/PlayerStateMachine.h"
 
-namespace Engine {
-class Animator;
-}
-namespace Trevanik::Kestrum::Weapons {
-class Weapon;
-}
-
 namespace Trevanik::Kestrum::Humans {
 
-class HumanAimController;
 class PlayerWeaponController;
 
 /// The parts of the player that its states and sub-states work with.

@@ -17,13 +17,9 @@ const char* Flag(bool value) { return value ? "1" : "0"; }
 
 /// An SDK that throws as it is started has failed.
 void TryStart(Startable& bridge, const ResultCallback& setResult, const Action& start) {
-  try {
-    start();
-  } catch (const std::exception& error) {
-    LogException(error);
-    bridge.logger().Error("Couldn't initialized.");
-    setResult(InitializationResult::FailedToInitialize);
-  }
+  if (Guarded(nullptr, start)) return;
+  bridge.logger().Error("Couldn't initialized.");
+  setResult(InitializationResult::FailedToInitialize);
 }
 
 }  // namespace

@@ -30,12 +30,7 @@ class PellamDebugger : public ModuleDebugger {
 
 /// The caller waits for its dismissal, so it also gets one when the store's SDK throws.
 void TryStore(const Action& call, const Action& onDismiss) {
-  try {
-    call();
-  } catch (const std::exception& error) {
-    LogException(error);
-    onDismiss();
-  }
+  if (!Guarded(nullptr, call)) onDismiss();
 }
 
 }  // namespace
