@@ -73,7 +73,7 @@ class Writer {
     std::optional<unsigned>& number = _lists.back();
     _owedBreaks = document.text.empty() ? 0 : std::max(_owedBreaks, 1);
     Write(std::string(std::min(_lists.size() - 1, kDeepestIndent) * 4, ' '));
-    Write(number ? fmt::format("{}.  ", (*number)++) : "•  ");
+    Write(number ? fmt::format("{}.  <indent>", (*number)++) : "•  <indent>");
   }
 
   void Write(std::string_view text) { document.text.append(std::exchange(_owedBreaks, 0), '\n').append(text); }

@@ -22,10 +22,12 @@ struct TextLayout {
     Style style;
     float advance;
     Vec2 origin{0};
+    bool hangs = false;  ///< The wrapped lines of its paragraph begin where it does.
   };
   struct Line {
     size_t begin, end;
     float width, size;
+    float lead = 0;  ///< Of the width, the room left bare before its first letter.
   };
 
   /// Breaks at line ends and, to stay within the width, at spaces.
@@ -98,7 +100,8 @@ class Parser {
         last.advance += kIconGap * style.size;
       }
     }
-    _layout.letters.push_back({glyph, character, style, glyph.face->Advance(glyph.index) * style.size + _text.spacing});
+    _layout.letters.push_back({glyph, character, style, glyph.face->Advance(glyph.index) * style.size + _text.spacing,
+                               Vec2(0), std::exchange(_hangNext, false)});
   }
 
   bool ApplyTag(std::string_view tag) {
@@ -109,6 +112,10 @@ class Parser {
     const std::string_view name = tag.substr(0, tag.find('='));
     const std::string value = ReplaceAll(tag.substr(std::min(name.size() + 1, tag.size())), "\"", "");
     TextLayout::Style style = _styles.back();
+    if (tag == "indent") {
+      _hangNext = true;
+      return true;
+    }
     if (name == "icon") {
       style.size *= kIconScale;
       if (!value.empty()) Add(Typeface::Icon(value), kIconCharacter, style);
@@ -136,15 +143,20 @@ class Parser {
   Typeface& _face;
   std::vector<TextLayout::Style> _styles;
   TextLayout _layout;
+  bool _hangNext = false;
 };
 
 }  // namespace
 
 std::vector<TextLayout::Line> TextLayout::Break(float maxWidth) const {
   std::vector<Line> lines;
+  float hang = 0;
   for (size_t begin = 0; begin < letters.size();) {
-    Line line{begin, begin, 0, 0};
+    const bool wrapped = begin > 0 && letters[begin - 1].character != '\n';
+    if (!wrapped) hang = 0;
+    Line line{begin, begin, hang, 0, hang};
     std::optional<Line> atLastSpace;
+    std::optional<std::pair<size_t, float>> hangHere;  ///< The hanging letter, and where it begins.
     for (; line.end < letters.size() && letters[line.end].character != '\n'; ++line.end) {
       const Letter& letter = letters[line.end];
       if (letter.character == ' ') atLastSpace = line;
@@ -152,9 +164,11 @@ std::vector<TextLayout::Line> TextLayout::Break(float maxWidth) const {
         line = *atLastSpace;
         break;
       }
+      if (letter.hangs && !wrapped) hangHere = std::pair(line.end, line.width);
       line.width += letter.advance;
       if (letter.character != kIconCharacter) line.size = std::max(line.size, letter.style.size);
     }
+    if (hangHere) hang = hangHere->first < line.end && hangHere->second < maxWidth / 2 ? hangHere->second : 0;
     if (line.size == 0) line.size = baseSize;
     lines.push_back(line);
     begin = line.end + 1;
@@ -177,7 +191,7 @@ void TextLayout::Set(const std::vector<Line>& lines, Rect box, Vec2 align, float
   float baseline = ink.max.y;
   for (const Line& line : lines) {
     baseline -= line.size * scale * (&line == &lines[0] ? capHeight : lineHeight);
-    float x = box.min.x + (box.Size().x - line.width * scale) * align.x;
+    float x = box.min.x + (box.Size().x - line.width * scale) * align.x + line.lead * scale;
     for (size_t i = line.begin; i < line.end; ++i) {
       Letter& letter = letters[i];
       const float iconLift = capHeight / kIconScale / 2 - (0.5f - Typeface::kIconDescent);

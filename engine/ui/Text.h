@@ -21,7 +21,8 @@ class Font : public Asset {
   REFLECT(Font, Asset, FIELDS(file))
 };
 
-/// Writing, with the tags <color=#rrggbb> (or a palette name), <b>, <size=14>, <link=id> and <icon=cash>.
+/// Writing, with the tags <color=#rrggbb> (or a palette name), <b>, <size=14>, <link=id>, <icon=cash> and <indent>,
+/// which starts the wrapped lines of its paragraph where the letter after it stands.
 class Text final : public Graphic {
  public:
   Text();

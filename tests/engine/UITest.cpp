@@ -93,6 +93,29 @@ TEST_F(UITest, TextKeepsToItsRectangleAndKnowsItsLinks) {
   EXPECT_EQ(text.LinkAt({ink.min.x + 10, 480}), std::nullopt);
 }
 
+TEST_F(UITest, AWrappedLineHangsUnderTheLetterAfterAnIndent) {
+  // The second link cannot share the first line, so it wraps; it must start under the first link, not at the margin.
+  LoadCanvas(
+      R"(T: {Rect: {size: [150, 200]}, Text: {size: 30, wrap: true, shrink: false, align: Left, text: "1.  <indent><link=a>aaaa</link> <link=b>bbbb</link>"}})");
+  Text& text = Get<Text>();
+  Rect ink = text.InkRect();
+  const auto firstX = [&](float y, const char* link) {
+    for (float x = ink.min.x; x < ink.max.x; x += 1) {
+      if (text.LinkAt({x, y}) == link) return x;
+    }
+    return INFINITY;
+  };
+  const float top = ink.max.y - 10, bottom = ink.min.y + 10;
+  ASSERT_LT(firstX(bottom, "b"), ink.max.x) << "the second link is on the last line";
+  EXPECT_GT(firstX(top, "a"), ink.min.x + 20) << "the number stands before the first link";
+  EXPECT_NEAR(firstX(bottom, "b"), firstX(top, "a"), 1.5f);
+
+  // Without the tag, a wrapped line starts at the margin.
+  text.SetText("1.  <link=a>aaaa</link> <link=b>bbbb</link>");
+  ink = text.InkRect();
+  EXPECT_NEAR(firstX(ink.min.y + 10, "b"), ink.min.x, 1.5f);
+}
+
 TEST_F(UITest, OnlyAReachableButtonTakesATap) {
   LoadWidgets();
   int clicks = 0;
