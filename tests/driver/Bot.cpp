@@ -230,8 +230,13 @@ void AddPlayCommand(Driver& driver) {
     }
     // "play STYLE until CHANNEL" stops at a moment of the level, "play STYLE SECONDS" after a time.
     const bool awaitsChannel = command.Word(1, "") == "until";
+    Value::List payload;
     if (awaitsChannel) {
-      Observe(ChannelNamed(command.Word(2)), bot, [&outcome](const Value::List&) { outcome = "raised"; });
+      Observe(ChannelNamed(command.Word(2)), bot, [&](const Value::List& raised) {
+        if (!outcome.empty()) return;
+        outcome = "raised";
+        payload = raised;
+      });
     }
     const double start = Time::RealNow();
     const double limit = command.Number(awaitsChannel ? 3 : 1, 300);
@@ -250,6 +255,7 @@ void AddPlayCommand(Driver& driver) {
     command.answer["shots"] = bot.shots;
     command.answer["hits"] = bot.hits;
     command.answer["health"] = player->GetHealth()->CurrentHealth();
+    if (awaitsChannel) command.answer["payload"] = std::move(payload);
   });
 }
 

@@ -48,11 +48,14 @@ void Expect(Driver& driver, Command& command) {
 
 void Until(Driver& driver, Command& command) {
   Tracked subscription;
-  bool wasRaised = false;
-  Observe(ChannelNamed(command.Word(0)), subscription, [&](const Value::List&) { wasRaised = true; });
+  std::optional<Value::List> payload;
+  Observe(ChannelNamed(command.Word(0)), subscription, [&](const Value::List& raised) { payload = raised; });
   const double start = Time::RealNow();
-  if (!driver.RunUntil([&] { return wasRaised; }, command.Number(1, 60))) throw CommandError("it was not raised");
+  if (!driver.RunUntil([&] { return payload.has_value(); }, command.Number(1, 60))) {
+    throw CommandError("it was not raised");
+  }
   command.answer["seconds"] = Time::RealNow() - start;
+  command.answer["payload"] = std::move(*payload);
 }
 
 /// Owns what lasts the run.
