@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/settings/GeneralSettings.h"
 #include "game/combat/camera/CameraEffects.h"
+#include "game/combat/enemies/EnemyAIUnit.h"
 #include "game/combat/humans/HumanAimController.h"
 #include "game/combat/humans/HumanBody.h"
 #include "game/combat/player/PlayerFightState.h"
@@ -254,47 +255,63 @@ TEST_F(PlayerTest, EachGunStrikesAfterLeaningOutWhereTheCrosshairHeldTheEnemyFro
     const char* level;
     const char* weapon;
     bool firesOnRelease;
-  } cases[] = {{"coverCourse", "rifle", false}, {"coverCourse", "pistol", false}, {"scopeCover", "sniper", true}};
-  for (const auto& [level, weapon, firesOnRelease] : cases) {
-    SCOPED_TRACE(weapon);
+    int covers;
+  } cases[] = {
+      {"coverCourse", "rifle", false, 3}, {"coverCourse", "pistol", false, 3}, {"scopeCover", "sniper", true, 1}};
+  const std::pair<const char*, const char*> covers[] = {
+      {"Low", "Near"}, {"Left", "LeaningLeft/enemy"}, {"Right", "LeaningRight/enemy"}};
+  for (const auto& [level, weapon, firesOnRelease, coverCount] : cases) {
     Begin(level);
-    Machine().MoveAndEnterNextFightArea(&Get<FightArea>("Low"));
-    Await("IDLING", 10);
-    if (Gun().Item()->itemType != &GetAsset<ItemTypeSO>(weapon)) {
-      RequestWeapon(weapon);
-      Await("WEAPON CHANGE");
-      Await("IDLING");
-    }
-    ASSERT_EQ(Gun().Item()->itemType, &GetAsset<ItemTypeSO>(weapon));
-    const UnitBodyPart& chest = ChestNear("Near");
-    chest.GetUnit()->GetHealth()->SetGodMode(true);
+    const UnitBodyPart* chest = nullptr;
     int struck = 0;
-    Gun().onWeaponHit.Add(this,
-                          [&](IDamageInteractionPoint* point) { struck += point->GetSource() == chest.GetSource(); });
-    LineUp(chest.transform().Position(), [this](Vec3 point) { return PixelsOffCrosshair(point); });
-    ASSERT_LT(glm::length(PixelsOffCrosshair(chest.transform().Position())), 2) << "lined up from cover";
+    for (const auto& [area, enemy] : std::span(covers, coverCount)) {
+      SCOPED_TRACE(std::string(weapon) + " from " + area);
+      Machine().MoveAndEnterNextFightArea(&Get<FightArea>(area));
+      Await("IDLING", 10);
+      if (Gun().Item()->itemType != &GetAsset<ItemTypeSO>(weapon)) {
+        RequestWeapon(weapon);
+        Await("WEAPON CHANGE");
+        Await("IDLING");
+      }
+      ASSERT_EQ(Gun().Item()->itemType, &GetAsset<ItemTypeSO>(weapon));
+      if (!chest)
+        Gun().onWeaponHit.Add(
+            this, [&](IDamageInteractionPoint* point) { struck += point->GetSource() == chest->GetSource(); });
+      chest = &ChestNear(enemy);
+      chest->GetUnit()->GetHealth()->SetGodMode(true);
+      struck = 0;
+      LineUp(chest->transform().Position(), [this](Vec3 point) { return PixelsOffCrosshair(point); });
+      ASSERT_LT(glm::length(PixelsOffCrosshair(chest->transform().Position())), 2) << "lined up from cover";
 
-    // The first shot that the gun allows after leaning out: held for the automatic guns, on lifting for the scope.
-    Down("Hud/Fire");
-    Await("AIMING");
-    if (firesOnRelease) {
-      RunFor(0.25);
-      Input::FeedUp(0);
-    }
-    EXPECT_LT(PixelsFromCrosshairToWhereTheShotStruck(chest), 1) << "first shot";
-    if (!firesOnRelease) Up();
+      // The first shot that the gun allows after leaning out: held for the automatic guns, on lifting for the scope.
+      Down("Hud/Fire");
+      Await("AIMING");
+      if (firesOnRelease) {
+        RunFor(0.25);
+        Input::FeedUp(0);
+      }
+      EXPECT_LT(PixelsFromCrosshairToWhereTheShotStruck(*chest), 1) << "first shot";
+      if (!firesOnRelease) Up();
 
-    // One more once the view has come to rest after the kick, lifted and touched again as a player taps.
-    RunFor(firesOnRelease ? 0 : 1);
-    Input::FeedDown(0, ScreenSize() * 0.5f);
-    if (firesOnRelease) {
-      RunFor(1.4);
+      // One more once the view has come to rest after the kick, lifted and touched again as a player taps.
+      RunFor(firesOnRelease ? 0 : 1);
+      Input::FeedDown(0, ScreenSize() * 0.5f);
+      if (firesOnRelease) {
+        RunFor(1.4);
+        Input::FeedUp(0);
+      }
+      EXPECT_LT(PixelsFromCrosshairToWhereTheShotStruck(*chest), 1) << "shot at rest";
+      EXPECT_EQ(struck, 2);
       Input::FeedUp(0);
+      Await("IDLING");
+
+      // Clearing the fight brings on the next one.
+      for (EnemyAIUnit* unit : FindAll<EnemyAIUnit>()) {
+        unit->GetHealth()->SetGodMode(false);
+        unit->GetHealth()->KillMe();
+      }
+      RunFor(1);
     }
-    EXPECT_LT(PixelsFromCrosshairToWhereTheShotStruck(chest), 1) << "shot at rest";
-    EXPECT_EQ(struck, 2);
-    Input::FeedUp(0);
-    Step();
   }
 }
 
