@@ -5,8 +5,10 @@
 #include "engine/ui/Text.h"
 #include "framework/settings/GeneralSettings.h"
 #include "game/combat/camera/CameraEffects.h"
+#include "game/combat/enemies/EnemyAIUnit.h"
 #include "game/combat/humans/HumanAimController.h"
 #include "game/combat/humans/HumanBody.h"
+#include "game/combat/player/PlayerFightState.h"
 #include "game/combat/player/PlayerHealth.h"
 #include "game/combat/player/PlayerStateMachine.h"
 #include "game/combat/player/PlayerUnit.h"
@@ -16,6 +18,7 @@
 #include "game/combat/weapons/Gun.h"
 #include "game/combat/weapons/GunControllers.h"
 #include "game/economy/equipment/EquipItemSO.h"
+#include "game/level/units/UnitBodyPart.h"
 #include "game/level/units/UnitLoader.h"
 #include "tests/support/EngineTest.h"
 
@@ -70,19 +73,61 @@ class PlayerTest : public GameTest {
     GetAsset<ItemTypeEventChannelSO>("onPlayerWeaponChange").RaiseEvent(&GetAsset<ItemTypeSO>(type));
   }
 
-  /// Drags the view, as a finger does from cover, until the crosshair rests on the point.
-  void LineUp(Vec3 point) {
+  /// Drags the view, as a finger does from cover, until the point rests where `offCrosshair` measures from.
+  void LineUp(Vec3 point, const std::function<Vec2(Vec3)>& offCrosshair = PixelsOffCentre) {
     Vec2 finger = ScreenSize() * 0.5f;
     Input::FeedDown(0, finger);
     Step();
-    for (int step = 0; step < 40 && glm::length(PixelsOffCentre(point)) > 0.5f; ++step) {
-      finger += PixelsOffCentre(point) * 0.4f;
+    for (int step = 0; step < 40 && glm::length(offCrosshair(point)) > 0.5f; ++step) {
+      finger += offCrosshair(point) * 0.4f;
       MoveTo(finger);
     }
     Up();
   }
   static Vec2 PixelsOffCentre(Vec3 point) {
     return (Vec2(Camera::Main()->WorldToViewport(point)) - 0.5f) * ScreenSize();
+  }
+  /// The middle of the crosshair as it is drawn: the resting one from cover, the weapon's own while aiming.
+  Vec2 Crosshair() {
+    if (IsShown("Hud/RestingCrosshair")) return RectOf(FindObject("Hud/RestingCrosshair")).ScreenRect().Center();
+    for (const Engine::Image* image : FindObject("Hud/Aiming/AimPoint").GetComponentsInChildren<Engine::Image>()) {
+      if (image->object().name == "Dot") return RectOf(image->object()).ScreenRect().Center();
+    }
+    throw std::runtime_error("the aim point has no dot");
+  }
+  Vec2 PixelsOffCrosshair(Vec3 point) { return Vec2(Camera::Main()->WorldToScreen(point)) - Crosshair(); }
+  /// The live enemy's chest nearest to a spawn point.
+  UnitBodyPart& ChestNear(std::string_view spawn) {
+    const Vec3 spot = FindObject(spawn).transform().Position();
+    UnitBodyPart* nearest = nullptr;
+    for (UnitBodyPart* part : FindAll<UnitBodyPart>()) {
+      if (part->object().name != "Chest" || !IsAlive(part->GetSource()) || part->GetUnit() == Machine().GetUnit())
+        continue;
+      if (!nearest || Distance(part->transform().Position(), spot) < Distance(nearest->transform().Position(), spot))
+        nearest = part;
+    }
+    if (!nearest) throw std::runtime_error("no enemy near " + std::string(spawn));
+    return *nearest;
+  }
+  /// Steps until the gun fires, and answers how far the shot struck the target's unit from the crosshair that was on
+  /// screen when it went off, in pixels; infinity when the shot missed that unit.
+  float PixelsFromCrosshairToWhereTheShotStruck(const UnitBodyPart& target) {
+    const int loaded = Gun().CurrentAmmo();
+    for (int frame = 0; frame < 60; ++frame) {
+      const Camera& camera = *Camera::Main();
+      const Ray sight = camera.ScreenPointToRay(Crosshair());
+      const float pixelsPerDegree = camera.PixelRect().Size().y / camera.fieldOfView;
+      Step();
+      if (Gun().CurrentAmmo() == loaded) continue;
+      const auto& fight = dynamic_cast<const PlayerFightState&>(*Machine().CurrentState());
+      for (const DamageInteractionData& hit : fight.GetFrameAimData().damageInteractionDatas) {
+        if (hit.damageInteractionPoint->GetSource() == target.GetSource())
+          return Angle(hit.hitPoint - sight.origin, sight.direction) * pixelsPerDegree;
+      }
+      return std::numeric_limits<float>::infinity();
+    }
+    ADD_FAILURE() << "the gun did not fire";
+    return std::numeric_limits<float>::infinity();
   }
   bool IsShown(std::string_view path) { return FindObject(path).IsActiveInHierarchy(); }
   PlayerStateMachine& Machine() { return Get<PlayerStateMachine>(); }
@@ -200,6 +245,73 @@ TEST_F(PlayerTest, LeaningOutKeepsTheCrosshairOnWhatItHeldFromCover) {
     EXPECT_LT(glm::length(PixelsOffCentre(chest)), 4) << "after leaning out";
     Up();
     Await("IDLING");
+  }
+}
+
+TEST_F(PlayerTest, EachGunStrikesAfterLeaningOutWhereTheCrosshairHeldTheEnemyFromCover) {
+  // Measured from the crosshair as it is drawn rather than from the middle of the view, so that a shot that leaves
+  // from anywhere but the eye, or a crosshair that the room for the banner shifts off the view, shows.
+  const struct {
+    const char* level;
+    const char* weapon;
+    bool firesOnRelease;
+    int covers;
+  } cases[] = {
+      {"coverCourse", "rifle", false, 3}, {"coverCourse", "pistol", false, 3}, {"scopeCover", "sniper", true, 1}};
+  const std::pair<const char*, const char*> covers[] = {
+      {"Low", "Near"}, {"Left", "LeaningLeft/enemy"}, {"Right", "LeaningRight/enemy"}};
+  for (const auto& [level, weapon, firesOnRelease, coverCount] : cases) {
+    Begin(level);
+    const UnitBodyPart* chest = nullptr;
+    int struck = 0;
+    for (const auto& [area, enemy] : std::span(covers, coverCount)) {
+      SCOPED_TRACE(std::string(weapon) + " from " + area);
+      Machine().MoveAndEnterNextFightArea(&Get<FightArea>(area));
+      Await("IDLING", 10);
+      if (Gun().Item()->itemType != &GetAsset<ItemTypeSO>(weapon)) {
+        RequestWeapon(weapon);
+        Await("WEAPON CHANGE");
+        Await("IDLING");
+      }
+      ASSERT_EQ(Gun().Item()->itemType, &GetAsset<ItemTypeSO>(weapon));
+      if (!chest)
+        Gun().onWeaponHit.Add(
+            this, [&](IDamageInteractionPoint* point) { struck += point->GetSource() == chest->GetSource(); });
+      chest = &ChestNear(enemy);
+      chest->GetUnit()->GetHealth()->SetGodMode(true);
+      struck = 0;
+      LineUp(chest->transform().Position(), [this](Vec3 point) { return PixelsOffCrosshair(point); });
+      ASSERT_LT(glm::length(PixelsOffCrosshair(chest->transform().Position())), 2) << "lined up from cover";
+
+      // The first shot that the gun allows after leaning out: held for the automatic guns, on lifting for the scope.
+      Down("Hud/Fire");
+      Await("AIMING");
+      if (firesOnRelease) {
+        RunFor(0.25);
+        Input::FeedUp(0);
+      }
+      EXPECT_LT(PixelsFromCrosshairToWhereTheShotStruck(*chest), 1) << "first shot";
+      if (!firesOnRelease) Up();
+
+      // One more once the view has come to rest after the kick, lifted and touched again as a player taps.
+      RunFor(firesOnRelease ? 0 : 1);
+      Input::FeedDown(0, ScreenSize() * 0.5f);
+      if (firesOnRelease) {
+        RunFor(1.4);
+        Input::FeedUp(0);
+      }
+      EXPECT_LT(PixelsFromCrosshairToWhereTheShotStruck(*chest), 1) << "shot at rest";
+      EXPECT_EQ(struck, 2);
+      Input::FeedUp(0);
+      Await("IDLING");
+
+      // Clearing the fight brings on the next one.
+      for (EnemyAIUnit* unit : FindAll<EnemyAIUnit>()) {
+        unit->GetHealth()->SetGodMode(false);
+        unit->GetHealth()->KillMe();
+      }
+      RunFor(1);
+    }
   }
 }
 
