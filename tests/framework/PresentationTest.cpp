@@ -132,7 +132,7 @@ TEST_F(FadeTest, RunsWhilePausedAndTurnsBackFromWhereItIs) {
   EXPECT_TRUE(cover.IsEnabled());
 }
 
-TEST_F(FadeTest, TheLastBlendUncoversAndFreesTheScreenInOneFrame) {
+TEST_F(FadeTest, BlendsFromTheFrameOfTheRequestAndFreesTheScreenAfterAPassAtTheTarget) {
   Load("Fade: {use: systems/fade}");
   auto& fade = GetAsset<FadeChannelSO>("fadeChannel");
   auto& cover = Get<Image>();
@@ -140,18 +140,23 @@ TEST_F(FadeTest, TheLastBlendUncoversAndFreesTheScreenInOneFrame) {
   Step();
   const float frame = Time::UnscaledDelta();
 
-  fade.FadeIn(2.5f * frame);
-  EXPECT_NEAR(cover.color.a, 0.6, 0.01);
-  Step();
-  EXPECT_NEAR(cover.color.a, 0.2, 0.01);
-  EXPECT_TRUE(cover.IsEnabled());
-  Step();
-  EXPECT_EQ(cover.color.a, 0) << "the blend stops at its target";
-  EXPECT_FALSE(cover.IsEnabled());
+  // Frame by frame from the request's: how opaque the cover is, and whether it still takes touches.
+  const struct {
+    float alpha;
+    bool enabled;
+  } frames[] = {{0.75f, true}, {0.5f, true}, {0.25f, true}, {0, true}, {0, true}, {0, false}};
+  fade.FadeIn(4 * frame);
+  for (size_t i = 0; i < std::size(frames); ++i) {
+    if (i > 0) Step();
+    EXPECT_FLOAT_EQ(cover.color.a, frames[i].alpha) << "frame " << i + 1;
+    EXPECT_EQ(cover.IsEnabled(), frames[i].enabled) << "frame " << i + 1;
+  }
 
   fade.FadeOut(0);
   fade.FadeIn(0);
-  EXPECT_EQ(cover.color.a, 0);
+  EXPECT_EQ(cover.color.a, 0) << "no time jumps to the target at once";
+  EXPECT_TRUE(cover.IsEnabled());
+  Step();
   EXPECT_FALSE(cover.IsEnabled());
 }
 
