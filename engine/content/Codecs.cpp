@@ -146,9 +146,9 @@ Value SaveObject(const Object* object) {
   return object ? Value(object->Describe()) : Value();
 }
 
-Value SaveMembers(const Members& members) {
+Value SaveMembers(const Members& members, Enumerations enumerations) {
   Value::Map entries;
-  for (const Field& field : members.fields) entries[std::string(field.name)] = field.Get();
+  for (const Field& field : members.fields) entries[std::string(field.name)] = field.Get(enumerations);
   return entries;
 }
 

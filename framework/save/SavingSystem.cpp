@@ -94,7 +94,6 @@ void SavingSystem::Save(const std::string& fileName) {
     return;
   }
   try {
-    const EnumerationsByName byName;
     const fs::path path = PathOf(fileName);
     SaveFile current = Read(path);
     Value::Map entries =
