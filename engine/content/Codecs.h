@@ -268,12 +268,10 @@ decltype(auto) Passed(T& stored) {
 /// for what has no form, such as a callback.
 template <class T>
 Value Shown(const T& value) {
-  if constexpr (std::is_enum_v<T> && requires { EnumTable(value); }) {
-    return std::string(NameOf(value));
-  } else if constexpr (std::is_pointer_v<T> && std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<T>>>) {
+  if constexpr (std::is_pointer_v<T> && std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<T>>>) {
     return SaveObject(dynamic_cast<const Object*>(value));
   } else if constexpr (IsStorable<T>::value) {
-    return ToValue(value);
+    return ToValue(value, Enumerations::ByName);
   } else {
     return {};
   }

@@ -150,7 +150,7 @@ void AddCoreCommands(Driver& driver) {
       if (field.Get() != before) field.Set(before);
       throw argument.Fault(error);
     }
-    command.answer["value"] = field.Get();
+    command.answer["value"] = field.Get(Enumerations::ByName);
   });
   driver.AddCommand("expect", Expect, false);
   driver.AddCommand("raise", [](Driver&, Command& command) { RaiseWithArguments(command, false); });

@@ -81,5 +81,16 @@ TEST_F(ScriptValuesTest, PropertiesFollowTheGameAndCannotBeSet) {
   EXPECT_EQ(enemy->CurrentHealth(), full - 10.5f);
 }
 
+TEST_F(ScriptValuesTest, AMapKeyedByAnEnumerationReadsByNameAndWhatIsReadCanBeSetBack) {
+  const std::string record = "PlayerInLevelStatistics.playerInGameStatisticsData";
+  Drive("advance\nset " + record + " {TotalLimbKill: {Head: 2, LeftLeg: 1}, DamageTaken: 3}");
+  const Value read = Drive("get " + record)["value"];
+  EXPECT_EQ(read["TotalLimbKill"], Value(Value::Map{{"Head", 2}, {"LeftLeg", 1}}));
+  EXPECT_EQ(ErrorOf("expect " + record + ".TotalLimbKill.Head == 2"), "");
+
+  EXPECT_EQ(ErrorOf("set " + record + " " + ToJson(read)), "");
+  EXPECT_EQ(Drive("get " + record)["value"], read);
+}
+
 }  // namespace
 }  // namespace Trevanik::Kestrum

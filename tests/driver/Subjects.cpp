@@ -128,7 +128,7 @@ Value ReadPath(std::string_view path) {
 
   Value value;
   if (const Field* field = members.Find(name)) {
-    value = field->Get();
+    value = field->Get(Enumerations::ByName);
   } else if (const Property* property = members.FindProperty(name); property && property->get) {
     value = property->get();
   } else {
