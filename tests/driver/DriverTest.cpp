@@ -95,6 +95,49 @@ TEST_F(DriverTest, AWrongFormSaysWhatWasExpected) {
   }
 }
 
+TEST_F(DriverTest, FileCommandsDamageAFileOfTheDataFolderWithTheGameStopped) {
+  const std::filesystem::path data = driver.options.dataFolder;
+  Drive("advance");
+  ASSERT_TRUE(std::filesystem::exists(data / "Xsave"));
+  Drive("file remove Xsave");
+  EXPECT_FALSE(driver.IsRunning());
+  EXPECT_FALSE(std::filesystem::exists(data / "Xsave")) << "the game, quitting, did not write it again";
+
+  std::filesystem::create_directories(data / "notes");
+  std::ofstream(data / "notes/a.txt") << "abcdef";
+  Drive("file cut notes/a.txt 4\nfile flip notes/a.txt 1");
+  EXPECT_EQ(Platform::ReadFile(data / "notes/a.txt"), std::string({'a', static_cast<char>(~'b'), 'c', 'd'}));
+  Drive("file cut notes/a.txt 0");
+  EXPECT_EQ(Platform::ReadFile(data / "notes/a.txt"), "");
+}
+
+TEST_F(DriverTest, FileCommandsRefuseANameOutsideTheDataFolderAndAFileThatIsNotThere) {
+  const std::filesystem::path data = driver.options.dataFolder;
+  const std::filesystem::path outside = data.string() + "-outside";
+  std::ofstream(outside) << "abcdef";
+  std::filesystem::create_directories(data / "notes");
+  std::ofstream(data / "notes/a.txt") << "abcdef";
+  const std::string sibling = "../" + outside.filename().string();
+  const std::pair<std::string, const char*> cases[] = {
+      {"file cut " + sibling + " 1", "expected `file cut NAME BYTES`"},
+      {"file flip notes/../" + sibling + " 0", "expected `file flip NAME OFFSET`"},
+      {"file remove " + outside.string(), "expected `file remove NAME`"},
+      {"file remove notes/b.txt", "there is no file notes/b.txt"},
+      {"file remove notes", "there is no file notes"},
+      {"file cut notes/a.txt 7", "holds only 6 bytes"},
+      {"file flip notes/a.txt 6", "holds only 6 bytes"},
+      {"file cut notes/a.txt -1", "expected `file cut NAME BYTES`"},
+  };
+  for (const auto& [line, expected] : cases) {
+    const Value answer = Answer(line);
+    EXPECT_FALSE(answer["ok"].AsBool()) << line;
+    EXPECT_THAT(ToJson(answer), testing::HasSubstr(expected)) << line;
+  }
+  EXPECT_EQ(Platform::ReadFile(outside), "abcdef");
+  EXPECT_EQ(Platform::ReadFile(data / "notes/a.txt"), "abcdef");
+  std::filesystem::remove(outside);
+}
+
 /// A copy of the game's content, edited, for as long as it lives.
 class EditedContent {
  public:
