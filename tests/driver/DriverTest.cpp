@@ -4,8 +4,10 @@
 #include "app/Game.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Text.h"
+#include "engine/input/Input.h"
 #include "engine/serialization/Json.h"
 #include "tests/driver/Help.h"
+#include "tests/driver/Widgets.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -81,6 +83,39 @@ TEST_F(DriverTest, TapTakesAPathOrAQuotedNameAndRefusesOneThatFitsSeveral) {
   EXPECT_TRUE(FindObject("Left/Go").IsActiveSelf());
   Drive("tap Go");
   EXPECT_FALSE(FindObject("Left/Go").IsActiveSelf()) << "once the name fits one";
+}
+
+TEST_F(DriverTest, AFingerGoesDownAtAWidgetWhereverItIsAndMovesByOffsetsFromWhereItWentDown) {
+  Load(R"(Screen:
+  Canvas: {}
+  children:
+    Pad: {use: ui/button, with: {text: PAD}, Rect: {anchor: TopRight, at: [-90, -120]}})");
+  Step(2);
+  const auto fingerAt = [](int finger) {
+    const auto touch = std::ranges::find(Input::Touches(), finger, &Touch::finger);
+    return touch == Input::Touches().end() ? Vec2(-1) : touch->position;
+  };
+  const Vec2 pad = Driving::WidgetRect("Pad").Center();
+  EXPECT_GT(pad.x, ScreenSize().x / 2) << "the pad is placed from the top right, not at pixels a script could know";
+
+  Drive("down Pad 10 -5 2");
+  EXPECT_EQ(fingerAt(2), pad + Vec2(10, -5));
+  Drive("move +30 +0 2\nmove +30 -10 2");
+  EXPECT_EQ(fingerAt(2), pad + Vec2(40, -15)) << "from where the finger went down, not from where it was last";
+  Drive("move Pad 2");
+  EXPECT_EQ(fingerAt(2), pad);
+  Drive("down 100 200\nmove -20 +5");
+  EXPECT_EQ(fingerAt(0), Vec2(80, 205));
+  EXPECT_EQ(fingerAt(2), pad) << "each finger has its own place";
+
+  const std::pair<const char*, const char*> refusals[] = {
+      {"down Nowhere", "there is no widget called Nowhere"},
+      {"move +3 4 2", "an offset gives both numbers a sign"},
+      {"move +3 +4 7", "finger 7 is not down"},
+  };
+  for (const auto& [line, error] : refusals) EXPECT_THAT(Answer(line)["error"].AsString(), testing::HasSubstr(error));
+  Drive("up 2");
+  EXPECT_THAT(Answer("move +1 +1 2")["error"].AsString(), testing::HasSubstr("finger 2 is not down"));
 }
 
 TEST_F(DriverTest, AWrongFormSaysWhatWasExpected) {

@@ -24,8 +24,10 @@ constexpr CommandForm kForms[] = {
     {"tap", "tap NAME|PATH|'NAME WITH SPACES'|\"TEXT\"", "tap Cards/Wren/Select",
      "touches that control's centre; refuses one that is hidden, covered or ambiguous"},
     {"try-tap", "try-tap NAME|\"TEXT\"", "try-tap Later", "taps it if it can be tapped; answers whether it was"},
-    {"down", "down X Y [FINGER]", "down 270 480 1", "puts a finger down at those pixels"},
-    {"move", "move X Y [FINGER]", "move 300 480 1", "moves a finger"},
+    {"down", "down X Y [FINGER] | down NAME [DX DY] [FINGER]", "down Fire 0 -40 1",
+     "puts a finger down at those pixels, or at a visible widget's centre and that many pixels off it"},
+    {"move", "move X Y [FINGER] | move NAME [DX DY] [FINGER] | move +DX -DY [FINGER]", "move +110 +0 1",
+     "moves a finger there; signed numbers are pixels from where the finger went down"},
     {"up", "up [FINGER]", "up 1", "lifts a finger"},
     {"play", "play [skilled|casual|exposed] [SECONDS] | play STYLE until CHANNEL [SECONDS]", "play casual",
      "a bot plays by touch alone until the level ends; answers outcome, seconds, shots, hits, health, and with `until` "
