@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/serialization/Json.h"
+#include "sdk/core/store/Kobbin.h"
 #include "tests/driver/Help.h"
 #include "tests/driver/Widgets.h"
 #include "tests/support/EngineTest.h"
@@ -61,6 +62,36 @@ TEST_F(DriverTest, AnExpectedErrorIsMissingUntilItComes) {
   Drive("wait 0.1");
   driver.onStepped.RemoveAll(this);
   EXPECT_TRUE(driver.MissingErrors().empty());
+}
+
+TEST_F(DriverTest, AnInterstitialRefusedForItsCapIsAllowedInEveryScript) {
+  Drive("advance");
+  PlantFaults("[ZORRIN] Can't show interstitial. Wait 12 seconds...");
+  EXPECT_TRUE(Answer("wait 0.1")["ok"].AsBool());
+  driver.onStepped.RemoveAll(this);
+  EXPECT_TRUE(driver.MissingErrors().empty());
+}
+
+TEST_F(DriverTest, StoreAnswersWhatWasLastSavedNotWhatTheGameHolds) {
+  using OrvalleGames::KobbinModule::Kobbin;
+  Launch();
+  const std::unique_ptr<Kobbin> store = Kobbin::Preferences("probe");
+  store->Set("count", 1);
+  store->Save();
+  store->Set("count", 2);
+  EXPECT_EQ(Drive("store probe")["value"]["count"], 1);
+  store->Save();
+  EXPECT_EQ(Drive("store probe")["value"]["count"], 2);
+}
+
+TEST_F(DriverTest, HurtReachesThePlayerInCoverOnlyWhileLeaningOut) {
+  Drive("level coverCourse\nplay skilled until onPlayerEntersToFight 30\nwait 0.5");
+  ASSERT_EQ(Drive("get PlayerStateMachine._state")["value"], "cover fight");
+  EXPECT_EQ(Drive("hurt player 30")["taken"].AsFloat(), 0);
+  Drive("down Fire\nwait 0.6\nexpect PlayerStateMachine.aiming true");
+  EXPECT_EQ(Drive("hurt player 30")["taken"].AsFloat(), 30);
+  Drive("up\nwait 4\nexpect PlayerStateMachine.subState IDLING");
+  EXPECT_EQ(Drive("hurt player 30")["taken"].AsFloat(), 0) << "back behind cover";
 }
 
 TEST_F(DriverTest, TapTakesAPathOrAQuotedNameAndRefusesOneThatFitsSeveral) {
@@ -168,7 +199,7 @@ TEST_F(DriverTest, SdkCallsCarryMillisecondsAndAFilteredReadKeepsTheRest) {
   EXPECT_THAT(Drive("sdk")["calls"].AsList(), testing::IsEmpty());
 }
 
-TEST_F(DriverTest, EveryCommandHasItsFormInTheHelpAndTheDocs) {
+TEST_F(DriverTest, EveryCommandHasItsFormExampleAndWordsInTheHelpAndTheDocs) {
   const std::string page =
       Platform::ReadFile(App::DefaultContentFolder().parent_path() / "docs/driver.md").value_or("");
   std::vector<std::string> described;
@@ -176,7 +207,8 @@ TEST_F(DriverTest, EveryCommandHasItsFormInTheHelpAndTheDocs) {
     described.push_back(form.name);
     std::string escaped = form.form;
     for (size_t at = 0; (at = escaped.find('|', at)) != escaped.npos; at += 2) escaped.insert(at, "\\");
-    EXPECT_THAT(page, testing::HasSubstr(fmt::format("| `{}` | `", escaped))) << form.name;
+    EXPECT_THAT(page, testing::HasSubstr(fmt::format("| `{}` | `{}` | {} |", escaped, form.example, form.does)))
+        << form.name;
   }
   EXPECT_THAT(described, testing::UnorderedElementsAreArray(driver.CommandNames()));
 }

@@ -34,7 +34,7 @@ constexpr CommandForm kForms[] = {
      "the payload"},
     // Looking inside.
     {"get", "get [NAME@]Type.member", "get enemy@Health.MaxHealth",
-     "reads a field or a live property of a component, an asset or a publisher module (Transform.EulerAngles.1)"},
+     "reads a field or a live property of a component, an asset or a publisher module (`Transform.EulerAngles.1`)"},
     {"set", "set [NAME@]Type.field VALUE", "set SecondaryHandSmoothRecoil.recoilWeight [[0, 0], [0.5, 1]]",
      "writes a field, in any form that content takes"},
     {"expect", "expect [NAME@]Type.field|.KEY [== != < <= > >=] VALUE", "expect .outcome complete",
@@ -48,12 +48,15 @@ constexpr CommandForm kForms[] = {
     {"ask", "ask CHANNEL [VALUE...]", "ask onPlayerItemStackRequested experience",
      "answers a request channel's answer"},
     {"trace", "trace CHANNEL|Module.Event", "trace onPlayerKillUnit",
-     "from now on prints each raise with its time and whole payload; also a publisher module's event"},
+     "from now on prints each raise with its time and whole payload: records field by field, assets by name, objects "
+     "by path; also a publisher module's event"},
     {"count", "count Type", "count Door",
      "answers how many components of that type are live (enabled, on active objects), and how many asleep"},
     {"prefs", "prefs KEY", "prefs userConsent", "answers a preference"},
-    {"store", "store NAME", "store Zorrin", "answers an encrypted store's entries, decrypted"},
-    {"translate", "translate KEY [LANGUAGE]", "translate RatingRate de", "answers a translation"},
+    {"store", "store NAME", "store Zorrin",
+     "answers an encrypted store's entries as they were last saved, decrypted; not the copy that the game holds"},
+    {"translate", "translate KEY [LANGUAGE]", "translate RatingRate de",
+     "answers a translation, in the active language without one"},
     {"save", "save", "save", "answers the save file, decoded"},
     {"save set", "save set PATH VALUE", "save set wallet/Trevanik.Kestrum.Humans.PlayerWallet/0 500",
      "stops the game and writes one value, at a path of keys split by /, into the save file; the next command starts "
@@ -67,8 +70,8 @@ constexpr CommandForm kForms[] = {
     {"give", "give ITEM [AMOUNT]", "give noAds 1",
      "puts an item of the store's inventory, or of the player's as rewards do"},
     {"hurt", "hurt UNIT AMOUNT [PART]", "hurt enemy#1 1000 Head",
-     "deals damage to a living unit through its body part (Chest unless named), as a shot from no one; answers taken, "
-     "health, dead"},
+     "deals damage to a living unit through its body part (Chest unless named), as a shot from no one, and to the "
+     "player in cover only while leaning out; answers taken, health, dead"},
     {"earn", "earn AMOUNT", "earn 9000", "adds cash to the wallet"},
     {"sounds", "sounds [FOLDER]", "sounds clips", "how often each clip has played; also renders every clip"},
     {"debug", "debug [CATEGORY [OPTION [VALUE]]]", "debug Default \"Trev-P Rewarded Disabled\" true",
