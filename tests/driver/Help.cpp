@@ -42,7 +42,8 @@ constexpr CommandForm kForms[] = {
     {"expect error", "expect error TEXT", "expect error \"ITEM IS NULL\"",
      "allows logged errors holding TEXT, and fails the script if none has come by its end"},
     {"tolerate error", "tolerate error TEXT", "tolerate error \"No fill\"",
-     "allows logged errors holding TEXT: for the script, or for the command that runs this one"},
+     "allows logged errors holding TEXT: for the script, or for the command that runs this one; \"Can't show "
+     "interstitial. Wait\", logged when the interstitial's cap holds one back, is allowed always"},
     {"raise", "raise CHANNEL [VALUE...]", "raise rewardItemEvent [experience, 40]",
      "raises a channel with its arguments in content's forms: assets by name, records as maps or lists"},
     {"ask", "ask CHANNEL [VALUE...]", "ask onPlayerItemStackRequested experience",
