@@ -38,6 +38,11 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
+/// Where a write puts the new content until it is whole. The game names nothing else in its data folder so.
+constexpr std::string_view kTemporaryEnding = ".tmp";
+
+fs::path TemporaryOf(const fs::path& path) { return path.string() + std::string(kTemporaryEnding); }
+
 void MakeFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
@@ -67,7 +72,7 @@ void FileWriter::Write(const fs::path& path, std::string_view bytes) const {
     return false;
   };
   const fs::path folder = fs::absolute(path).parent_path();
-  const fs::path temporary = path.string() + ".tmp";
+  const fs::path temporary = TemporaryOf(path);
   MakeFolder(folder);
 
   if (!mayDo(Step::CreateTemporary)) Fail("write", path);
@@ -88,6 +93,19 @@ void FileWriter::Write(const fs::path& path, std::string_view bytes) const {
   const Descriptor parent(folder, O_RDONLY | O_DIRECTORY);
   // Some file systems cannot sync a folder, and say so with EINVAL.
   if (!mayDo(Step::SyncFolder) || (fsync(parent.number) != 0 && errno != EINVAL)) Fail("write", path);
+}
+
+std::vector<fs::path> FileWriter::ClearLeftovers(const fs::path& folder) {
+  std::vector<fs::path> leftovers;
+  std::error_code error, ignored;
+  for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+       entry.increment(error)) {
+    if (entry->is_regular_file(ignored) && entry->path().string().ends_with(kTemporaryEnding)) {
+      leftovers.push_back(entry->path());
+    }
+  }
+  std::erase_if(leftovers, [&](const fs::path& leftover) { return !fs::remove(leftover, ignored); });
+  return leftovers;
 }
 
 FolderLock::FolderLock(const fs::path& folder) {
