@@ -193,6 +193,24 @@ TEST_F(ModuleTest, TheJournalStaysBounded) {
   EXPECT_LT(Journal().size(), SdkJournal::kMaxBytes);
 }
 
+TEST_F(ModuleTest, OnAFullDiskTheJournalKeepsWholeLinesAndSaysSoOnce) {
+  SdkJournal& journal = PerRun<SdkJournal>();
+  journal.Record("a", "first", {});
+  using enum Platform::FileWriter::Step;
+  for (const auto full : {WriteFirstHalf, WriteSecondHalf}) {
+    device.files.beforeStep = [full](auto step) { return step != full; };
+    journal.Record("a", "lost", {{"text", "half of a line"}});
+  }
+  device.files.beforeStep = nullptr;
+  journal.Record("a", "last", {});
+
+  const std::string lines = Journal();
+  std::vector<std::string> calls;
+  for (const std::string_view line : Split(Trimmed(lines), '\n')) calls.push_back(FromJson(line)["call"].AsString());
+  EXPECT_THAT(calls, ElementsAre("first", "last"));
+  EXPECT_EQ(LogCount("Could not add a call to the SDK journal"), 1);
+}
+
 TEST(CipherTest, MatchesKnownAnswers) {
   const Rijndael256 cipher({});
   const Rijndael256::Block encrypted = cipher.Encrypt({});
