@@ -44,19 +44,11 @@ SaveFile ReadOrFindDamaged(const fs::path& path) {
   }
 }
 
-/// Keeps a file that cannot be used, under a name that no earlier one has, for someone to rescue. Gives that name.
-std::string SetAside(const fs::path& path) {
-  fs::path aside;
-  for (int i = 1; aside.empty() || fs::exists(aside); ++i) aside = fmt::format("{}.damaged{}", path.string(), i);
-  fs::rename(path, aside);
-  return aside.filename().string();
-}
-
 /// The entries to go on from when the save at `path` is damaged: those of the save before it, which takes its place,
 /// when that one is whole. A damaged save, and a damaged one before it, are set aside so that no save replaces them.
 Value::Map RecoverFrom(const fs::path& path, const SaveFile& damaged) {
   const fs::path previousPath = SavingSystem::PreviousOf(path);
-  const std::string aside = SetAside(path);
+  const std::string aside = Platform::SetAside(path);
   const std::string previousName = previousPath.filename().string();
   const std::string lost =
       fmt::format("The save file {} is damaged ({}). It was renamed to {}", path.string(), damaged.reason, aside);
@@ -76,7 +68,7 @@ Value::Map RecoverFrom(const fs::path& path, const SaveFile& damaged) {
       return {};
     case SaveFile::State::Damaged:
       Log::Error("{}. The save before it, {}, is damaged too ({}) and was renamed to {}; the game starts anew.", lost,
-                 previousName, previous.reason, SetAside(previousPath));
+                 previousName, previous.reason, Platform::SetAside(previousPath));
       return {};
   }
   return {};
@@ -86,7 +78,7 @@ Value::Map RecoverFrom(const fs::path& path, const SaveFile& damaged) {
 
 fs::path SavingSystem::PathOf(const std::string& fileName) { return TheDevice().DataFolder() / fileName; }
 
-fs::path SavingSystem::PreviousOf(const fs::path& path) { return path.string() + ".previous"; }
+fs::path SavingSystem::PreviousOf(const fs::path& path) { return Platform::PreviousOf(path); }
 
 void SavingSystem::Save(const std::string& fileName) {
   if (_isLoading) {
