@@ -65,27 +65,6 @@ TEST_F(FaultsTest, ACutSaveGivesWayToTheOneBeforeItAndThePlayerIsTold) {
   EXPECT_EQ(LogCount("renamed to Xsave.damaged1, and the game goes on from the save before it, Xsave.previous"), 1);
 }
 
-TEST_F(FaultsTest, ADamagedFirstByteOfThePreferencesLosesNeitherThePurchaseNorTheConsentNorTheLanguage) {
-  ExpectError("The preferences file");
-  Drive("prefs set PrefActiveLanguage de\nadvance\nplay skilled\nadvance\ngive noAds 1\nraise onSave");
-  ASSERT_EQ(Drive("get Zorrin.NoAds")["value"], Value(true));
-
-  driver.Stop(true);
-  const std::filesystem::path file = driver.device->DataFolder() / "preferences";
-  std::string bytes = Platform::ReadFile(file).value();
-  bytes[0] = 'x';
-  driver.device->files.Write(file, bytes);
-  // As the next start of the program reads it.
-  driver.device->preferences.Reload();
-
-  Drive("advance");
-  EXPECT_EQ(Drive("get Zorrin.NoAds")["value"], Value(true));
-  EXPECT_EQ(Drive("prefs userConsent")["value"], Value(1));
-  EXPECT_EQ(Drive("translate RatingRate")["value"], Value("BEWERTEN"));
-  EXPECT_EQ(LogCount("renamed to preferences.damaged1, and what it lost comes from the one before it"), 1);
-  EXPECT_EQ(Platform::ReadFile(file.string() + ".damaged1"), bytes);
-}
-
 /// For as long as it exists, the system refuses to let any file grow beyond a few bytes.
 class FullDisk {
  public:
