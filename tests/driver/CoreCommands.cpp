@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "tests/driver/Commands.h"
 #include "tests/driver/Subjects.h"
+#include "tests/driver/Widgets.h"
 
 namespace Driving {
 namespace {
@@ -103,17 +104,47 @@ void LoadScene(Driver& driver, Command& command) {
   driver.Step();
 }
 
+/// Where each finger that a script put down went down, for the moves written as offsets from there.
+using DownPlaces = std::map<int, Vec2>;
+
+/// The finger and the pixels of `down`/`move`: `X Y [F]`, `NAME [DX DY] [F]` at a widget's centre and offset, and for
+/// `move` also `+DX -DY [F]`, signed pixels from where the finger went down.
+std::pair<int, Vec2> TouchPlace(const Command& command, const DownPlaces& downPlaces) {
+  const std::string& first = command.Word(0);
+  const bool isSigned = first.starts_with('+') || first.starts_with('-');
+  if (!ParseDouble(first.substr(first.starts_with('+')))) {
+    const bool hasOffset = command.words.size() > 2;
+    const Vec2 offset = hasOffset ? Vec2(command.Number(1), command.Number(2)) : Vec2(0);
+    return {static_cast<int>(command.Number(hasOffset ? 3 : 1, 0)), WidgetRect(first).Center() + offset};
+  }
+  const int finger = static_cast<int>(command.Number(2, 0));
+  const Vec2 pixels(command.Number(0), command.Number(1));
+  if (!isSigned || command.name == "down") return {finger, pixels};
+
+  const std::string& second = command.Word(1);
+  if (!second.starts_with('+') && !second.starts_with('-')) throw FormError("an offset gives both numbers a sign");
+  const auto downAt = downPlaces.find(finger);
+  if (downAt == downPlaces.end()) throw CommandError(fmt::format("finger {} is not down", finger));
+  return {finger, downAt->second + pixels};
+}
+
 void AddTouchCommands(Driver& driver) {
-  const auto add = [&](const std::string& name, void (*feed)(int, Vec2)) {
-    driver.AddCommand(name, [feed](Driver& running, Command& command) {
-      feed(static_cast<int>(command.Number(2, 0)), Vec2(command.Number(0), command.Number(1)));
-      running.Step();
-    });
-  };
-  add("down", Input::FeedDown);
-  add("move", Input::FeedMove);
-  driver.AddCommand("up", [](Driver& running, Command& command) {
-    Input::FeedUp(static_cast<int>(command.Number(0, 0)));
+  const auto downPlaces = std::make_shared<DownPlaces>();
+  driver.AddCommand("down", [downPlaces](Driver& running, Command& command) {
+    const auto [finger, pixels] = TouchPlace(command, *downPlaces);
+    Input::FeedDown(finger, pixels);
+    (*downPlaces)[finger] = pixels;
+    running.Step();
+  });
+  driver.AddCommand("move", [downPlaces](Driver& running, Command& command) {
+    const auto [finger, pixels] = TouchPlace(command, *downPlaces);
+    Input::FeedMove(finger, pixels);
+    running.Step();
+  });
+  driver.AddCommand("up", [downPlaces](Driver& running, Command& command) {
+    const int finger = static_cast<int>(command.Number(0, 0));
+    Input::FeedUp(finger);
+    downPlaces->erase(finger);
     running.Step();
   });
 }

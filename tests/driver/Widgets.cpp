@@ -121,6 +121,17 @@ std::vector<Widget> PageControls() {
   return controls;
 }
 
+Rect WidgetRect(std::string_view wanted) {
+  std::vector<Widget> widgets;
+  std::vector<std::string> paths;
+  for (const Widget& widget : VisibleWidgets()) {
+    if (std::ranges::any_of(widgets, [&](const Widget& known) { return known.object == widget.object; })) continue;
+    widgets.push_back(widget);
+    paths.push_back(widget.object->Path());
+  }
+  return widgets[PickOne(paths, wanted, "widget")].rect;
+}
+
 void TapAt(Driver& driver, Vec2 pixels) {
   Input::FeedDown(kTappingFinger, pixels);
   driver.Step();
