@@ -285,7 +285,8 @@ TEST_F(StoreTest, AStoreThatCannotBeReadGoesOnFromTheOneInThePreferencesBeforeIt
     EXPECT_EQ(LogCount(told), toldBefore + 1);
     EXPECT_EQ(store->Has("key") ? std::optional(store->Get<int>("key")) : std::nullopt, kept);
     EXPECT_EQ(errors.size(), kept ? 0u : 1u);
-    // The entry that could be read takes the place of the one that could not, for the next flush to keep.
+    // The entry that could be read takes the place of the one that could not, in the file too.
+    device.preferences.Reload();
     EXPECT_EQ(device.preferences.GetString("store"), kept ? whole : current);
   }
 }

@@ -19,7 +19,8 @@ class KobbinPreferences final : public Kobbin {
  public:
   using Kobbin::Kobbin;
 
-  /// An entry that cannot be read gives way to the one in the preferences before it, which takes its place.
+  /// An entry that cannot be read gives way to the one in the preferences before it, which takes its place at once: a
+  /// flush since the start may have left the damaged one in both places.
   void Load() {
     Platform::Preferences& preferences = TheDevice().preferences;
     const std::string current = preferences.GetString(_id);
@@ -27,7 +28,9 @@ class KobbinPreferences final : public Kobbin {
     const std::string previous = kept && *kept != current ? *kept : "";
     std::function<std::string()> readPrevious;
     if (!previous.empty()) readPrevious = [&] { return Encryptor::FromBase64(previous); };
-    if (Open([&] { return Encryptor::FromBase64(current); }, readPrevious)) preferences.SetString(_id, previous);
+    if (!Open([&] { return Encryptor::FromBase64(current); }, readPrevious)) return;
+    preferences.SetString(_id, previous);
+    preferences.Flush();
   }
 
   void Save() override {
