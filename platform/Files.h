@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 
@@ -30,6 +31,12 @@ class FileWriter {
 
   /// Makes missing folders. Throws FileError.
   void Write(const std::filesystem::path& path, std::string_view bytes) const;
+  /// Adds the bytes at the end of a file, whole or not at all: a write that fails cuts the file back to its old size.
+  /// Makes the file, not its folder. Gives the new size in bytes; throws FileError.
+  uintmax_t Append(const std::filesystem::path& path, std::string_view bytes) const;
+  /// Removes what writes cut short by the end of the process left in a folder and the folders in it: the temporary
+  /// files. Gives the paths of those removed. For when no write can be under way, such as the start of the game.
+  static std::vector<std::filesystem::path> ClearLeftovers(const std::filesystem::path& folder);
 
   /// For tests: asked ahead of each step, which fails as on a full disk when the answer is false.
   std::function<bool(Step)> beforeStep;

@@ -141,6 +141,37 @@ TEST_F(SaveTest, ADamagedSaveGivesWayToTheOneBeforeIt) {
   EXPECT_EQ(LogCount("renamed to Xsave.previous.damaged1"), 1);
 }
 
+TEST_F(SaveTest, AMissingSaveGivesWayToAWholeOneBeforeIt) {
+  const fs::path previous = SavingSystem::PreviousOf(File());
+  CountOf("A") = 7;
+  CountOf("B") = 2;
+  Save();
+  CountOf("A") = 8;
+  Save();
+  const std::string before = Bytes(previous);
+  fs::remove(File());
+
+  RestartAndRestore();
+  EXPECT_EQ(CountOf("A"), 7);
+  EXPECT_EQ(CountOf("B"), 2);
+  EXPECT_EQ(Bytes(File()), before) << "put back in its place";
+  EXPECT_EQ(LogCount("is missing, and the game goes on from the save before it, Xsave.previous"), 1);
+
+  // Removed while the game runs, it gives way too: the next save keeps the entries of the entities that are absent.
+  FindObject("B").SetActive(false);
+  fs::remove(File());
+  Save();
+  RestartAndRestore();
+  EXPECT_EQ(CountOf("B"), 2);
+  EXPECT_EQ(CountOf("A"), 7);
+
+  fs::remove(File());
+  fs::remove(previous);
+  RestartAndRestore();
+  EXPECT_EQ(CountOf("A"), 0) << "with neither, a new game";
+  EXPECT_EQ(LogCount("is missing"), 2);
+}
+
 TEST_F(SaveTest, AWronglyShapedEntryIsSkippedAndTheRestRestored) {
   CountOf("B") = 2;
   Save();

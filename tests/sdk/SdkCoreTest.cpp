@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/core/Text.h"
 #include "engine/ui/Text.h"
 #include "sdk/backends/local/LocalSdk.h"
 #include "sdk/core/LevelBase.h"
@@ -192,6 +193,24 @@ TEST_F(ModuleTest, TheJournalStaysBounded) {
   EXPECT_LT(Journal().size(), SdkJournal::kMaxBytes);
 }
 
+TEST_F(ModuleTest, OnAFullDiskTheJournalKeepsWholeLinesAndSaysSoOnce) {
+  SdkJournal& journal = PerRun<SdkJournal>();
+  journal.Record("a", "first", {});
+  using enum Platform::FileWriter::Step;
+  for (const auto full : {WriteFirstHalf, WriteSecondHalf}) {
+    device.files.beforeStep = [full](auto step) { return step != full; };
+    journal.Record("a", "lost", {{"text", "half of a line"}});
+  }
+  device.files.beforeStep = nullptr;
+  journal.Record("a", "last", {});
+
+  const std::string lines = Journal();
+  std::vector<std::string> calls;
+  for (const std::string_view line : Split(Trimmed(lines), '\n')) calls.push_back(FromJson(line)["call"].AsString());
+  EXPECT_THAT(calls, ElementsAre("first", "last"));
+  EXPECT_EQ(LogCount("Could not add a call to the SDK journal"), 1);
+}
+
 TEST(CipherTest, MatchesKnownAnswers) {
   const Rijndael256 cipher({});
   const Rijndael256::Block encrypted = cipher.Encrypt({});
@@ -349,9 +368,13 @@ TEST_F(LocalizationTest, ViewsFollowTheLanguageAndItsFont) {
 
 TEST_F(LocalizationTest, AFileIsParsedByLinesAndCopiedAnewOnlyForANewHash) {
   Boot();
-  device.files.Write(english,
-                     "\xef\xbb\xbf"
-                     "a = 1 = 2\r\na = again\r\nkeyä=öb\nempty = \n= x\nplain");
+  const std::string edited =
+      "\xef\xbb\xbf"
+      "a = 1 = 2\r\na = again\r\nkeyä=öb\nempty = \n= x\nplain";
+  device.files.Write(english, edited);
+  // As if it had shipped so, since a copy that differs from its recorded sum is copied again.
+  Configure<LanguageConfig>().Md5Hashes["en"] = Encryptor::Md5Text(edited);
+  device.preferences.SetString("PlayerPrefsLangImported_en", Encryptor::Md5Text(edited));
   Boot();
   EXPECT_EQ(Lookup("a"), "1 = 2");
   EXPECT_EQ(Lookup("key"), "b");
@@ -368,6 +391,22 @@ TEST_F(LocalizationTest, AFileIsParsedByLinesAndCopiedAnewOnlyForANewHash) {
   Boot();
   EXPECT_FALSE(Lookup("a"));
   EXPECT_EQ(Lookup("RatingLater"), "LATER");
+}
+
+TEST_F(LocalizationTest, ACopyDamagedOnTheDiskIsCopiedAgainWithAWarning) {
+  Boot();
+  const std::string whole = Platform::ReadFile(english).value();
+  std::string flipped = whole;
+  flipped[whole.find("RATE IT")] ^= 0x20;
+  for (const std::string& damaged : {whole.substr(0, 90), flipped}) {
+    device.files.Write(english, damaged);
+    Boot();
+    EXPECT_EQ(Lookup("RatingRate"), "RATE IT");
+    EXPECT_EQ(Platform::ReadFile(english), whole);
+    EXPECT_EQ(LogCount("The copy of Languages/en.txt in the data folder differs from its recorded sum"), 1);
+  }
+  Boot();
+  EXPECT_EQ(LogCount("recorded sum"), 0) << "a whole copy is left as it is";
 }
 
 TEST_F(LocalizationTest, ALanguageWithNoFileOrHashDoesNotBlockTheNext) {

@@ -4,6 +4,7 @@
 #include "engine/core/Text.h"
 #include "engine/ui/Text.h"
 #include "platform/Device.h"
+#include "sdk/core/store/Encryptor.h"
 
 namespace OrvalleGames::Localization {
 namespace {
@@ -205,13 +206,21 @@ void DefaultLocalizeService::LoadData(const std::string& code) {
   const std::string hash = hashes.GetOr(code);
   const Platform::Preferences& preferences = TheDevice().preferences;
   const bool isCurrent = preferences.Has(ImportedKey(code)) && preferences.GetString(ImportedKey(code)) == hash;
-  std::error_code ignored;
-  if (!isCurrent || !fs::exists(WritableFile(code), ignored)) ImportLanguage(code, hash);
 
   _translations.clear();
   try {
-    std::string text = ReadExisting(WritableFile(code));
-    for (const std::string_view line : LanguageLines(text)) AddLine(line);
+    std::optional<std::string> text = isCurrent ? Platform::ReadFile(WritableFile(code)) : std::nullopt;
+    // A copy that was cut or changed on the disk would otherwise stay so until the next version of its file.
+    if (text && !hash.empty() && KobbinModule::Encryptor::Md5Text(*text) != hash) {
+      GetLogger(*this).Warning(fmt::format(
+          "The copy of Languages/{}.txt in the data folder differs from its recorded sum, and is copied again", code));
+      text.reset();
+    }
+    if (!text) {
+      ImportLanguage(code, hash);
+      text = ReadExisting(WritableFile(code));
+    }
+    for (const std::string_view line : LanguageLines(*text)) AddLine(line);
   } catch (const Platform::FileError& error) {
     GetLogger(*this).Error(error.what());
   }
