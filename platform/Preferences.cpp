@@ -139,9 +139,9 @@ void Preferences::Reload() {
     if (!current.damage.empty()) {
       Recover(fmt::format("The preferences file {} is damaged ({}). It was renamed to {}", _file.string(),
                           current.damage, SetAside(_file)),
-              previous);
+              previous, Log::Level::Error);
     } else if (!current.bytes && previous.bytes) {
-      Recover(fmt::format("The preferences file {} is missing", _file.string()), previous);
+      Recover(fmt::format("The preferences file {} is missing", _file.string()), previous, Log::Level::Warning);
     } else {
       _whole = std::move(current.bytes);
     }
@@ -151,8 +151,8 @@ void Preferences::Reload() {
 }
 
 /// Fills in what the current generation lost from the one before it, which is set aside too when it is damaged, and
-/// puts the result in place.
-void Preferences::Recover(const std::string& lost, const Generation& previous) {
+/// puts the result in place. Says so at `level` when the one before it is whole.
+void Preferences::Recover(const std::string& lost, const Generation& previous, Log::Level level) {
   for (const auto& [key, value] : previous.entries) _values.emplace(key, value);
   const std::string previousName = PreviousOf(_file).filename().string();
   if (!previous.damage.empty()) {
@@ -161,7 +161,7 @@ void Preferences::Recover(const std::string& lost, const Generation& previous) {
   } else if (!previous.bytes) {
     Log::Error("{}. There is none before it, {}, and what could not be read is lost.", lost, previousName);
   } else {
-    Log::Error("{}, and what it lost comes from the one before it, {}.", lost, previousName);
+    Log::Write(level, fmt::format("{}, and what it lost comes from the one before it, {}.", lost, previousName));
   }
   _hasChanges = true;
   Flush();

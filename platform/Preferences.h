@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 namespace Platform {
 
@@ -32,14 +33,14 @@ class Preferences {
   /// Writes what has changed. A failure is logged, and the next flush tries again.
   bool Flush();
   /// Forgets what was not flushed. A damaged file is set aside, and of its entries, those that it lost come from the
-  /// generation before it.
+  /// generation before it; a missing one is replaced by that generation.
   void Reload();
 
  private:
   struct Generation;
 
   void Set(const std::string& key, Entry value);
-  void Recover(const std::string& lost, const Generation& previous);
+  void Recover(const std::string& lost, const Generation& previous, Log::Level level);
 
   std::filesystem::path _file;
   const FileWriter& _writer;
