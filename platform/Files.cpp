@@ -79,6 +79,15 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   return bytes;
 }
 
+fs::path PreviousOf(const fs::path& path) { return path.string() + ".previous"; }
+
+std::string SetAside(const fs::path& path) {
+  fs::path aside;
+  for (int i = 1; aside.empty() || fs::exists(aside); ++i) aside = fmt::format("{}.damaged{}", path.string(), i);
+  if (rename(path.c_str(), aside.c_str()) != 0) Fail("rename", path);
+  return aside.filename().string();
+}
+
 void FileWriter::Write(const fs::path& path, std::string_view bytes) const {
   const auto mayDo = [this](Step step) { return MayDo(*this, step); };
   const fs::path folder = fs::absolute(path).parent_path();

@@ -17,6 +17,13 @@ struct FileError : std::runtime_error {
 /// A file's bytes; none when it does not exist. Throws FileError when it is there but cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+/// Where the generation written before the one at `path` is kept.
+std::filesystem::path PreviousOf(const std::filesystem::path& path);
+
+/// Keeps a file that cannot be used under a name that no earlier one has, for someone to rescue, and gives that name.
+/// Throws FileError.
+std::string SetAside(const std::filesystem::path& path);
+
 /// Replaces files so that whatever interrupts it leaves either the old content or the new, whole.
 class FileWriter {
  public:

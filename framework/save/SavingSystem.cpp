@@ -44,14 +44,6 @@ SaveFile ReadOrFindDamaged(const fs::path& path) {
   }
 }
 
-/// Keeps a file that cannot be used, under a name that no earlier one has, for someone to rescue. Gives that name.
-std::string SetAside(const fs::path& path) {
-  fs::path aside;
-  for (int i = 1; aside.empty() || fs::exists(aside); ++i) aside = fmt::format("{}.damaged{}", path.string(), i);
-  fs::rename(path, aside);
-  return aside.filename().string();
-}
-
 /// The entries of the whole save before the one at `path`, put back in its place, so that the next save keeps the
 /// entries of the entities that are not there to capture.
 Value::Map PutBack(const fs::path& path, SaveFile previous) {
@@ -67,7 +59,7 @@ Value::Map PutBack(const fs::path& path, SaveFile previous) {
 /// when that one is whole. A damaged save, and a damaged one before it, are set aside so that no save replaces them.
 Value::Map RecoverFrom(const fs::path& path, const SaveFile& damaged) {
   const fs::path previousPath = SavingSystem::PreviousOf(path);
-  const std::string aside = SetAside(path);
+  const std::string aside = Platform::SetAside(path);
   const std::string previousName = previousPath.filename().string();
   const std::string lost =
       fmt::format("The save file {} is damaged ({}). It was renamed to {}", path.string(), damaged.reason, aside);
@@ -81,7 +73,7 @@ Value::Map RecoverFrom(const fs::path& path, const SaveFile& damaged) {
       return {};
     case SaveFile::State::Damaged:
       Log::Error("{}. The save before it, {}, is damaged too ({}) and was renamed to {}; the game starts anew.", lost,
-                 previousName, previous.reason, SetAside(previousPath));
+                 previousName, previous.reason, Platform::SetAside(previousPath));
       return {};
   }
   return {};
@@ -105,7 +97,7 @@ Value::Map EntriesOf(const fs::path& path, SaveFile current) {
 
 fs::path SavingSystem::PathOf(const std::string& fileName) { return TheDevice().DataFolder() / fileName; }
 
-fs::path SavingSystem::PreviousOf(const fs::path& path) { return path.string() + ".previous"; }
+fs::path SavingSystem::PreviousOf(const fs::path& path) { return Platform::PreviousOf(path); }
 
 void SavingSystem::Save(const std::string& fileName) {
   if (_isLoading) {

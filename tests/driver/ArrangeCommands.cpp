@@ -282,9 +282,17 @@ void AddArrangeCommands(Driver& driver) {
   driver.AddCommand("save load", LoadSave, false);
   driver.AddCommand("prefs set", SetPreference, false);
   driver.AddCommand("store set", SetInStore, false);
-  driver.AddCommand("file cut", CutFile, false);
-  driver.AddCommand("file flip", FlipInFile, false);
-  driver.AddCommand("file remove", RemoveFile, false);
+  // The device outlives the runs and holds the preferences as they were read: it reads them again, as the next start
+  // of the program would.
+  const auto damaging = [](Driver::Handler damage) {
+    return [damage](Driver& running, Command& command) {
+      damage(running, command);
+      running.device->preferences.Reload();
+    };
+  };
+  driver.AddCommand("file cut", damaging(CutFile), false);
+  driver.AddCommand("file flip", damaging(FlipInFile), false);
+  driver.AddCommand("file remove", damaging(RemoveFile), false);
   driver.AddCommand("give", Give);
   driver.AddCommand("fps", SetFrameRate, false);
   driver.AddCommand("frames", StepFrames);

@@ -275,6 +275,41 @@ TEST_F(StoreTest, ADamagedStoreOpensEmptyAndSaysSo) {
   EXPECT_EQ(LogCount(passphrase), 0);
 }
 
+TEST_F(StoreTest, AStoreThatCannotBeReadGoesOnFromTheOneInThePreferencesBeforeIt) {
+  ExpectError("Error raised at deserialization process of the store store: ");
+  Launch();
+  Kobbin::Preferences("store", {}, true)->Set("key", 1);
+  const std::string whole = device.preferences.GetString("store");
+  const std::string cut = whole.substr(0, 56);
+
+  struct Case {
+    std::string previous, current;
+    std::optional<int> kept;
+    const char* told;
+  };
+  for (const auto& [previous, current, kept, told] :
+       {Case{whole, "not Base64!", 1, "the text is not Base64. It goes on from the one before it."},
+        Case{whole, cut, 1, "It goes on from the one before it."},
+        Case{cut, "not Base64!", std::nullopt, "not Base64; the one before it cannot be read either: "}}) {
+    SCOPED_TRACE(current);
+    for (const std::string& generation : {previous, current}) {
+      device.preferences.SetString("store", generation);
+      ASSERT_TRUE(device.preferences.Flush());
+    }
+    device.preferences.Reload();
+    const int toldBefore = LogCount(told);
+
+    std::vector<KobbinError> errors;
+    const auto store = Kobbin::Preferences("store", [&](KobbinError error) { errors.push_back(error); });
+    EXPECT_EQ(LogCount(told), toldBefore + 1);
+    EXPECT_EQ(store->Has("key") ? std::optional(store->Get<int>("key")) : std::nullopt, kept);
+    EXPECT_EQ(errors.size(), kept ? 0u : 1u);
+    // The entry that could be read takes the place of the one that could not, in the file too.
+    device.preferences.Reload();
+    EXPECT_EQ(device.preferences.GetString("store"), kept ? whole : current);
+  }
+}
+
 TEST_F(StoreTest, TheInventoryClampsAnnouncesAndLasts) {
   constexpr int kMost = std::numeric_limits<int>::max();
   const auto gems = OstrelModule::Item::Create("gems", "Gems", 0);
