@@ -276,13 +276,24 @@ decltype(auto) Passed(T& stored) {
   }
 }
 
+template <class T>
+inline constexpr bool kIsNamedEnumeration = std::is_enum_v<T>&& requires(T value) {
+  EnumTable(value);
+};
+template <class T>
+inline constexpr bool kIsObjectPointer =
+    std::is_pointer_v<T>&& std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<T>>>;
+/// Whether Shown gives T a form, rather than null.
+template <class T>
+inline constexpr bool kHasShownForm = kIsNamedEnumeration<T> || kIsObjectPointer<T> || IsStorable<T>::value;
+
 /// A value as tests see it: enumerators by name, assets by name, other objects by path, records field by field. Null
 /// for what has no form, such as a callback.
 template <class T>
 Value Shown(const T& value) {
-  if constexpr (std::is_enum_v<T> && requires { EnumTable(value); }) {
+  if constexpr (kIsNamedEnumeration<T>) {
     return std::string(NameOf(value));
-  } else if constexpr (std::is_pointer_v<T> && std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<T>>>) {
+  } else if constexpr (kIsObjectPointer<T>) {
     return SaveObject(dynamic_cast<const Object*>(value));
   } else if constexpr (IsStorable<T>::value) {
     return ToValue(value);

@@ -44,7 +44,7 @@ constexpr CommandForm kForms[] = {
     {"raise", "raise CHANNEL [VALUE...]", "raise rewardItemEvent [experience, 40]",
      "raises a channel with its arguments in content's forms: assets by name, records as maps or lists"},
     {"ask", "ask CHANNEL [VALUE...]", "ask onPlayerItemStackRequested experience",
-     "answers a request channel's answer"},
+     "answers a request channel's answer; refuses one whose answer has no form to show it in"},
     {"trace", "trace CHANNEL|Module.Event", "trace onPlayerKillUnit",
      "from now on prints each raise with its time and whole payload; also a publisher module's event"},
     {"count", "count Type", "count Door",
