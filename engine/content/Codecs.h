@@ -221,6 +221,16 @@ struct FieldCodec<std::array<T, N>> {
   }
 };
 
+/// A view of a list that another owns, such as a summary's: shown as a list, and neither authored nor loaded.
+template <class T>
+struct FieldCodec<std::span<T>> {
+  static void Read(std::span<T>&, const Node& node, Reader& reader) {
+    reader.Fail(node, "no value: a view of another's list is not authored");
+  }
+  static Value Save(const std::span<T>& field) { return SaveList(field); }
+  static void Load(std::span<T>& field, const Value&) { ThrowUnloadable(typeid(field)); }
+};
+
 template <class Key, class T>
 struct FieldCodec<OrderedMap<Key, T>> {
   static void Read(OrderedMap<Key, T>& field, const Node& node, Reader& reader) {
@@ -258,6 +268,8 @@ template <class T>
 struct IsStorable<std::vector<T>> : IsStorable<T> {};
 template <class T, size_t N>
 struct IsStorable<std::array<T, N>> : IsStorable<T> {};
+template <class T>
+struct IsStorable<std::span<T>> : IsStorable<T> {};
 template <class Key, class T>
 struct IsStorable<OrderedMap<Key, T>> : IsStorable<T> {};
 

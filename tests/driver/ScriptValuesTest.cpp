@@ -1,5 +1,6 @@
 #include "engine/serialization/Json.h"
 #include "framework/health/Health.h"
+#include "game/economy/battlepass/BattlePassManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Trevanik::Kestrum {
@@ -54,8 +55,7 @@ TEST_F(ScriptValuesTest, ArgumentsInContentFormsReachTheGameAndOthersAreRefusedS
       {"set PlayerReviver.playerStateMachine player", ""},
       {"set PlayerReviver.playerStateMachine Nowhere", "expected the name of an object"},
       {"set PlayerReviver.playerStateMachine Sentry", "expected an object with a PlayerStateMachine"},
-      {"ask onBattlePassSummaryDataRequested",
-       "cannot show what onBattlePassSummaryDataRequested answers: its type, BattlePassSummaryData, has no form"},
+      {"ask onBountyListRequested", "cannot show what onBountyListRequested answers: its type, vector<"},
   };
   ExpectEach(cases);
 
@@ -67,6 +67,13 @@ TEST_F(ScriptValuesTest, ArgumentsInContentFormsReachTheGameAndOthersAreRefusedS
   EXPECT_EQ(Drive("get SecondaryHandSmoothRecoil.recoilWeight")["value"]["points"],
             (Value::List{Value::List{0.0f, 0.0f}, Value::List{0.5f, 1.0f}}));
   EXPECT_EQ(Drive("get PlayerReviver.playerStateMachine")["value"].AsString(), "Player/player (PlayerStateMachine)");
+
+  // A summary shows field by field, with the levels that it only views.
+  const auto& pass = Get<BattlePass::BattlePassManager>();
+  const Value summary = Drive("ask onBattlePassSummaryDataRequested")["value"];
+  EXPECT_EQ(summary["levelData"]["targetExperience"], pass.GetCurrentLevelData().targetExperience);
+  ASSERT_EQ(std::ssize(summary["battlePassLevels"].AsList()), pass.BattlePassLevelCount());
+  EXPECT_GT(summary["battlePassLevels"].AsList().back()["totalExperienceToLevelUp"].AsInt(), 0);
 }
 
 TEST_F(ScriptValuesTest, ExpectComparesAValueAsTheDriverPrintsIt) {
