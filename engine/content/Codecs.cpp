@@ -192,6 +192,8 @@ Value ValueOf(const Node& node) {
   }
   if (node.IsNull()) return {};
   if (node.isQuoted) return node.text;
+  // YAML's other spellings of `~`.
+  if (node.text == "null" || node.text == "Null" || node.text == "NULL") return {};
   if (node.text == "true" || node.text == "false") return node.text == "true";
   if (const auto whole = ParseInt(node.text)) {
     return std::in_range<int32_t>(*whole) ? Value(static_cast<int32_t>(*whole)) : Value(*whole);

@@ -209,6 +209,16 @@ struct FieldCodec<std::array<T, N>> {
   }
 };
 
+/// A view of a list that another owns, such as a summary's: shown as a list, and neither authored nor loaded.
+template <class T>
+struct FieldCodec<std::span<T>> {
+  static void Read(std::span<T>&, const Node& node, Reader& reader) {
+    reader.Fail(node, "no value: a view of another's list is not authored");
+  }
+  static Value Save(const std::span<T>& field, Enumerations enumerations) { return SaveList(field, enumerations); }
+  static void Load(std::span<T>& field, const Value&) { ThrowUnloadable(typeid(field)); }
+};
+
 template <class Key, class T>
 struct FieldCodec<OrderedMap<Key, T>> {
   static void Read(OrderedMap<Key, T>& field, const Node& node, Reader& reader) {
@@ -246,6 +256,8 @@ template <class T>
 struct IsStorable<std::vector<T>> : IsStorable<T> {};
 template <class T, size_t N>
 struct IsStorable<std::array<T, N>> : IsStorable<T> {};
+template <class T>
+struct IsStorable<std::span<T>> : IsStorable<T> {};
 template <class Key, class T>
 struct IsStorable<OrderedMap<Key, T>> : IsStorable<T> {};
 
@@ -264,11 +276,24 @@ decltype(auto) Passed(T& stored) {
   }
 }
 
+template <class T>
+inline constexpr bool kIsNamedEnumeration = std::is_enum_v<T>&& requires(T value) {
+  EnumTable(value);
+};
+template <class T>
+inline constexpr bool kIsObjectPointer =
+    std::is_pointer_v<T>&& std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<T>>>;
+/// Whether Shown gives T a form, rather than null.
+template <class T>
+inline constexpr bool kHasShownForm = kIsNamedEnumeration<T> || kIsObjectPointer<T> || IsStorable<T>::value;
+
 /// A value as tests see it: enumerators by name, assets by name, other objects by path, records field by field. Null
 /// for what has no form, such as a callback.
 template <class T>
 Value Shown(const T& value) {
-  if constexpr (std::is_pointer_v<T> && std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<T>>>) {
+  if constexpr (kIsNamedEnumeration<T>) {
+    return std::string(NameOf(value));
+  } else if constexpr (kIsObjectPointer<T>) {
     return SaveObject(dynamic_cast<const Object*>(value));
   } else if constexpr (IsStorable<T>::value) {
     return ToValue(value, Enumerations::ByName);

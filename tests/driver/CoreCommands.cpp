@@ -2,6 +2,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
+#include "platform/Calendar.h"
 #include "tests/driver/Commands.h"
 #include "tests/driver/Subjects.h"
 #include "tests/driver/Widgets.h"
@@ -13,8 +14,16 @@ bool IsNumber(const Value& value) {
   return value.GetKind() >= Value::Kind::Int32 && value.GetKind() <= Value::Kind::Double;
 }
 
+/// What a script sees of a value: the driver prints a date as its text and a span as its seconds.
+Value AsPrinted(const Value& value) {
+  if (value.If<DateTime>()) return Platform::FormatDate(value.AsDate());
+  if (value.If<TimeSpan>()) return value.AsSpan().TotalSeconds();
+  return value;
+}
+
 /// Numbers are equal as floats, which is what the game keeps them as, and so are those inside lists and maps.
 bool AreEqual(const Value& actual, const Value& wanted) {
+  if (actual.If<DateTime>() || actual.If<TimeSpan>()) return AreEqual(AsPrinted(actual), wanted);
   if (IsNumber(actual) && IsNumber(wanted)) return actual.AsFloat() == wanted.AsFloat();
   if (actual.If<Value::List>() && wanted.If<Value::List>()) {
     return std::ranges::equal(actual.AsList(), wanted.AsList(), AreEqual);
@@ -29,12 +38,30 @@ bool AreEqual(const Value& actual, const Value& wanted) {
   return actual == wanted;
 }
 
+/// A date's text, "YYYY-MM-DD HH:MM:SS", as printed; a day alone stands for its midnight. Throws for anything else.
+std::string DateText(const Value& wanted) {
+  constexpr std::string_view kForm = "0000-00-00 00:00:00";
+  std::string text = wanted.If<std::string>() ? wanted.AsString() : "";
+  if (text.size() == kForm.find(' ')) text += kForm.substr(text.size());
+  const bool isDate = text.size() == kForm.size() && std::ranges::equal(text, kForm, [](char c, char form) {
+                        return form == '0' ? c >= '0' && c <= '9' : c == form;
+                      });
+  if (!isDate) throw CommandError("a date compares with a text such as \"2025-01-06 12:00:00\" or \"2025-01-06\"");
+  return text;
+}
+
+/// Dates are in order as their printed texts are, since their years are padded.
+std::partial_ordering Compare(const Value& actual, const Value& wanted) {
+  if (actual.If<DateTime>()) return AsPrinted(actual).AsString() <=> DateText(wanted);
+  return AsPrinted(actual).AsDouble() <=> wanted.AsDouble();
+}
+
 bool Holds(const Value& actual, const std::string& comparison, const Value& wanted) {
   if (comparison == "==" || comparison == "!=") return AreEqual(actual, wanted) == (comparison == "==");
-  if (comparison == "<") return actual.AsDouble() < wanted.AsDouble();
-  if (comparison == "<=") return actual.AsDouble() <= wanted.AsDouble();
-  if (comparison == ">") return actual.AsDouble() > wanted.AsDouble();
-  if (comparison == ">=") return actual.AsDouble() >= wanted.AsDouble();
+  if (comparison == "<") return Compare(actual, wanted) < 0;
+  if (comparison == "<=") return Compare(actual, wanted) <= 0;
+  if (comparison == ">") return Compare(actual, wanted) > 0;
+  if (comparison == ">=") return Compare(actual, wanted) >= 0;
   throw CommandError("expected one of == != < <= > >=");
 }
 

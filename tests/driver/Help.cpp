@@ -47,10 +47,12 @@ constexpr CommandForm kForms[] = {
     {"raise", "raise CHANNEL [VALUE...]", "raise rewardItemEvent [experience, 40]",
      "raises a channel with its arguments in content's forms: assets by name, records as maps or lists"},
     {"ask", "ask CHANNEL [VALUE...]", "ask onPlayerItemStackRequested experience",
-     "answers a request channel's answer"},
+     "answers a request channel's answer; refuses one whose answer has no form to show it in"},
     {"trace", "trace CHANNEL|Module.Event", "trace onPlayerKillUnit",
      "from now on prints each raise with its time and whole payload: records field by field, assets by name, objects "
      "by path; also a publisher module's event"},
+    {"raises", "raises CHANNEL", "raises onLevelFail",
+     "answers how many times a channel has been raised since the script began, over every run, as `count`"},
     {"count", "count Type", "count Door",
      "answers how many components of that type are live (enabled, on active objects), and how many asleep"},
     {"prefs", "prefs KEY", "prefs userConsent", "answers a preference"},
@@ -90,8 +92,15 @@ constexpr CommandForm kForms[] = {
     {"kill", "kill", "kill", "dies with no callback and starts again on the same data"},
     {"clock", "clock +SECONDS|-SECONDS", "clock -86400", "moves the device's calendar on, or sets it back"},
     {"network", "network on|off", "network off", "connects or disconnects the device"},
-    {"sdk", "sdk [PREFIX]", "sdk max.load",
-     "answers the outside SDK calls since the last `sdk`; with PREFIX only those, keeping the others"},
+    {"locale", "locale NAME", "locale de_DE",
+     "sets the device's locale: numbers written from now on take its decimal separator, and its language is the "
+     "game's from the next start on, unless the player has chosen one"},
+    {"remote", "remote KEY VALUE", "remote pellamMinimumStarsRequired 2",
+     "the remote-configuration stand-in serves VALUE under KEY from its next fetch, as the game starts: relaunch to "
+     "see it"},
+    {"sdk", "sdk [PREFIX [NAME]]", "sdk firebase.logEvent level_start",
+     "answers the outside SDK calls since the last `sdk`; with PREFIX only those whose sdk.call starts so, and with "
+     "NAME only those whose `name` argument is NAME, such as an analytics event's; keeps the others"},
     {"sdk-script", "sdk-script SDK[.CALL] [ok|fail|silent|throw] [delay S] [value V] | SDK.NAME send V | clear",
      "sdk-script max.loadRewarded value {revenue: 0.02, networkName: Gull}",
      "decides how a local SDK answers, and what its callbacks carry"},
