@@ -80,13 +80,21 @@ Value::Map RecoverFrom(const fs::path& path, const SaveFile& damaged) {
 }
 
 /// The entries to go on from: the save's own; or, when it is damaged, or missing beside a whole save before it, those
-/// of the save before it. A save that is missing with none before it is a new game.
+/// of the save before it. A save that is missing with none before it is a new game, and so is one missing beside a
+/// damaged save before it, which is set aside first so that the next saves do not replace it.
 Value::Map EntriesOf(const fs::path& path, SaveFile current) {
   if (current.state == SaveFile::State::Whole) return std::move(current.entries);
   if (current.state == SaveFile::State::Damaged) return RecoverFrom(path, current);
   const fs::path previousPath = SavingSystem::PreviousOf(path);
   SaveFile previous = ReadOrFindDamaged(previousPath);
-  if (previous.state != SaveFile::State::Whole) return {};
+  if (previous.state == SaveFile::State::Missing) return {};
+  if (previous.state == SaveFile::State::Damaged) {
+    Log::Error(
+        "The save file {} is missing, and the save before it, {}, is damaged ({}) and was renamed to {}; the "
+        "game starts anew.",
+        path.string(), previousPath.filename().string(), previous.reason, Platform::SetAside(previousPath));
+    return {};
+  }
   // A warning, since no file is damaged: the player goes on one save back.
   Log::Warning("The save file {} is missing, and the game goes on from the save before it, {}, put back in its place.",
                path.string(), previousPath.filename().string());

@@ -58,7 +58,9 @@ Settings:
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
   }
-  static void Overwrite(const std::string& bytes) { std::ofstream(File(), std::ios::binary) << bytes; }
+  static void Overwrite(const std::string& bytes, const fs::path& path = File()) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
 };
 
 TEST_F(SaveTest, StateIsFiledByEntityAndTypeAndSurvivesARelaunch) {
@@ -166,10 +168,20 @@ TEST_F(SaveTest, AMissingSaveGivesWayToAWholeOneBeforeIt) {
   EXPECT_EQ(CountOf("A"), 7);
 
   fs::remove(File());
+  Overwrite(Bytes(previous).substr(0, 9), previous);
+  ExpectError("is missing, and the save before it, Xsave.previous, is damaged");
+  RestartAndRestore();
+  EXPECT_EQ(CountOf("A"), 0) << "a new game";
+  EXPECT_TRUE(fs::exists(previous.string() + ".damaged1")) << "set aside, for someone to rescue";
+  Save();
+  Save();
+  EXPECT_EQ(Bytes(previous.string() + ".damaged1").size(), 9u) << "and no save replaces it";
+
+  fs::remove(File());
   fs::remove(previous);
   RestartAndRestore();
   EXPECT_EQ(CountOf("A"), 0) << "with neither, a new game";
-  EXPECT_EQ(LogCount("is missing"), 2);
+  EXPECT_EQ(LogCount("is missing"), 3);
 }
 
 TEST_F(SaveTest, AWronglyShapedEntryIsSkippedAndTheRestRestored) {
