@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Text.h"
 #include "sdk/backends/local/LocalSdk.h"
@@ -407,6 +408,20 @@ TEST_F(LocalizationTest, ACopyDamagedOnTheDiskIsCopiedAgainWithAWarning) {
   }
   Boot();
   EXPECT_EQ(LogCount("recorded sum"), 0) << "a whole copy is left as it is";
+}
+
+TEST_F(LocalizationTest, TheContentCheckRefusesASumThatIsNotItsFiles) {
+  Boot();
+  EXPECT_THAT(PerRun<ContentLibrary>().CheckAll().errors, Not(Contains(HasSubstr("Md5Hashes"))));
+  LanguageConfig& config = Configure<LanguageConfig>();
+  config.Md5Hashes["en"] = "0";
+  config.Md5Hashes["fi"] = Encryptor::Md5Text("");
+  EXPECT_THAT(
+      PerRun<ContentLibrary>().CheckAll().errors,
+      IsSupersetOf(
+          {HasSubstr("Md5Hashes: expected the sum of Languages/en.txt, " +
+                     Encryptor::Md5Text(Platform::ReadFile(device.ReadOnlyFolder() / "Languages/en.txt").value())),
+           HasSubstr("Md5Hashes: expected a file Languages/fi.txt for fi")}));
 }
 
 TEST_F(LocalizationTest, ALanguageWithNoFileOrHashDoesNotBlockTheNext) {

@@ -111,6 +111,20 @@ void LanguageConfig::OnValidate() {
 
 void LanguageConfig::Validate(ContentCheck& check) const {
   check.Require(validationError.empty(), "locales", "every language that is named: " + validationError);
+  // A sum that is not its file's would have every start find the player's copy damaged and copy it again.
+  for (const auto& [code, hash] : Md5Hashes) {
+    const std::string name = fmt::format("Languages/{}.txt", code);
+    std::optional<std::string> text;
+    try {
+      text = Platform::ReadFile(ReadOnlyFile(code));
+    } catch (const Platform::FileError&) {
+    }
+    if (!text) {
+      check.Require(false, "Md5Hashes", fmt::format("a file {} for {}", name, code));
+    } else if (const std::string sum = KobbinModule::Encryptor::Md5Text(*text); sum != hash) {
+      check.Require(false, "Md5Hashes", fmt::format("the sum of {}, {}, for {}", name, sum, code));
+    }
+  }
 }
 
 BaseLocalizeHelper::BaseLocalizeHelper() { PerRun<PackageState>().helpers.push_back(this); }
