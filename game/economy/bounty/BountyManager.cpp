@@ -65,6 +65,9 @@ void BountyCountdownManager::RestoreState(const Value& state) {
   const DateTime end = Platform::WithinWait(saved.latestTimeInGame + left, now, left);
   _inProgress = saved.inProgress;
   _countDown = (saved.latestTimeGetSuccessfully ? end - now : left).TotalSeconds();
+  // Or each run until the next save would trim it from the same old time again. The saving system holds this back
+  // until the load is over.
+  if (saved.latestTimeGetSuccessfully && end != saved.latestTimeInGame + left) _onSave->RaiseEvent();
 }
 
 BountyDifficulty BountyManager::ChooseBountyDifficulty(float roll) {
