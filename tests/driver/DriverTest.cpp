@@ -179,5 +179,17 @@ TEST(DriverContentTest, TheCheckListsEveryFaultOfAssetsScenesAndTemplatesWithIts
                   testing::StartsWith("shop/itemCard.template.yaml:32: itemCard/Locked/Words (Text): size: ")));
 }
 
+TEST(DriverContentTest, TheCheckListsASyntaxErrorInTheChannelsWithItsPlaceAndGoesOn) {
+  EditedContent content;
+  content.Replace("channels.yaml", "was reported as complete.\n", "was reported as complete.\noops: [unclosed\n");
+  content.Replace("config/core.yaml", "maxQuantity: 1}", "maxQuantity: one}");
+
+  Driving::Driver driver({.contentFolder = content.folder});
+  driver.echoLog = false;
+  const std::vector<std::string> errors = driver.CheckContent().errors;
+  EXPECT_THAT(errors, testing::Contains(testing::StartsWith("channels.yaml:267: ")));
+  EXPECT_THAT(errors, testing::Contains(testing::StartsWith("config/core.yaml:11: noAds: maxQuantity: ")));
+}
+
 }  // namespace
 }  // namespace Engine
