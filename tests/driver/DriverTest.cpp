@@ -191,5 +191,13 @@ TEST(DriverContentTest, TheCheckListsASyntaxErrorInTheChannelsWithItsPlaceAndGoe
   EXPECT_THAT(errors, testing::Contains(testing::StartsWith("config/core.yaml:11: noAds: maxQuantity: ")));
 }
 
+TEST(DriverFuzzTest, TheRemoteFuzzerAllowsAPromotionCatalogueWithNoTable) {
+  // This seed's eighth case leaves the catalogue without its table, which the promotions refuse in their log.
+  Driving::Driver driver({.runtime = {.seed = 7501}});
+  driver.echoLog = false;
+  const Value answer = driver.Run("fuzz remote 8");
+  EXPECT_TRUE(answer["ok"].AsBool()) << ToJson(answer);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -172,7 +172,8 @@ class RemoteTarget : public StartOnDamage {
   void Damage() override {
     TolerateErrors({"remote-config.json cannot be read", "parse error", "number overflow", "expected a",
                     "keeps its value", "Couldn't parse", "Re-adding", "is not enabled!", "Error occured while Fetch",
-                    "no such ", "App Token is invalid"});
+                    "no such ", "App Token is invalid",
+                    "[HALVICK] The cross-promotion catalogue has no table of promos"});
     const std::string json = ToJson(mutator.Tree(remoteValues, 1 + mutator.Below(30)));
     WriteData("remote-config.json", mutator.OneIn(10) ? mutator.Bytes(json) : json);
   }
