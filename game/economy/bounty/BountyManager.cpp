@@ -65,8 +65,8 @@ void BountyCountdownManager::RestoreState(const Value& state) {
   const DateTime end = Platform::WithinWait(saved.latestTimeInGame + left, now, left);
   _inProgress = saved.inProgress;
   _countDown = (saved.latestTimeGetSuccessfully ? end - now : left).TotalSeconds();
-  // Or each run until the next save would trim it from the same old time again. The saving system holds this back
-  // until the load is over.
+  // Saved at once, or each run until the next save would trim it again from the same old time. The saving system holds
+  // this back until the load is over.
   if (saved.latestTimeGetSuccessfully && end != saved.latestTimeInGame + left) _onSave->RaiseEvent();
 }
 
