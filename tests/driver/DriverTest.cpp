@@ -191,12 +191,16 @@ TEST(DriverContentTest, TheCheckListsASyntaxErrorInTheChannelsWithItsPlaceAndGoe
   EXPECT_THAT(errors, testing::Contains(testing::StartsWith("config/core.yaml:11: noAds: maxQuantity: ")));
 }
 
-TEST(DriverFuzzTest, TheRemoteFuzzerAllowsAPromotionCatalogueWithNoTable) {
-  // This seed's eighth case leaves the catalogue without its table, which the promotions refuse in their log.
-  Driving::Driver driver({.runtime = {.seed = 7501}});
-  driver.echoLog = false;
-  const Value answer = driver.Run("fuzz remote 8");
-  EXPECT_TRUE(answer["ok"].AsBool()) << ToJson(answer);
+TEST(DriverFuzzTest, TheFuzzersOfRemoteValuesAllowAPromotionCatalogueWithNoTable) {
+  // Seeds whose last case leaves the catalogue without its table, fresh or cached, which the promotions refuse in
+  // their log.
+  const std::tuple<const char*, uint64_t, int> cases[] = {{"remote", 7501, 8}, {"stores", 8107, 5}};
+  for (const auto& [fuzzer, seed, count] : cases) {
+    Driving::Driver driver({.runtime = {.seed = seed}});
+    driver.echoLog = false;
+    const Value answer = driver.Run(fmt::format("fuzz {} {}", fuzzer, count));
+    EXPECT_TRUE(answer["ok"].AsBool()) << ToJson(answer);
+  }
 }
 
 }  // namespace
