@@ -191,17 +191,23 @@ TEST(DriverContentTest, TheCheckListsASyntaxErrorInTheChannelsWithItsPlaceAndGoe
   EXPECT_THAT(errors, testing::Contains(testing::StartsWith("config/core.yaml:11: noAds: maxQuantity: ")));
 }
 
-TEST(DriverFuzzTest, TheFuzzersOfRemoteValuesAllowAPromotionCatalogueWithNoTable) {
-  // Seeds whose last case leaves the catalogue without its table, fresh or cached, which the promotions refuse in
-  // their log.
-  const std::tuple<const char*, uint64_t, int> cases[] = {{"remote", 7501, 8}, {"stores", 8107, 5}};
-  for (const auto& [fuzzer, seed, count] : cases) {
-    Driving::Driver driver({.runtime = {.seed = seed}});
-    driver.echoLog = false;
-    const Value answer = driver.Run(fmt::format("fuzz {} {}", fuzzer, count));
-    EXPECT_TRUE(answer["ok"].AsBool()) << ToJson(answer);
-  }
+/// A fuzzer, a seed, and the number of cases that reaches a refusal which that fuzzer once did not allow.
+using FuzzedRefusal = std::tuple<const char*, uint64_t, int>;
+class DriverFuzzTest : public testing::TestWithParam<FuzzedRefusal> {};
+
+TEST_P(DriverFuzzTest, AllowsTheRefusalsOfRemoteValuesThatTheGameMeans) {
+  const auto& [fuzzer, seed, count] = GetParam();
+  Driving::Driver driver({.runtime = {.seed = seed}});
+  driver.echoLog = false;
+  const Value answer = driver.Run(fmt::format("fuzz {} {}", fuzzer, count));
+  EXPECT_TRUE(answer["ok"].AsBool()) << ToJson(answer);
 }
+
+// Damaged remote values, fresh or cached, that the game refuses in its log: a catalogue of promotions with no table,
+// an attribution token that is not one, a value nested too deep to read.
+INSTANTIATE_TEST_SUITE_P(Seeds, DriverFuzzTest,
+                         testing::Values(FuzzedRefusal{"remote", 7501, 8}, FuzzedRefusal{"stores", 8107, 5},
+                                         FuzzedRefusal{"stores", 8110, 36}, FuzzedRefusal{"remote", 8110, 25}));
 
 }  // namespace
 }  // namespace Engine

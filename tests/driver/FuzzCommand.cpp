@@ -149,7 +149,7 @@ class StoresTarget : public StartOnDamage {
     TolerateErrors({kUndecodable, "has another type", "expected a", "is out of range", "log flags range", "parse error",
                     "number overflow", "Couldn't parse", "keeps its value", "Re-adding", "is not enabled!",
                     "Cannot find a", "The record of downloads is damaged", "no such ", "kobbin: CorruptedFile",
-                    kNoPromoTable});
+                    "App Token is invalid", kNoPromoTable});
     if (mutator.OneIn(4)) return WriteData("preferences", mutator.Bytes(preferences));
 
     Platform::Preferences& kept = driver.device->preferences;
@@ -175,7 +175,7 @@ class RemoteTarget : public StartOnDamage {
   void Damage() override {
     TolerateErrors({"remote-config.json cannot be read", "parse error", "number overflow", "expected a",
                     "keeps its value", "Couldn't parse", "Re-adding", "is not enabled!", "Error occured while Fetch",
-                    "no such ", "App Token is invalid", kNoPromoTable});
+                    "no such ", "App Token is invalid", "nested too deep", kNoPromoTable});
     const std::string json = ToJson(mutator.Tree(remoteValues, 1 + mutator.Below(30)));
     WriteData("remote-config.json", mutator.OneIn(10) ? mutator.Bytes(json) : json);
   }
