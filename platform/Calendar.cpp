@@ -4,12 +4,16 @@
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 namespace Platform {
 namespace {
 
 constexpr DateTime kUnixEpoch{DateTime::kUnixEpochTicks};
 constexpr DateTime kSimulatedStart = kUnixEpoch + TimeSpan{1'736'164'800 * TimeSpan::kTicksPerSecond};
+
+/// The most that the calendar and a steady clock drift apart between two frames.
+constexpr TimeSpan kClockDrift = TimeSpan::FromSeconds(1);
 
 time_t UnixSeconds(DateTime moment) {
   return moment.ticks / TimeSpan::kTicksPerSecond - kUnixEpoch.ticks / TimeSpan::kTicksPerSecond;
@@ -30,6 +34,16 @@ DateTime Calendar::LocalNow() const {
   tm parts{};
   localtime_r(&seconds, &parts);
   return now + TimeSpan{parts.tm_gmtoff * TimeSpan::kTicksPerSecond};
+}
+
+ClockJump Calendar::TakeJump(TimeSpan elapsed) {
+  const auto beyondDrift = [](TimeSpan jump) {
+    return jump < TimeSpan() - kClockDrift || jump > kClockDrift ? jump : TimeSpan();
+  };
+  const Moment now{UtcNow(), LocalNow()};
+  const std::optional<Moment> last = std::exchange(_lastSeen, now);
+  if (!last) return {};
+  return {beyondDrift(now.utc - last->utc - elapsed), beyondDrift(now.local - last->local - elapsed)};
 }
 
 std::string FormatDate(DateTime moment, const char* format) {

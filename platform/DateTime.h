@@ -45,4 +45,10 @@ struct DateTime {
 /// clock moved. Whoever keeps the end keeps this in its place, or it would move on with the clock.
 constexpr DateTime WithinWait(DateTime end, DateTime now, TimeSpan wait) { return std::min(end, now + wait); }
 
+/// The end of a wait after the clock was set back by `-jump` just before `now`: a wait that was running keeps what was
+/// left of it, where WithinWait would start it again in full. A clock set forward, or a wait already over, leaves it.
+constexpr DateTime AcrossSetBack(DateTime end, DateTime now, TimeSpan jump) {
+  return jump < TimeSpan() && end > now - jump ? end + jump : end;
+}
+
 }  // namespace Platform

@@ -73,9 +73,10 @@ bool Device::OpenUrl(const std::string& url) {
 }
 
 void Device::Poll(double realSeconds) {
-  if (IsSimulated()) {
-    calendar.Advance({std::llround(realSeconds * TimeSpan::kTicksPerSecond)});
-  } else if ((_sinceNetworkCheck += realSeconds) >= kNetworkCheckSeconds) {
+  const TimeSpan elapsed{std::llround(realSeconds * TimeSpan::kTicksPerSecond)};
+  if (IsSimulated()) calendar.Advance(elapsed);
+  if (const ClockJump jump = calendar.TakeJump(elapsed); jump.IsSetBack() && onClockSetBack) onClockSetBack(jump);
+  if (!IsSimulated() && (_sinceNetworkCheck += realSeconds) >= kNetworkCheckSeconds) {
     _sinceNetworkCheck = 0;
     _reachability = FindReachability();
   }
@@ -85,6 +86,8 @@ void Device::Poll(double realSeconds) {
 void Device::EndRun() {
   http.CancelAll();
   onDeepLink = nullptr;
+  onClockSetBack = nullptr;
+  calendar.ForgetJumps();
   preferences.Reload();
 }
 

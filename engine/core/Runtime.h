@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "platform/Calendar.h"
 
 namespace Platform {
 class Device;
@@ -75,6 +76,9 @@ class Runtime {
   int targetFrameRate = 60;
   Event<bool> onFocus;
   Event<bool> onPause;
+  /// Raised in the frame that sees the device's clock set back. Who keeps the end of a wait on that clock moves it back
+  /// as far (Platform::AcrossSetBack), and saves it.
+  Event<const Platform::ClockJump&> onClockSetBack;
   Event<> onQuit;
 
  private:

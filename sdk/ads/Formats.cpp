@@ -150,12 +150,7 @@ struct CappedAd::Rules {
 
 DateTime CappedAd::NextShowTime() const { return NextShowTimeAt(TheDevice().UtcNow()); }
 
-DateTime CappedAd::NextShowTimeAt(DateTime now) const {
-  const DateTime stored = Zorrin::Store().Get(_rules.storeKey, now);
-  const DateTime next = Platform::WithinWait(stored, now, TimeSpan::FromSeconds(_rules.LongestCap(Config())));
-  if (next != stored) Zorrin::Store().Set(_rules.storeKey, next);
-  return next;
-}
+DateTime CappedAd::NextShowTimeAt(DateTime now) const { return Zorrin::Store().Get(_rules.storeKey, now); }
 
 void CappedAd::SetNextShowTime(DateTime time) { Zorrin::Store().Set(_rules.storeKey, time); }
 
@@ -169,8 +164,23 @@ double CappedAd::Cooldown() const {
 
 void CappedAd::Connect(IAdFullScreen& ad) {
   FullScreenAd::Connect(ad);
+  // The clock may have been set back while the game was closed.
+  const DateTime now = TheDevice().UtcNow();
+  KeepNextShowTime(Platform::WithinWait(NextShowTimeAt(now), now, TimeSpan::FromSeconds(_rules.LongestCap(Config()))));
+  Listen(Runtime::Current().onClockSetBack, &CappedAd::OnClockSetBack);
   if (Zorrin::FirstSession()) SetNextShowTime(FromNow(Config().*_rules.firstCap));
   LogNextShowTime();
+}
+
+void CappedAd::OnClockSetBack(const Platform::ClockJump& jump) {
+  const DateTime now = TheDevice().UtcNow();
+  KeepNextShowTime(Platform::AcrossSetBack(NextShowTimeAt(now), now, jump.utc));
+}
+
+void CappedAd::KeepNextShowTime(DateTime time) {
+  if (time == NextShowTime()) return;
+  SetNextShowTime(time);
+  Zorrin::Store().Save();
 }
 
 void CappedAd::OnFailedToShow() {

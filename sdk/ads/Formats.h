@@ -60,7 +60,7 @@ class FullScreenAd : public AdFacade<IAdFullScreen> {
 /// A full-screen format with a cool-down that outlasts the run.
 class CappedAd : public FullScreenAd {
  public:
-  /// UTC; never further ahead than the longest cap that could have set it.
+  /// UTC; never further ahead than the longest cap that could have set it, for a clock set back moves it back as far.
   DateTime NextShowTime() const;
   void SetNextShowTime(DateTime time);
   std::string NextShowTimeText() const;
@@ -81,6 +81,9 @@ class CappedAd : public FullScreenAd {
   void OnClosed(bool) override;
   void LogNextShowTime() const;
   DateTime NextShowTimeAt(DateTime now) const;
+  void OnClockSetBack(const Platform::ClockJump& jump);
+  /// Sets a time that the clock has moved, and saves it at once, or the next run would move it again.
+  void KeepNextShowTime(DateTime time);
 
   const Rules& _rules;
 };

@@ -139,6 +139,12 @@ void Driver::Launch() {
   onLaunch.Raise();
 }
 
+ContentLibrary::Report Driver::CheckContent() {
+  options.runtime.keepsContentFaults = true;
+  _runtime = std::make_unique<Runtime>(*device, types, content, options.runtime);
+  return PerRun<ContentLibrary>().CheckAll();
+}
+
 void Driver::Boot() {
   Launch();
   App::Boot();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/Engine.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "platform/Device.h"
@@ -64,6 +65,9 @@ class Driver {
 
   /// Starts a run with no scene.
   void Launch();
+  /// Starts a run that keeps the content's faults, and checks all of it. The commands' own needs of the content are
+  /// not met on this run, so that a fault that they would stumble on is listed like any other.
+  ContentLibrary::Report CheckContent();
   /// Starts a run from the loading scene.
   void Boot();
   /// Ends the run: cleanly, or as a process that is killed.

@@ -289,5 +289,35 @@ TEST(DriverContentTest, TheCheckListsEveryFaultOfAssetsScenesAndTemplatesWithIts
                   testing::StartsWith("shop/itemCard.template.yaml:32: itemCard/Locked/Words (Text): size: ")));
 }
 
+TEST(DriverContentTest, TheCheckListsASyntaxErrorInTheChannelsWithItsPlaceAndGoesOn) {
+  EditedContent content;
+  content.Replace("channels.yaml", "was reported as complete.\n", "was reported as complete.\noops: [unclosed\n");
+  content.Replace("config/core.yaml", "maxQuantity: 1}", "maxQuantity: one}");
+
+  Driving::Driver driver({.contentFolder = content.folder});
+  driver.echoLog = false;
+  const std::vector<std::string> errors = driver.CheckContent().errors;
+  EXPECT_THAT(errors, testing::Contains(testing::StartsWith("channels.yaml:267: ")));
+  EXPECT_THAT(errors, testing::Contains(testing::StartsWith("config/core.yaml:11: noAds: maxQuantity: ")));
+}
+
+/// A fuzzer, a seed, and the number of cases that reaches a refusal which that fuzzer once did not allow.
+using FuzzedRefusal = std::tuple<const char*, uint64_t, int>;
+class DriverFuzzTest : public testing::TestWithParam<FuzzedRefusal> {};
+
+TEST_P(DriverFuzzTest, AllowsTheRefusalsOfRemoteValuesThatTheGameMeans) {
+  const auto& [fuzzer, seed, count] = GetParam();
+  Driving::Driver driver({.runtime = {.seed = seed}});
+  driver.echoLog = false;
+  const Value answer = driver.Run(fmt::format("fuzz {} {}", fuzzer, count));
+  EXPECT_TRUE(answer["ok"].AsBool()) << ToJson(answer);
+}
+
+// Damaged remote values, fresh or cached, that the game refuses in its log: a catalogue of promotions with no table,
+// an attribution token that is not one, a value nested too deep to read.
+INSTANTIATE_TEST_SUITE_P(Seeds, DriverFuzzTest,
+                         testing::Values(FuzzedRefusal{"remote", 7501, 8}, FuzzedRefusal{"stores", 8107, 5},
+                                         FuzzedRefusal{"stores", 8110, 36}, FuzzedRefusal{"remote", 8110, 25}));
+
 }  // namespace
 }  // namespace Engine

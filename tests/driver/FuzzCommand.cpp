@@ -35,6 +35,8 @@ constexpr std::string_view kTextMarks[] = {"<b>",        "</b>",   "</color>", "
 constexpr const char* kUndecodable = "Error raised at deserialization process";
 /// How a save or a preferences file that cannot be read is reported.
 constexpr const char* kDamagedFile = "is damaged";
+/// How the promotions refuse remote values, fresh or cached, that have lost their catalogue's table.
+constexpr const char* kNoPromoTable = "[HALVICK] The cross-promotion catalogue has no table of promos";
 
 /// Feeds damaged input to one of the game's readers. A case fails by crashing, or by throwing.
 class Target {
@@ -149,7 +151,7 @@ class StoresTarget : public StartOnDamage {
     TolerateErrors({kUndecodable, kDamagedFile, "has another type", "expected a", "is out of range", "log flags range",
                     "parse error", "number overflow", "Couldn't parse", "keeps its value", "Re-adding",
                     "is not enabled!", "Cannot find a", "The record of downloads is damaged", "no such ",
-                    "kobbin: CorruptedFile"});
+                    "kobbin: CorruptedFile", "App Token is invalid", kNoPromoTable});
     if (mutator.OneIn(4)) return WriteData("preferences", mutator.Bytes(preferences));
 
     Platform::Preferences& kept = driver.device->preferences;
@@ -175,7 +177,7 @@ class RemoteTarget : public StartOnDamage {
   void Damage() override {
     TolerateErrors({"remote-config.json cannot be read", "parse error", "number overflow", "expected a",
                     "keeps its value", "Couldn't parse", "Re-adding", "is not enabled!", "Error occured while Fetch",
-                    "no such ", "App Token is invalid"});
+                    "no such ", "App Token is invalid", "nested too deep", kNoPromoTable});
     const std::string json = ToJson(mutator.Tree(remoteValues, 1 + mutator.Below(30)));
     WriteData("remote-config.json", mutator.OneIn(10) ? mutator.Bytes(json) : json);
   }

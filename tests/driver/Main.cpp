@@ -12,9 +12,7 @@ namespace {
 using namespace Driving;
 
 int CheckContent(Driver& driver) {
-  driver.options.runtime.keepsContentFaults = true;
-  driver.Launch();
-  const ContentLibrary::Report report = PerRun<ContentLibrary>().CheckAll();
+  const ContentLibrary::Report report = driver.CheckContent();
   for (const std::string& type : report.unusedTypes) std::cout << "unused: " << type << '\n';
   for (const std::string& error : report.errors) std::cout << error << '\n';
   return report.errors.empty() ? 0 : 1;

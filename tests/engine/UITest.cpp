@@ -1,4 +1,5 @@
 #include "engine/content/TypeRegistry.h"
+#include "engine/markdown/Markdown.h"
 #include "engine/ui/Widgets.h"
 #include "tests/support/EngineTest.h"
 
@@ -17,6 +18,14 @@ class UITest : public EngineTest {
   void LoadCanvas(const std::string& children) {
     Load("Screen: {Canvas: {}, children: {" + children + "}}");
     Step();
+  }
+  /// Pixels: where the first letter of `link` stands on the line at height `y`; infinity when none of it is there.
+  static float LinkStart(const Text& text, float y, const char* link) {
+    const Rect ink = text.InkRect();
+    for (float x = ink.min.x; x < ink.max.x; x += 1) {
+      if (text.LinkAt({x, y}) == link) return x;
+    }
+    return INFINITY;
   }
   /// Left, bottom, width and height in whole pixels.
   std::vector<int> Box(std::string_view name) {
@@ -99,12 +108,7 @@ TEST_F(UITest, AWrappedLineHangsUnderTheLetterAfterAnIndent) {
       R"(T: {Rect: {size: [150, 200]}, Text: {size: 30, wrap: true, shrink: false, align: Left, text: "1.  <indent><link=a>aaaa</link> <link=b>bbbb</link>"}})");
   Text& text = Get<Text>();
   Rect ink = text.InkRect();
-  const auto firstX = [&](float y, const char* link) {
-    for (float x = ink.min.x; x < ink.max.x; x += 1) {
-      if (text.LinkAt({x, y}) == link) return x;
-    }
-    return INFINITY;
-  };
+  const auto firstX = [&](float y, const char* link) { return LinkStart(text, y, link); };
   const float top = ink.max.y - 10, bottom = ink.min.y + 10;
   ASSERT_LT(firstX(bottom, "b"), ink.max.x) << "the second link is on the last line";
   EXPECT_GT(firstX(top, "a"), ink.min.x + 20) << "the number stands before the first link";
@@ -114,6 +118,20 @@ TEST_F(UITest, AWrappedLineHangsUnderTheLetterAfterAnIndent) {
   text.SetText("1.  <link=a>aaaa</link> <link=b>bbbb</link>");
   ink = text.InkRect();
   EXPECT_NEAR(firstX(ink.min.y + 10, "b"), ink.min.x, 1.5f);
+}
+
+TEST_F(UITest, AMarkdownListItemWrapsUnderItsTextNotUnderItsMarker) {
+  LoadCanvas(R"(T: {Rect: {size: [150, 200]}, Text: {size: 30, wrap: true, shrink: false, align: Left},
+                    MarkdownRenderer: {}})");
+  for (const char* item : {"1. [aaaa](a) [bbbb](b)", "- [aaaa](a) [bbbb](b)"}) {
+    Get<MarkdownRenderer>().SetSource(item);
+    const Text& text = Get<Text>();
+    const Rect ink = text.InkRect();
+    const float top = ink.max.y - 10, bottom = ink.min.y + 10;
+    ASSERT_LT(LinkStart(text, bottom, "1"), ink.max.x) << item << ": the second link is on the last line";
+    EXPECT_GT(LinkStart(text, top, "0"), ink.min.x + 20) << item << ": the marker stands before the first link";
+    EXPECT_NEAR(LinkStart(text, bottom, "1"), LinkStart(text, top, "0"), 1.5f) << item;
+  }
 }
 
 TEST_F(UITest, OnlyAReachableButtonTakesATap) {

@@ -178,6 +178,26 @@ TEST_F(PlatformTest, TheSimulatedCalendarFollowsFramesAndJumps) {
   EXPECT_EQ(FormatDate(device.LocalNow()), "2025-01-07 10:00:01");
 }
 
+TEST_F(PlatformTest, TheDeviceTellsOfAClockSetBackAndNothingElse) {
+  Calendar calendar(true);
+  const TimeSpan frame = TimeSpan::FromSeconds(1.0 / 60);
+  EXPECT_EQ(calendar.TakeJump(frame).utc, TimeSpan()) << "a first look";
+  struct Case {
+    double moved;
+    double jump;
+  };
+  for (const auto [moved, jump] : {Case{0, 0}, Case{0.5, 0}, Case{-0.5, 0}, Case{-90, -90}, Case{90, 90}}) {
+    calendar.Advance(frame + TimeSpan::FromSeconds(moved));
+    const ClockJump seen = calendar.TakeJump(frame);
+    EXPECT_EQ(seen.utc, TimeSpan::FromSeconds(jump)) << moved;
+    EXPECT_EQ(seen.local, seen.utc) << moved;
+    EXPECT_EQ(seen.IsSetBack(), jump < 0) << moved;
+  }
+  calendar.Advance(TimeSpan::FromDays(-1));
+  calendar.ForgetJumps();
+  EXPECT_EQ(calendar.TakeJump(frame).utc, TimeSpan()) << "what a new run has not seen";
+}
+
 TEST_F(PlatformTest, OnlyWebAndStoreAddressesAreOpened) {
   for (const char* url : {"https://a.test/?q=$(x)", "market://details?id=a", "file:///etc/passwd", "--help", ""}) {
     device.OpenUrl(url);

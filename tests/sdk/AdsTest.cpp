@@ -268,17 +268,29 @@ TEST_F(AdsTest, TheCapsHoldInterstitialsBackAndSurviveARelaunch) {
 }
 
 TEST_F(AdsTest, ACoolDownSavedByAClockThatWasAheadLastsNoLongerThanItsLongestCap) {
-  Start(R"({"interstitialShowCap": 100, "rewardedVideoInterstitialCap": 150, "appOpenShowCap": 30})");
+  const std::string caps = R"({"interstitialShowCap": 100, "rewardedVideoInterstitialCap": 150, "appOpenShowCap": 30})";
+  Start(caps);
   const DateTime dayAhead = TheDevice().UtcNow() + TimeSpan::FromDays(1);
   struct Case {
-    CappedAd& ad;
+    CappedAd& (*ad)();  ///< Each run has its own.
     double longestCap;
   };
-  for (const auto& [ad, longestCap] : {Case{Zorrin::Interstitial(), 150}, Case{Zorrin::AppOpen(), 30}}) {
-    ad.SetNextShowTime(dayAhead);
-    EXPECT_NEAR(ad.Cooldown(), longestCap, 0.1);
+  const Case cases[] = {{[]() -> CappedAd& { return Zorrin::Interstitial(); }, 150},
+                        {[]() -> CappedAd& { return Zorrin::AppOpen(); }, 30}};
+  for (const auto& [ad, longestCap] : cases) ad().SetNextShowTime(dayAhead);
+  Zorrin::Store().Save();
+  // Each is brought back when the next run starts, and saved so: a third run keeps what the second left of it.
+  for (const int run : {0, 1}) {
+    Start(caps);
+    for (const auto& [ad, longestCap] : cases) {
+      EXPECT_LE(ad().Cooldown(), longestCap - 5 * run) << run;
+      EXPECT_GT(ad().Cooldown(), longestCap - 5 * run - 3) << run;
+    }
+    Drive("clock +5");
+  }
+  for (const auto& [ad, longestCap] : cases) {
     Drive(fmt::format("clock +{}", longestCap));
-    EXPECT_FALSE(ad.IsCapped()) << "it does not move on with the clock";
+    EXPECT_FALSE(ad().IsCapped()) << "it does not move on with the clock";
   }
 }
 

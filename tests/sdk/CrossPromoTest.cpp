@@ -145,7 +145,7 @@ TEST_F(CrossPromoTest, AnAbsentTableFailsAndAnEmptyOneHasNothingToShow) {
   EXPECT_TRUE(Halvick::Instance().Ready());
   EXPECT_FALSE(Halvick::CanShowCrossPromo());
 
-  ExpectError("no table of promos");
+  ExpectError("[HALVICK] The cross-promotion catalogue has no table of promos");
   SetRemoteValues(R"({"crossPromoData": {}})");
   StartUp();
   EXPECT_EQ(Events("InitializationCompleted").at(0)["Halvick_Result"], "FailedToInitialize");

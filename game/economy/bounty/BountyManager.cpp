@@ -66,6 +66,9 @@ void BountyCountdownManager::RestoreState(const Value& state) {
   const DateTime end = Platform::WithinWait(saved.latestTimeInGame + left, now, left);
   _inProgress = saved.inProgress;
   _countDown = (saved.latestTimeGetSuccessfully ? end - now : left).TotalSeconds();
+  // Saved at once, or each run until the next save would trim it again from the same old time. The saving system holds
+  // this back until the load is over.
+  if (saved.latestTimeGetSuccessfully && end != saved.latestTimeInGame + left) _onSave->RaiseEvent();
 }
 
 BountyDifficulty BountyManager::ChooseBountyDifficulty(float roll) {

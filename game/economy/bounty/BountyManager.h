@@ -30,11 +30,12 @@ class BountyCountdownManager : public SceneSingleton<BountyCountdownManager>, pu
 
   VoidEventChannelSO* _newBountyCountdownStarter = nullptr;
   VoidEventChannelSO* _onNewBountyCountdownDone = nullptr;
+  VoidEventChannelSO* _onSave = nullptr;
   bool _inProgress = false;
   double _countDown = -1;
 
   REFLECT(BountyCountdownManager, Component,
-          FIELDS(_newBountyCountdownStarter, _onNewBountyCountdownDone, _inProgress, _countDown))
+          FIELDS(_newBountyCountdownStarter, _onNewBountyCountdownDone, _onSave, _inProgress, _countDown))
 };
 
 /// Owns the bounties on offer: makes them, marks them won, and removes them once claimed.

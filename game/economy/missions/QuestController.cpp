@@ -51,10 +51,8 @@ std::span<const AssetReference> QuestContainer::TemplatesOf(QuestPeriodType peri
   return {};
 }
 
-TimeSpan PeriodTypeQuestController::RemainTimeToNextRefresh() {
-  const DateTime now = TheDevice().LocalNow();
-  _nextRefreshDate = Platform::WithinWait(_nextRefreshDate, now, LengthOf(questPeriodType));
-  return _nextRefreshDate - now;
+TimeSpan PeriodTypeQuestController::RemainTimeToNextRefresh() const {
+  return _nextRefreshDate - TheDevice().LocalNow();
 }
 
 void PeriodTypeQuestController::RegenerateRandomUniqueQuests(int targetQuestCount) {
@@ -89,15 +87,22 @@ PeriodTypeQuestSaveData PeriodTypeQuestController::CaptureState() const {
   return state;
 }
 
-void PeriodTypeQuestController::RestoreState(const PeriodTypeQuestSaveData& state) {
+bool PeriodTypeQuestController::RestoreState(const PeriodTypeQuestSaveData& state) {
   for (const auto& [period, index, savedData] : state.questSaveDatas) {
     QuestABS* quest = _questContainer->GenerateQuest(period, index, transform());
     if (!quest) continue;
     Activate({period, index, quest});
     quest->RestoreState(savedData);
   }
-  // Last, so that a period whose state is unreadable counts as run out and is renewed.
-  _nextRefreshDate = state.nextRefreshDate;
+  // Last, so that a period whose state is unreadable counts as run out and is renewed. The clock may have been set back
+  // while the game was closed.
+  _nextRefreshDate = Platform::WithinWait(state.nextRefreshDate, TheDevice().LocalNow(), LengthOf(questPeriodType));
+  return _nextRefreshDate != state.nextRefreshDate;
+}
+
+bool PeriodTypeQuestController::MoveBack(const Platform::ClockJump& jump) {
+  const DateTime moved = Platform::AcrossSetBack(_nextRefreshDate, TheDevice().LocalNow(), jump.local);
+  return std::exchange(_nextRefreshDate, moved) != moved;
 }
 
 void PeriodTypeQuestController::Activate(const ActiveQuestData& data) {
@@ -108,6 +113,7 @@ void PeriodTypeQuestController::Activate(const ActiveQuestData& data) {
 void QuestController::OnEnable() {
   Listen(_onOpenGameFirstTime, &QuestController::RefreshAllQuestsUniqueAndRandomly);
   Listen(_onBattlePassPeriodsAndQuestsSummaryDataRequested, &QuestController::OnSummaryRequested);
+  Listen(Runtime::Current().onClockSetBack, &QuestController::OnClockSetBack);
   for (const auto& period : _periodTypeQuestControllers) {
     Listen(period->onQuestComplete, &QuestController::OnQuestComplete);
   }
@@ -142,9 +148,19 @@ Value QuestController::CaptureState() {
 
 void QuestController::RestoreState(const Value& state) {
   if (state.IsNone()) return;
+  bool isTrimmed = false;
   for (const auto& [index, period] : FromValue<PeriodsByIndex>(state)) {
-    if (IsIndexOf(_periodTypeQuestControllers, index)) _periodTypeQuestControllers[index]->RestoreState(period);
+    if (IsIndexOf(_periodTypeQuestControllers, index))
+      isTrimmed |= _periodTypeQuestControllers[index]->RestoreState(period);
   }
+  // The saving system holds this back until the load is over.
+  if (isTrimmed) _onSave->RaiseEvent();
+}
+
+void QuestController::OnClockSetBack(const Platform::ClockJump& jump) {
+  bool isMoved = false;
+  for (const auto& period : _periodTypeQuestControllers) isMoved |= period->MoveBack(jump);
+  if (isMoved) _onSave->RaiseEvent();
 }
 
 void QuestController::OnQuestComplete(QuestABS* quest) {

@@ -59,17 +59,19 @@ class QuestContainer : public Component {
 /// The running missions of one period, which are its children, and the local time at which they are renewed.
 class PeriodTypeQuestController : public Component {
  public:
-  /// Negative once the date has passed. A date that a clock set back has left more than a period ahead comes back to
-  /// one period from now.
-  TimeSpan RemainTimeToNextRefresh();
+  /// Negative once the date has passed.
+  TimeSpan RemainTimeToNextRefresh() const;
   /// Also starts the period anew.
   void RegenerateRandomUniqueQuests(int targetQuestCount);
   void DeleteAllQuests();
   PeriodTypeQuestSummaryData GetSummary();
 
   PeriodTypeQuestSaveData CaptureState() const;
-  /// Adds to the missions that are running.
-  void RestoreState(const PeriodTypeQuestSaveData& state);
+  /// Adds to the missions that are running. True when a clock set back had left the date more than a period ahead,
+  /// which is then one period from now.
+  bool RestoreState(const PeriodTypeQuestSaveData& state);
+  /// Moves the date back as far as the clock went (Platform::AcrossSetBack); true when it did.
+  bool MoveBack(const Platform::ClockJump& jump);
 
   QuestPeriodType questPeriodType = QuestPeriodType::Daily;
   Event<QuestABS*> onQuestComplete;
@@ -109,6 +111,7 @@ class QuestController : public Component, public ISaveable {
  private:
   void OnEnable() override;
   void OnQuestComplete(QuestABS* quest);
+  void OnClockSetBack(const Platform::ClockJump& jump);
   AllPeriodsAndQuestsSummaryData OnSummaryRequested();
   void RenewExpiredPeriods();
   int TargetCountOf(QuestPeriodType period) const;

@@ -43,15 +43,32 @@ void InGameCurrencySellerWithRewarded::ShowFaces(bool isOffered) const {
 bool InGameCurrencySellerWithRewardedTimer::Available() const { return TimeLeft() <= TimeSpan(); }
 
 TimeSpan InGameCurrencySellerWithRewardedTimer::TimeLeft() const {
-  const DateTime now = TheDevice().LocalNow();
-  _nextAvailableToWatch = Platform::WithinWait(_nextAvailableToWatch, now, TimeSpan::FromSeconds(_needToWaitForNext));
-  return _nextAvailableToWatch - now;
+  return _nextAvailableToWatch - TheDevice().LocalNow();
 }
 
 // On waking, so that the menu's badge never sees the offer before its wait has been restored.
 void InGameCurrencySellerWithRewardedTimer::Awake() {
+  ListenForLife(Runtime::Current().onClockSetBack, &InGameCurrencySellerWithRewardedTimer::OnClockSetBack);
   const Value saved = _onLoadRequested->RaiseEvent();
-  if (saved.If<DateTime>()) _nextAvailableToWatch = saved.AsDate();
+  if (!saved.If<DateTime>()) return;
+  // The clock may have been set back while the game was closed.
+  const DateTime now = TheDevice().LocalNow();
+  _nextAvailableToWatch = Platform::WithinWait(saved.AsDate(), now, TimeSpan::FromSeconds(_needToWaitForNext));
+  _isTrimmedAtLoad = _nextAvailableToWatch != saved.AsDate();
+}
+
+// Not on waking: the save bridge would answer for this offer with what it holds, and the objects woken after it would
+// be saved before they have been restored.
+void InGameCurrencySellerWithRewardedTimer::Start() {
+  if (std::exchange(_isTrimmedAtLoad, false)) onSave->RaiseEvent();
+}
+
+void InGameCurrencySellerWithRewardedTimer::OnClockSetBack(const Platform::ClockJump& jump) {
+  KeepWaitingUntil(Platform::AcrossSetBack(_nextAvailableToWatch, TheDevice().LocalNow(), jump.local));
+}
+
+void InGameCurrencySellerWithRewardedTimer::KeepWaitingUntil(DateTime end) {
+  if (std::exchange(_nextAvailableToWatch, end) != end) onSave->RaiseEvent();
 }
 
 void InGameCurrencySellerWithRewardedTimer::OnEnable() {

@@ -76,10 +76,14 @@ class InGameCurrencySellerWithRewardedTimer : public InGameCurrencySellerWithRew
  private:
   void Awake() override;
   void OnEnable() override;
+  void Start() override;
   void Update() override;
   void OnRewardedWatchComplete() override;
   /// Negative once the wait is over.
   TimeSpan TimeLeft() const;
+  void OnClockSetBack(const Platform::ClockJump& jump);
+  /// Sets an end that the clock has moved, and saves it at once, or the next run would move it again.
+  void KeepWaitingUntil(DateTime end);
 
   StringEventChannelSO* _onWarningTextShow = nullptr;
   ObjectReturnEventChannelSO* _onLoadRequested = nullptr;
@@ -88,8 +92,9 @@ class InGameCurrencySellerWithRewardedTimer : public InGameCurrencySellerWithRew
   Handle<CountdownUI> _countdownUI;
   float _needToWaitForNext = 1800;
   std::string _timeNotFinishedMessage = "Wait For Finish";
-  /// Brought back, when read, to no further than one wait ahead: a clock set back must not lengthen the wait.
-  mutable DateTime _nextAvailableToWatch;
+  /// Local. No further than one wait ahead: a clock set back moves it back as far.
+  DateTime _nextAvailableToWatch;
+  bool _isTrimmedAtLoad = false;  ///< And not saved since.
   Event<> _onTaken;
 
   REFLECT(InGameCurrencySellerWithRewardedTimer, InGameCurrencySellerWithRewarded,

@@ -193,7 +193,7 @@ void Halvick::UpdateCache() {
 
   const std::optional<CrossPromoData>& data = Config()->crossPromoData;
   if (!data || !data->Promos) {
-    Log::Error("The cross-promotion catalogue has no table of promos");
+    ModuleLogger().Error("The cross-promotion catalogue has no table of promos");
     return Finish(InitializationResult::FailedToInitialize);
   }
   std::vector<std::string> addresses;

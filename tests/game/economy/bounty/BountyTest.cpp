@@ -62,6 +62,14 @@ TEST_F(BountyTest, ABountyIsHuntedDoubledOnceAndReplacedWhileTheGameIsClosed) {
   EXPECT_FALSE(IsShown("Wanted/Next"));
 }
 
+TEST_F(BountyTest, ACountdownBroughtBackFromAClockSetBackIsSavedSo) {
+  Announce("onBountyClaim", Bounties()[0]);
+  Drive("clock -7200\nkill\nadvance");
+  EXPECT_LE(Countdown().GetTimeLeft(), "01:00:00");
+  Drive("wait 60\nkill\nadvance");
+  EXPECT_LT(Countdown().GetTimeLeft(), "00:59:00") << "not brought back again from the same old time";
+}
+
 TEST_F(BountyTest, TheNextBountyCanBeHadAtOnceAndOneThatNoLongerExistsIsReplaced) {
   Announce("onBountyClaim", Bounties()[0]);
   OpenMenu("BountyTab");

@@ -36,6 +36,12 @@ children:
     Drive("kill\nlevel 3");
     OpenSeason();
   }
+  static TimeSpan DailyTimeLeft() {
+    for (auto* period : FindAll<Quests::PeriodTypeQuestController>()) {
+      if (period->questPeriodType == Quests::QuestPeriodType::Daily) return period->RemainTimeToNextRefresh();
+    }
+    throw std::runtime_error("no daily missions");
+  }
   bool Tap(std::string_view name) {
     const bool wasTapped = Driving::TryTap(driver, name);
     RunFor(2);
@@ -89,12 +95,7 @@ TEST_F(SeasonTest, AClaimedMissionRaisesThePassAndIsRenewedInTime) {
 }
 
 TEST_F(SeasonTest, AClockSetBackLeavesAPeriodNoLongerThanItself) {
-  const auto dailyTimeLeft = [] {
-    for (auto* period : FindAll<Quests::PeriodTypeQuestController>()) {
-      if (period->questPeriodType == Quests::QuestPeriodType::Daily) return period->RemainTimeToNextRefresh();
-    }
-    throw std::runtime_error("no daily missions");
-  };
+  const auto dailyTimeLeft = [this] { return DailyTimeLeft(); };
   const TimeSpan day = TimeSpan::FromDays(1);
   Drive("clock -259200");
   OpenSeason();
@@ -106,6 +107,22 @@ TEST_F(SeasonTest, AClockSetBackLeavesAPeriodNoLongerThanItself) {
   Drive("clock +86400");
   Tap("MissionsTab");
   EXPECT_GT(dailyTimeLeft(), day - TimeSpan::FromSeconds(60)) << "renewed, a day after the clock was set back";
+}
+
+TEST_F(SeasonTest, APeriodGoesOnFromWhereItWasAfterAClockSetBack) {
+  const auto seconds = [](double count) { return TimeSpan::FromSeconds(count); };
+  OpenSeason();
+  const TimeSpan before = DailyTimeLeft();
+  Drive("clock -86400\nwait 10");
+  EXPECT_LT(DailyTimeLeft(), before - seconds(9)) << "set back while the game runs";
+  CrashAndReturn();
+  EXPECT_LT(DailyTimeLeft(), before - seconds(10)) << "and saved so";
+
+  const TimeSpan day = TimeSpan::FromDays(1);
+  Drive("clock -86400\nkill\nlevel 3\nwait 10");
+  EXPECT_LE(DailyTimeLeft(), day) << "set back while the game was closed";
+  CrashAndReturn();
+  EXPECT_LT(DailyTimeLeft(), day - seconds(10)) << "brought back once, and saved so";
 }
 
 TEST_F(SeasonTest, EachRewardIsPaidOnce) {
