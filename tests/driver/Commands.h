@@ -28,6 +28,8 @@ std::pair<std::string, std::optional<int64_t>> SplitOrdinal(std::string_view wan
 /// The index of the one path that is `wanted` or ends in "/wanted", or of the one that "wanted#N" picks; refuses none
 /// or several, naming the candidates.
 size_t PickOne(const std::vector<std::string>& paths, std::string_view wanted, std::string_view what);
+/// Refuses a name that is not a notification channel's: only those can be waited for.
+void CheckCanAwait(Driver& driver, const std::string& channel);
 /// Hands `sink` the payload of every raise of a channel of any kind, for as long as `owner` lives.
 void Observe(Channel& channel, Tracked& owner, PayloadSink sink);
 

@@ -104,6 +104,7 @@ Value Driver::Run(std::string_view line) {
   }
 
   command.answer = {{"cmd", command.name}, {"ok", true}};
+  if (_depth == 0) raises.BeginCommand();
   ++_depth;
   try {
     const auto entry = _commands.find(command.name);
@@ -127,6 +128,7 @@ Value Driver::Run(std::string_view line) {
 
 void Driver::Launch() {
   _runtime = std::make_unique<Runtime>(*device, types, content, options.runtime);
+  raises.Watch();
   onLaunch.Raise();
 }
 
@@ -145,6 +147,7 @@ void Driver::Step() {
   const auto start = std::chrono::steady_clock::now();
   if (frameRate) _runtime->targetFrameRate = *frameRate;
   _runtime->Step(1.0f / static_cast<float>(std::max(_runtime->targetFrameRate, 1)));
+  raises.NoteFrame();
   onStepped.Raise(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   ThrowOnLoggedError();
 }

@@ -7,6 +7,7 @@
 #include "engine/content/ContentSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "platform/Device.h"
+#include "tests/driver/RaiseLog.h"
 
 namespace Driving {
 
@@ -116,6 +117,7 @@ class Driver {
   std::string where;
   bool echoLog = true;
   std::vector<std::string> log;  ///< Kept only while it is not echoed.
+  RaiseLog raises;
 
  private:
   struct ExpectedError {

@@ -13,7 +13,8 @@ constexpr CommandForm kForms[] = {
     {"fps", "fps RATE|game", "fps 30",
      "holds the target frame rate, and so the length of a frame, over the game's settings; `game` lets go"},
     {"until", "until CHANNEL [SECONDS]", "until onLevelReady 30",
-     "runs until the channel is raised, and answers that raise's payload; fails after 60 s"},
+     "answers the payload of the channel's first raise, not yet answered, since the last command that ran the game "
+     "began, running until one comes; fails after 60 s"},
     {"advance", "advance", "advance", "taps whatever leads on (consent, panels, ads, play) until a level is ready"},
     {"level", "level INDEX|NAME", "level coverCourse",
      "plays the level of that index, or the level of that name without moving the saved index"},
@@ -28,8 +29,8 @@ constexpr CommandForm kForms[] = {
     {"move", "move X Y [FINGER]", "move 300 480 1", "moves a finger"},
     {"up", "up [FINGER]", "up 1", "lifts a finger"},
     {"play", "play [skilled|casual|exposed] [SECONDS] | play STYLE until CHANNEL [SECONDS]", "play casual",
-     "a bot plays by touch alone until the level ends; answers outcome, seconds, shots, hits, health, and with `until` "
-     "the payload"},
+     "a bot plays by touch alone until the level ends; answers outcome, seconds, shots, hits, health; with `until`, "
+     "stops at the channel's first raise while it plays and adds its payload"},
     // Looking inside.
     {"get", "get [NAME@]Type.member", "get enemy@Health.MaxHealth",
      "reads a field or a live property of a component, an asset or a publisher module (Transform.EulerAngles.1)"},

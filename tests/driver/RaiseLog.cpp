@@ -1,0 +1,41 @@
+#include "tests/driver/RaiseLog.h"
+
+#include "engine/content/TypeRegistry.h"
+
+namespace Driving {
+
+void RaiseLog::Watch() {
+  const TypeRegistry& types = Runtime::Current().types;
+  for (Channel* channel : Assets::All<Channel>()) {
+    const TypeInfo* type = types.Find(typeid(*channel));
+    if (!type || !type->observe) continue;
+    // The entries of the map stay where they are, so each subscription keeps its own.
+    Entry& entry = _channels[channel->Name()];
+    type->observe(*channel, channel, [this, &entry](const Value::List& payload) {
+      entry.raises.push_back({_next++, payload});
+    });
+  }
+}
+
+void RaiseLog::BeginCommand() {
+  if (_hasRun || _next != _commandStart) _lastRunStart = _commandStart;
+  _commandStart = _next;
+  _hasRun = false;
+  for (auto& [name, channel] : _channels) {
+    while (!channel.raises.empty() && channel.raises.front().mark < _lastRunStart) channel.raises.pop_front();
+  }
+}
+
+std::optional<Value::List> RaiseLog::Take(const std::string& name, Mark from) {
+  const auto found = _channels.find(name);
+  if (found == _channels.end()) return std::nullopt;
+  Entry& channel = found->second;
+  for (Raise& raise : channel.raises) {
+    if (raise.mark < std::max(from, channel.taken)) continue;
+    channel.taken = raise.mark + 1;
+    return std::move(raise.payload);
+  }
+  return std::nullopt;
+}
+
+}  // namespace Driving

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "engine/Engine.h"
+
+namespace Driving {
+
+using namespace Engine;
+
+/// The raises of every notification channel, kept from the start of the last command of the script that ran the game,
+/// so that a command can answer what an earlier one set off. It outlives the runs of the game.
+class RaiseLog {
+ public:
+  /// What a raise is numbered by, in the order of the raises.
+  using Mark = uint64_t;
+
+  /// Records the channels of the run that has just started.
+  void Watch();
+  /// A command of the script begins. If the one before ran the game, what came before that one began is forgotten.
+  void BeginCommand();
+  /// The game ran a frame.
+  void NoteFrame() { _hasRun = true; }
+
+  /// Whether it is a notification channel of the game, whose raises are recorded.
+  bool Records(std::string_view channel) const { return _channels.contains(channel); }
+  /// The payload of the first raise of the channel since `from` that no earlier call took; none when none has come.
+  std::optional<Value::List> Take(const std::string& channel, Mark from);
+  /// The mark of the next raise.
+  Mark Next() const { return _next; }
+  /// Where the last command that ran the game, before the one that is running, began: the one that stepped a frame or
+  /// raised a channel.
+  Mark LastRunStart() const { return _lastRunStart; }
+
+ private:
+  struct Raise {
+    Mark mark;
+    Value::List payload;
+  };
+  struct Entry {
+    std::deque<Raise> raises;  ///< Oldest first.
+    Mark taken = 0;            ///< Raises before this have been answered.
+  };
+
+  std::map<std::string, Entry, std::less<>> _channels;
+  Mark _next = 0;
+  Mark _lastRunStart = 0;
+  Mark _commandStart = 0;
+  bool _hasRun = false;  ///< Since the command began.
+};
+
+}  // namespace Driving
