@@ -186,8 +186,9 @@ std::vector<std::string> Driver::MissingErrorReports() const {
   std::vector<std::string> reports;
   for (const ExpectedError& expected : _expectedErrors) {
     if (!expected.mustBeSeen || expected.wasSeen) continue;
-    reports.push_back(fmt::format("{}{}an error holding \"{}\" was expected, and never logged", expected.where,
-                                  expected.where.empty() ? "" : ": ", expected.text));
+    reports.push_back(fmt::format("{}{}{} holding \"{}\" was expected, and never logged", expected.where,
+                                  expected.where.empty() ? "" : ": ",
+                                  expected.level == Log::Level::Warning ? "a warning" : "an error", expected.text));
   }
   return reports;
 }
@@ -198,13 +199,13 @@ void Driver::OnLog(Log::Level level, std::string_view text) {
   } else {
     log.emplace_back(text);
   }
-  if (level != Log::Level::Error) return;
+  if (level == Log::Level::Info) return;
 
   bool isExpected = false;
   for (ExpectedError& expected : _expectedErrors) {
-    if (text.find(expected.text) != text.npos) isExpected = expected.wasSeen = true;
+    if (expected.level == level && text.find(expected.text) != text.npos) isExpected = expected.wasSeen = true;
   }
-  if (!isExpected) _unexpectedErrors.emplace_back(text);
+  if (!isExpected && level == Log::Level::Error) _unexpectedErrors.emplace_back(text);
 }
 
 void Driver::ThrowOnLoggedError() {

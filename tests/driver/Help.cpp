@@ -38,9 +38,13 @@ constexpr CommandForm kForms[] = {
      "writes a field, in any form that content takes"},
     {"expect", "expect [NAME@]Type.field|.KEY [== != < <= > >=] VALUE", "expect .outcome complete",
      "fails unless a field, or a key of the last answer, compares so"},
-    {"expect error", "expect error TEXT", "expect error \"ITEM IS NULL\"",
-     "allows logged errors holding TEXT, and fails the script if none has come by its end"},
-    {"tolerate error", "tolerate error TEXT", "tolerate error \"No fill\"",
+    {"expect error", "expect error TEXT|\"TEXT\"", "expect error \"ITEM IS NULL\"",
+     "allows logged errors holding TEXT, the rest of the line or one quoted text, and fails the script if none has "
+     "come "
+     "by its end"},
+    {"expect warning", "expect warning TEXT|\"TEXT\"", "expect warning \"BattlePassReward is null\"",
+     "fails the script if no warning holding TEXT has been logged by its end"},
+    {"tolerate error", "tolerate error TEXT|\"TEXT\"", "tolerate error \"No fill\"",
      "allows logged errors holding TEXT: for the script, or for the command that runs this one"},
     {"raise", "raise CHANNEL [VALUE...]", "raise rewardItemEvent [experience, 40]",
      "raises a channel with its arguments in content's forms: assets by name, records as maps or lists"},
