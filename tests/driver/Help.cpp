@@ -21,10 +21,12 @@ constexpr CommandForm kForms[] = {
     {"bounty", "bounty NUMBER", "bounty 2", "plays bounty level 1, 2 or 3"},
     {"scene", "scene ADDRESS", "scene widgets", "starts a run on that scene alone"},
     // Touching.
-    {"screen", "screen", "screen", "lists each visible text and control, with its path, text and rect"},
+    {"screen", "screen", "screen",
+     "lists each visible text and control once, back to front, with its path, text and rect"},
     {"tap", "tap NAME|PATH|'NAME WITH SPACES'|\"TEXT\"", "tap Cards/Wren/Select",
      "touches that control's centre; refuses one that is hidden, covered or ambiguous"},
-    {"try-tap", "try-tap NAME|\"TEXT\"", "try-tap Later", "taps it if it can be tapped; answers whether it was"},
+    {"try-tap", "try-tap NAME|\"TEXT\"", "try-tap Later",
+     "taps the frontmost control that it fits if one can be tapped; answers whether it did"},
     {"down", "down X Y [FINGER]", "down 270 480 1", "puts a finger down at those pixels"},
     {"move", "move X Y [FINGER]", "move 300 480 1", "moves a finger"},
     {"up", "up [FINGER]", "up 1", "lifts a finger"},
@@ -32,7 +34,7 @@ constexpr CommandForm kForms[] = {
      "a bot plays by touch alone until the level ends; answers outcome, seconds, shots, hits, health; with `until`, "
      "stops at the channel's first raise while it plays and adds its payload"},
     // Looking inside.
-    {"get", "get [NAME@]Type.member", "get enemy@Health.MaxHealth",
+    {"get", "get [NAME@]Type.member", "get enemy#1@Health.MaxHealth",
      "reads a field or a live property of a component, an asset or a publisher module (Transform.EulerAngles.1)"},
     {"set", "set [NAME@]Type.field VALUE", "set SecondaryHandSmoothRecoil.recoilWeight [[0, 0], [0.5, 1]]",
      "writes a field, in any form that content takes"},
