@@ -104,7 +104,7 @@ Value Driver::Run(std::string_view line) {
   }
 
   command.answer = {{"cmd", command.name}, {"ok", true}};
-  if (_depth == 0) raises.BeginCommand();
+  const RaiseLog::Window enclosing = raises.BeginCommand();
   ++_depth;
   try {
     const auto entry = _commands.find(command.name);
@@ -119,6 +119,7 @@ Value Driver::Run(std::string_view line) {
     command.answer["ok"] = false;
     command.answer["error"] = text;
   }
+  raises.EndCommand(enclosing);
   if (--_depth == 0) {
     std::erase_if(_expectedErrors, [](const ExpectedError& expected) { return expected.span == Span::Command; });
   }

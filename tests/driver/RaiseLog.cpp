@@ -17,13 +17,25 @@ void RaiseLog::Watch() {
   }
 }
 
-void RaiseLog::BeginCommand() {
-  if (_hasRun || _next != _commandStart) _lastRunStart = _commandStart;
-  _commandStart = _next;
-  _hasRun = false;
-  for (auto& [name, channel] : _channels) {
-    while (!channel.raises.empty() && channel.raises.front().mark < _lastRunStart) channel.raises.pop_front();
+RaiseLog::Window RaiseLog::BeginCommand() {
+  const Window enclosing = _window;
+  if (_window.hasRun || _next != _window.commandStart) _window.lastRunStart = _window.commandStart;
+  _window.commandStart = _next;
+  _window.hasRun = false;
+  ++_depth;
+  return enclosing;
+}
+
+void RaiseLog::EndCommand(const Window& enclosing) {
+  if (--_depth == 0) {
+    for (auto& [name, channel] : _channels) {
+      while (!channel.raises.empty() && channel.raises.front().mark < _window.lastRunStart) channel.raises.pop_front();
+    }
+    return;
   }
+  const bool hasRun = _window.hasRun || _next != _window.commandStart;
+  _window = enclosing;
+  _window.hasRun |= hasRun;
 }
 
 std::optional<Value::List> RaiseLog::Take(const std::string& name, Mark from) {

@@ -18,10 +18,21 @@ class RaiseLog {
 
   /// Records the channels of the run that has just started.
   void Watch();
-  /// A command of the script begins. If the one before ran the game, what came before that one began is forgotten.
-  void BeginCommand();
+  /// Where the commands stand, as a command that runs others keeps it for itself.
+  struct Window {
+    Mark lastRunStart = 0;
+    Mark commandStart = 0;
+    bool hasRun = false;  ///< Since the command began.
+  };
+
+  /// A command begins: if the one before ran the game, the window starts where that one began. Gives what to hand
+  /// EndCommand.
+  Window BeginCommand();
+  /// A command that was run by another gives the window back to it, which has run the game if this one did. Once the
+  /// script's own command ends, what came before its window is forgotten.
+  void EndCommand(const Window& enclosing);
   /// The game ran a frame.
-  void NoteFrame() { _hasRun = true; }
+  void NoteFrame() { _window.hasRun = true; }
 
   /// Whether it is a notification channel of the game, whose raises are recorded.
   bool Records(std::string_view channel) const { return _channels.contains(channel); }
@@ -31,7 +42,7 @@ class RaiseLog {
   Mark Next() const { return _next; }
   /// Where the last command that ran the game, before the one that is running, began: the one that stepped a frame or
   /// raised a channel.
-  Mark LastRunStart() const { return _lastRunStart; }
+  Mark LastRunStart() const { return _window.lastRunStart; }
 
  private:
   struct Raise {
@@ -45,9 +56,8 @@ class RaiseLog {
 
   std::map<std::string, Entry, std::less<>> _channels;
   Mark _next = 0;
-  Mark _lastRunStart = 0;
-  Mark _commandStart = 0;
-  bool _hasRun = false;  ///< Since the command began.
+  Window _window;
+  int _depth = 0;  ///< Of the commands that are running.
 };
 
 }  // namespace Driving
