@@ -35,7 +35,8 @@ constexpr CommandForm kForms[] = {
      "stops at the channel's first raise while it plays and adds its payload"},
     // Looking inside.
     {"get", "get [NAME@]Type.member", "get enemy#1@Health.MaxHealth",
-     "reads a field or a live property of a component, an asset or a publisher module (Transform.EulerAngles.1)"},
+     "reads a field or a live property of a component, an asset or a publisher module (Transform.EulerAngles.1); NAME "
+     "or NAME#N names one object, and Type may be a class above the component's"},
     {"set", "set [NAME@]Type.field VALUE", "set SecondaryHandSmoothRecoil.recoilWeight [[0, 0], [0.5, 1]]",
      "writes a field, in any form that content takes"},
     {"expect", "expect [NAME@]Type.field|.KEY [== != < <= > >=] VALUE", "expect .outcome complete",
