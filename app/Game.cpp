@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "framework/Types.h"
 #include "game/Types.h"
+#include "platform/Device.h"
 #include "sdk/LoadHooks.h"
 #include "sdk/Types.h"
 #include "sdk/backends/local/LocalBackends.h"
@@ -23,6 +24,10 @@ std::filesystem::path DefaultContentFolder() {
 }
 
 void Boot() {
+  const std::filesystem::path& data = Engine::TheDevice().DataFolder();
+  for (const std::filesystem::path& leftover : Platform::FileWriter::ClearLeftovers(data)) {
+    Platform::Log::Write(Platform::Log::Level::Info, "Removed " + leftover.string() + ", left by a write cut short");
+  }
   OrvalleGames::Backends::InstallLocalBackends();
   OrvalleGames::BeforeFirstScene();
   Engine::Scenes::Load(Engine::Scenes::AddressOf(0), Engine::Scenes::Mode::Single);

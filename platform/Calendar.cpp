@@ -1,5 +1,7 @@
 #include "platform/Calendar.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <ctime>
 
@@ -34,8 +36,19 @@ std::string FormatDate(DateTime moment, const char* format) {
   const time_t seconds = UnixSeconds(moment);
   tm parts{};
   gmtime_r(&seconds, &parts);
+  // strftime writes the year 1 as "1": padded, dates sort as their texts do.
+  std::string padded;
+  for (const char* at = format; *at; ++at) {
+    if (at[0] == '%' && at[1] == 'Y') {
+      padded += fmt::format("{:04}", parts.tm_year + 1900);
+      ++at;
+    } else {
+      padded += *at;
+      if (at[0] == '%' && at[1]) padded += *++at;
+    }
+  }
   char text[128];
-  return {text, strftime(text, sizeof text, format, &parts)};
+  return {text, strftime(text, sizeof text, padded.c_str(), &parts)};
 }
 
 }  // namespace Platform

@@ -38,6 +38,25 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
+/// Where a write puts the new content until it is whole. The game names nothing else in its data folder so.
+constexpr std::string_view kTemporaryEnding = ".tmp";
+
+fs::path TemporaryOf(const fs::path& path) { return path.string() + std::string(kTemporaryEnding); }
+
+/// Asks the test hook ahead of a step; a step that it refuses fails as on a full disk.
+bool MayDo(const FileWriter& writer, FileWriter::Step step) {
+  if (!writer.beforeStep || writer.beforeStep(step)) return true;
+  errno = ENOSPC;
+  return false;
+}
+
+/// In two halves, so that a test can stop a write in the middle.
+bool WriteInHalves(const FileWriter& writer, const Descriptor& file, std::string_view bytes) {
+  const size_t half = bytes.size() / 2;
+  return MayDo(writer, FileWriter::Step::WriteFirstHalf) && WriteAll(file, bytes.substr(0, half)) &&
+         MayDo(writer, FileWriter::Step::WriteSecondHalf) && WriteAll(file, bytes.substr(half));
+}
+
 void MakeFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
@@ -60,23 +79,25 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   return bytes;
 }
 
+fs::path PreviousOf(const fs::path& path) { return path.string() + ".previous"; }
+
+std::string SetAside(const fs::path& path) {
+  fs::path aside;
+  for (int i = 1; aside.empty() || fs::exists(aside); ++i) aside = fmt::format("{}.damaged{}", path.string(), i);
+  if (rename(path.c_str(), aside.c_str()) != 0) Fail("rename", path);
+  return aside.filename().string();
+}
+
 void FileWriter::Write(const fs::path& path, std::string_view bytes) const {
-  const auto mayDo = [&](Step step) {
-    if (!beforeStep || beforeStep(step)) return true;
-    errno = ENOSPC;
-    return false;
-  };
+  const auto mayDo = [this](Step step) { return MayDo(*this, step); };
   const fs::path folder = fs::absolute(path).parent_path();
-  const fs::path temporary = path.string() + ".tmp";
+  const fs::path temporary = TemporaryOf(path);
   MakeFolder(folder);
 
   if (!mayDo(Step::CreateTemporary)) Fail("write", path);
   const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-  const size_t half = bytes.size() / 2;
-  const bool isReplaced = file.number >= 0 &&                                                      //
-                          mayDo(Step::WriteFirstHalf) && WriteAll(file, bytes.substr(0, half)) &&  //
-                          mayDo(Step::WriteSecondHalf) && WriteAll(file, bytes.substr(half)) &&    //
-                          mayDo(Step::Sync) && fsync(file.number) == 0 &&                          //
+  const bool isReplaced = file.number >= 0 && WriteInHalves(*this, file, bytes) &&  //
+                          mayDo(Step::Sync) && fsync(file.number) == 0 &&           //
                           mayDo(Step::Rename) && rename(temporary.c_str(), path.c_str()) == 0;
   if (!isReplaced) {
     const int cause = errno;
@@ -88,6 +109,35 @@ void FileWriter::Write(const fs::path& path, std::string_view bytes) const {
   const Descriptor parent(folder, O_RDONLY | O_DIRECTORY);
   // Some file systems cannot sync a folder, and say so with EINVAL.
   if (!mayDo(Step::SyncFolder) || (fsync(parent.number) != 0 && errno != EINVAL)) Fail("write", path);
+}
+
+uintmax_t FileWriter::Append(const fs::path& path, std::string_view bytes) const {
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+  const off_t size = file.number < 0 ? -1 : lseek(file.number, 0, SEEK_END);
+  if (size < 0) Fail("write", path);
+  if (!WriteInHalves(*this, file, bytes)) {
+    const int cause = errno;
+    if (ftruncate(file.number, size) != 0) {
+      throw FileError(fmt::format("cannot write {}: {}, and cannot cut it back to {} bytes: {}", path.string(),
+                                  std::strerror(cause), size, std::strerror(errno)));
+    }
+    errno = cause;
+    Fail("write", path);
+  }
+  return static_cast<uintmax_t>(size) + bytes.size();
+}
+
+std::vector<fs::path> FileWriter::ClearLeftovers(const fs::path& folder) {
+  std::vector<fs::path> leftovers;
+  std::error_code error, ignored;
+  for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+       entry.increment(error)) {
+    if (entry->is_regular_file(ignored) && entry->path().string().ends_with(kTemporaryEnding)) {
+      leftovers.push_back(entry->path());
+    }
+  }
+  std::erase_if(leftovers, [&](const fs::path& leftover) { return !fs::remove(leftover, ignored); });
+  return leftovers;
 }
 
 FolderLock::FolderLock(const fs::path& folder) {

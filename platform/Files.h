@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 
@@ -16,6 +17,13 @@ struct FileError : std::runtime_error {
 /// A file's bytes; none when it does not exist. Throws FileError when it is there but cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+/// Where the generation written before the one at `path` is kept.
+std::filesystem::path PreviousOf(const std::filesystem::path& path);
+
+/// Keeps a file that cannot be used under a name that no earlier one has, for someone to rescue, and gives that name.
+/// Throws FileError.
+std::string SetAside(const std::filesystem::path& path);
+
 /// Replaces files so that whatever interrupts it leaves either the old content or the new, whole.
 class FileWriter {
  public:
@@ -23,6 +31,12 @@ class FileWriter {
 
   /// Makes missing folders. Throws FileError.
   void Write(const std::filesystem::path& path, std::string_view bytes) const;
+  /// Adds the bytes at the end of a file, whole or not at all: a write that fails cuts the file back to its old size.
+  /// Makes the file, not its folder. Gives the new size in bytes; throws FileError.
+  uintmax_t Append(const std::filesystem::path& path, std::string_view bytes) const;
+  /// Removes what writes cut short by the end of the process left in a folder and the folders in it: the temporary
+  /// files. Gives the paths of those removed. For when no write can be under way, such as the start of the game.
+  static std::vector<std::filesystem::path> ClearLeftovers(const std::filesystem::path& folder);
 
   /// For tests: asked ahead of each step, which fails as on a full disk when the answer is false.
   std::function<bool(Step)> beforeStep;

@@ -26,13 +26,6 @@ bool Lists(const std::array<std::string_view, N>& list, std::string_view name) {
   return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-/// "de-DE.UTF-8@euro" as "de_DE".
-std::string Plain(std::string_view locale) {
-  std::string plain(locale.substr(0, locale.find_first_of(".@")));
-  std::replace(plain.begin(), plain.end(), '-', '_');
-  return plain;
-}
-
 /// From the system's own tables, when it has the locale; empty otherwise.
 std::string SystemSeparator(const std::string& locale) {
   const locale_t numeric = newlocale(LC_NUMERIC_MASK, (locale + ".UTF-8").c_str(), nullptr);
@@ -44,18 +37,24 @@ std::string SystemSeparator(const std::string& locale) {
 
 }  // namespace
 
+std::string PlainLocale(std::string_view locale) {
+  std::string plain(locale.substr(0, locale.find_first_of(".@")));
+  std::replace(plain.begin(), plain.end(), '-', '_');
+  return plain;
+}
+
 std::string NumericLocale() {
   for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
     const char* value = std::getenv(variable);
     if (!value || !*value) continue;
-    const std::string locale = Plain(value);
+    const std::string locale = PlainLocale(value);
     return locale == "C" || locale == "POSIX" ? "" : locale;
   }
   return "";
 }
 
 std::string DecimalSeparator(std::string_view locale) {
-  const std::string plain = Plain(locale);
+  const std::string plain = PlainLocale(locale);
   if (plain.empty()) return ".";
   if (std::string system = SystemSeparator(plain); !system.empty()) return system;
   if (Lists(kPointRegions, plain)) return ".";

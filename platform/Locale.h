@@ -5,6 +5,9 @@
 
 namespace Platform {
 
+/// "de-DE.UTF-8@euro" as "de_DE".
+std::string PlainLocale(std::string_view locale);
+
 /// The locale that the system asks numbers to be written in, such as "de_DE"; empty when none is set.
 std::string NumericLocale();
 

@@ -4,20 +4,25 @@
 #include <variant>
 
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 namespace Platform {
 
 /// Small values that are kept between runs. A change lives in memory until it is flushed, which the engine also does
-/// on pause and on quit.
+/// on pause and on quit. Each flush keeps the file that it replaces as the previous generation, beside it.
 class Preferences {
  public:
   using Entry = std::variant<int, std::string>;
+  using Entries = std::map<std::string, Entry>;
 
   Preferences(std::filesystem::path file, const FileWriter& writer) : _file(std::move(file)), _writer(writer) {}
 
   bool Has(const std::string& key) const { return _values.contains(key); }
   /// Null when there is none.
   const Entry* Find(const std::string& key) const;
+  /// What the generation before the one last read held under `key`, for a value that turns out to be unusable. Null
+  /// when it held none.
+  const Entry* FindPrevious(const std::string& key) const;
   /// A key that holds the other type gives the fallback.
   int GetInt(const std::string& key, int fallback = 0) const;
   std::string GetString(const std::string& key, std::string fallback = {}) const;
@@ -27,16 +32,21 @@ class Preferences {
 
   /// Writes what has changed. A failure is logged, and the next flush tries again.
   bool Flush();
-  /// Forgets what was not flushed. Of a damaged file, the entries ahead of the damage are kept.
+  /// Forgets what was not flushed. A damaged file is set aside, and of its entries, those that it lost come from the
+  /// generation before it; a missing one is replaced by that generation.
   void Reload();
 
  private:
+  struct Generation;
+
   void Set(const std::string& key, Entry value);
-  bool ReadEntry(std::string_view& text);
+  void Recover(const std::string& lost, const Generation& previous, Log::Level level);
 
   std::filesystem::path _file;
   const FileWriter& _writer;
-  std::map<std::string, Entry> _values;
+  Entries _values;
+  Entries _previous;                  ///< As the generation before the one last read held them.
+  std::optional<std::string> _whole;  ///< What the file holds when it is whole: the previous generation to come.
   bool _hasChanges = false;
 };
 

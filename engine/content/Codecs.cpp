@@ -146,9 +146,9 @@ Value SaveObject(const Object* object) {
   return object ? Value(object->Describe()) : Value();
 }
 
-Value SaveMembers(const Members& members) {
+Value SaveMembers(const Members& members, Enumerations enumerations) {
   Value::Map entries;
-  for (const Field& field : members.fields) entries[std::string(field.name)] = field.Get();
+  for (const Field& field : members.fields) entries[std::string(field.name)] = field.Get(enumerations);
   return entries;
 }
 
@@ -192,6 +192,8 @@ Value ValueOf(const Node& node) {
   }
   if (node.IsNull()) return {};
   if (node.isQuoted) return node.text;
+  // YAML's other spellings of `~`.
+  if (node.text == "null" || node.text == "Null" || node.text == "NULL") return {};
   if (node.text == "true" || node.text == "false") return node.text == "true";
   if (const auto whole = ParseInt(node.text)) {
     return std::in_range<int32_t>(*whole) ? Value(static_cast<int32_t>(*whole)) : Value(*whole);

@@ -5,21 +5,6 @@
 // How each kind of field is read, saved and loaded. Included through Reader.h.
 namespace Engine {
 
-/// While one lives on this thread, enumerations are saved by name rather than by number, so that what a file holds
-/// keeps its meaning when an enumeration's names are reordered. Loading takes either form.
-class EnumerationsByName {
- public:
-  EnumerationsByName() : _outer(std::exchange(active, true)) {}
-  ~EnumerationsByName() { active = _outer; }
-  EnumerationsByName(const EnumerationsByName&) = delete;
-  EnumerationsByName& operator=(const EnumerationsByName&) = delete;
-
-  static inline thread_local bool active = false;
-
- private:
-  bool _outer;
-};
-
 namespace Detail {
 
 #define DECLARE_LEAF_CODEC(Type)                                \
@@ -45,7 +30,7 @@ DECLARE_LEAF_CODEC(Value);
 #undef DECLARE_LEAF_CODEC
 
 Value SaveObject(const Object* object);
-Value SaveMembers(const Members& members);
+Value SaveMembers(const Members& members, Enumerations enumerations);
 void LoadMembers(const Members& members, const Value& value);
 std::string KeyText(const Value& key);
 Value KeyValue(const std::string& text, bool isNumber);
@@ -80,15 +65,14 @@ struct FieldCodec {
     }
   }
 
-  static Value Save(const T& field) {
+  static Value Save(const T& field, Enumerations enumerations) {
     if constexpr (std::is_same_v<T, AssetReference>) {
       return field.address;
     } else if constexpr (std::is_enum_v<T>) {
-      // A value with no name of its own keeps its number.
-      const std::string_view name = EnumerationsByName::active ? NameOf(field) : std::string_view();
+      const std::string_view name = enumerations == Enumerations::ByName ? NameOf(field) : std::string_view();
       return name.empty() ? Value(static_cast<int32_t>(field)) : Value(std::string(name));
     } else if constexpr (Reflected<T>) {
-      return SaveMembers(MembersOfRecord(field));
+      return SaveMembers(MembersOfRecord(field), enumerations);
     } else if constexpr (Leaf<T>) {
       return SaveLeaf(field);
     } else {
@@ -135,7 +119,7 @@ struct FieldCodec<T*> {
       reader.Fail(Node{.line = owner.line, .file = owner.file}, "the name of a " + ShortName(typeid(T)));
     }
   }
-  static Value Save(T* field) { return SaveObject(field); }
+  static Value Save(T* field, Enumerations) { return SaveObject(field); }
   static void Load(T*& field, const Value& value) {
     T* asset = Assets::Find<Target>(value.AsString());
     if (!asset) ThrowUnloadable(typeid(T));
@@ -154,7 +138,9 @@ struct FieldCodec<Handle<T>> {
                                                           : reader.FindInScene(node, probe));
     }
   }
-  static Value Save(const Handle<T>& field) { return SaveObject(dynamic_cast<const Object*>(field.Get())); }
+  static Value Save(const Handle<T>& field, Enumerations) {
+    return SaveObject(dynamic_cast<const Object*>(field.Get()));
+  }
   static void Load(Handle<T>& field, const Value& value) {
     if (!value.IsNone()) ThrowUnloadable(typeid(T));
     field = nullptr;
@@ -167,7 +153,9 @@ struct FieldCodec<std::optional<T>> {
     field.reset();
     if (!node.IsWord("none")) reader.Read(field.emplace(), node);
   }
-  static Value Save(const std::optional<T>& field) { return field ? ToValue(*field) : Value(); }
+  static Value Save(const std::optional<T>& field, Enumerations enumerations) {
+    return field ? ToValue(*field, enumerations) : Value();
+  }
   static void Load(std::optional<T>& field, const Value& value) {
     field.reset();
     if (!value.IsNone()) CodecOf<T>().load(&field.emplace(), value);
@@ -175,9 +163,9 @@ struct FieldCodec<std::optional<T>> {
 };
 
 template <class List>
-Value SaveList(const List& list) {
+Value SaveList(const List& list, Enumerations enumerations) {
   Value::List items;
-  for (const typename List::value_type& item : list) items.push_back(ToValue(item));
+  for (const typename List::value_type& item : list) items.push_back(ToValue(item, enumerations));
   return items;
 }
 
@@ -193,7 +181,7 @@ struct FieldCodec<std::vector<T>> {
       for (size_t i = 0; i < items.size(); ++i) reader.Read(field[i], items[i]);
     }
   }
-  static Value Save(const std::vector<T>& field) { return SaveList(field); }
+  static Value Save(const std::vector<T>& field, Enumerations enumerations) { return SaveList(field, enumerations); }
   static void Load(std::vector<T>& field, const Value& value) {
     const Value::List& items = value.AsList();
     std::vector<T> loaded(items.size());
@@ -214,11 +202,21 @@ struct FieldCodec<std::array<T, N>> {
     if (!node.IsList() || node.children.size() != N) reader.Fail(node, "a list of " + std::to_string(N));
     for (size_t i = 0; i < N; ++i) reader.Read(field[i], node.children[i]);
   }
-  static Value Save(const std::array<T, N>& field) { return SaveList(field); }
+  static Value Save(const std::array<T, N>& field, Enumerations enumerations) { return SaveList(field, enumerations); }
   static void Load(std::array<T, N>& field, const Value& value) {
     if (value.AsList().size() != N) ThrowUnloadable(typeid(field));
     for (size_t i = 0; i < N; ++i) CodecOf<T>().load(&field[i], value.AsList()[i]);
   }
+};
+
+/// A view of a list that another owns, such as a summary's: shown as a list, and neither authored nor loaded.
+template <class T>
+struct FieldCodec<std::span<T>> {
+  static void Read(std::span<T>&, const Node& node, Reader& reader) {
+    reader.Fail(node, "no value: a view of another's list is not authored");
+  }
+  static Value Save(const std::span<T>& field, Enumerations enumerations) { return SaveList(field, enumerations); }
+  static void Load(std::span<T>& field, const Value&) { ThrowUnloadable(typeid(field)); }
 };
 
 template <class Key, class T>
@@ -230,9 +228,9 @@ struct FieldCodec<OrderedMap<Key, T>> {
       if (!entry.IsNull()) reader.Read(field[reader.Read<Key>(KeyNode(entry))], entry);
     }
   }
-  static Value Save(const OrderedMap<Key, T>& field) {
+  static Value Save(const OrderedMap<Key, T>& field, Enumerations enumerations) {
     Value::Map entries;
-    for (const auto& [key, item] : field) entries[KeyText(ToValue(key))] = ToValue(item);
+    for (const auto& [key, item] : field) entries[KeyText(ToValue(key, enumerations))] = ToValue(item, enumerations);
     return entries;
   }
   static void Load(OrderedMap<Key, T>& field, const Value& value) {
@@ -258,6 +256,8 @@ template <class T>
 struct IsStorable<std::vector<T>> : IsStorable<T> {};
 template <class T, size_t N>
 struct IsStorable<std::array<T, N>> : IsStorable<T> {};
+template <class T>
+struct IsStorable<std::span<T>> : IsStorable<T> {};
 template <class Key, class T>
 struct IsStorable<OrderedMap<Key, T>> : IsStorable<T> {};
 
@@ -276,16 +276,27 @@ decltype(auto) Passed(T& stored) {
   }
 }
 
+template <class T>
+inline constexpr bool kIsNamedEnumeration = std::is_enum_v<T>&& requires(T value) {
+  EnumTable(value);
+};
+template <class T>
+inline constexpr bool kIsObjectPointer =
+    std::is_pointer_v<T>&& std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<T>>>;
+/// Whether Shown gives T a form, rather than null.
+template <class T>
+inline constexpr bool kHasShownForm = kIsNamedEnumeration<T> || kIsObjectPointer<T> || IsStorable<T>::value;
+
 /// A value as tests see it: enumerators by name, assets by name, other objects by path, records field by field. Null
 /// for what has no form, such as a callback.
 template <class T>
 Value Shown(const T& value) {
-  if constexpr (std::is_enum_v<T> && requires { EnumTable(value); }) {
+  if constexpr (kIsNamedEnumeration<T>) {
     return std::string(NameOf(value));
-  } else if constexpr (std::is_pointer_v<T> && std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<T>>>) {
+  } else if constexpr (kIsObjectPointer<T>) {
     return SaveObject(dynamic_cast<const Object*>(value));
   } else if constexpr (IsStorable<T>::value) {
-    return ToValue(value);
+    return ToValue(value, Enumerations::ByName);
   } else {
     return {};
   }
@@ -308,7 +319,9 @@ const Codec& CodecOf() {
   static constexpr Codec kCodec{
       [](void* field, const Node& node, Reader& reader) { Rules::Read(*static_cast<T*>(field), node, reader); },
       Detail::UnsetHandler<T>(),
-      [](const void* field) { return Rules::Save(*static_cast<const T*>(field)); },
+      [](const void* field, Enumerations enumerations) {
+        return Rules::Save(*static_cast<const T*>(field), enumerations);
+      },
       [](void* field, const Value& value) { Rules::Load(*static_cast<T*>(field), value); },
   };
   return kCodec;

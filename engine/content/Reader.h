@@ -19,12 +19,17 @@ class ContentLibrary;
 class ObjectScope;
 class Reader;
 
+/// How a field written as a Value gives an enumeration: by number, or by name, so that what is kept keeps its meaning
+/// when the enumeration's names are reordered. A value with no name of its own keeps its number either way, and
+/// loading takes both forms.
+enum class Enumerations { ByNumber, ByName };
+
 /// How fields of one C++ type are handled.
 struct Codec {
   void (*read)(void* field, const Node& node, Reader& reader);
   /// For a field that content did not mention; null when it just keeps its default.
   void (*unset)(void* field, std::string_view name, const Node& owner, Reader& reader);
-  Value (*save)(const void* field);
+  Value (*save)(const void* field, Enumerations enumerations);
   void (*load)(void* field, const Value& value);
 };
 
@@ -32,7 +37,7 @@ struct Codec {
 struct Field {
   /// Content may leave out a leading underscore.
   bool IsCalled(std::string_view key) const { return name == key || (name[0] == '_' && name.substr(1) == key); }
-  Value Get() const { return codec->save(address); }
+  Value Get(Enumerations enumerations = Enumerations::ByNumber) const { return codec->save(address, enumerations); }
   /// Throws ValueError for the wrong shape or range.
   void Set(const Value& value) const { codec->load(address, value); }
 
@@ -167,11 +172,11 @@ class Reader {
 /// Content as plain data, each scalar typed by how it looks.
 Value ValueOf(const Node& node);
 
-/// A field or record as a Value. Records become maps, enumerations numbers (or names, see EnumerationsByName), map keys
-/// text, and objects their names.
+/// A field or record as a Value. Records become maps, enumerations numbers or names as asked, map keys text, and
+/// objects their names.
 template <class T>
-Value ToValue(const T& field) {
-  return CodecOf<T>().save(&field);
+Value ToValue(const T& field, Enumerations enumerations = Enumerations::ByNumber) {
+  return CodecOf<T>().save(&field, enumerations);
 }
 
 /// The reverse, for plain data. Entries that the map lacks keep their defaults; a wrong shape throws ValueError.

@@ -108,6 +108,16 @@ class TypeRegistry {
   requires kCanRead<Args...>
   static void SetRaise(TypeInfo&, RequestChannel<Result, Args...>&);
 
+  /// What an answer that may be missing holds.
+  template <class T>
+  struct Optional {
+    using Type = T;
+  };
+  template <class T>
+  struct Optional<std::optional<T>> {
+    using Type = T;
+  };
+
   template <class Result, class... Args, class Target>
   static Value RaiseWith(Target& channel, std::span<const Node> arguments, Reader& reader) {
     if (arguments.size() != sizeof...(Args)) {
@@ -137,8 +147,13 @@ class TypeRegistry {
   static Value Raise(EventChannel<Args...>& channel, std::span<const Node> arguments, Reader& reader) {
     return RaiseWith<void, Args...>(channel, arguments, reader);
   }
+  /// Refuses, before asking, a request whose answer would show as null whatever it held.
   template <class Result, class... Args>
   static Value Raise(RequestChannel<Result, Args...>& channel, std::span<const Node> arguments, Reader& reader) {
+    if constexpr (!Detail::kHasShownForm<Result>) {
+      throw ContentError("cannot show what " + channel.Name() + " answers: its type, " +
+                         ShortName(typeid(typename Optional<Result>::Type)) + ", has no form to show it in");
+    }
     return RaiseWith<Result, Args...>(channel, arguments, reader);
   }
 

@@ -41,7 +41,6 @@ class Transform final : public Component {
   Vec3 InverseTransformDirection(Vec3 world) const { return glm::conjugate(Rotation()) * world; }
 
   /// Where the main camera shows it, in pixels, with Z the distance in front of that camera; none without a camera.
-  /// Defined beside the camera.
   std::optional<Vec3> ScreenPoint() const;
 
   /// Changes whenever the world pose may have: lets a follower skip work for what stands still.

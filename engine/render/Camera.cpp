@@ -53,11 +53,6 @@ Vec3 Camera::WorldToScreen(Vec3 world) const {
   return {pixels.min + Vec2(point) * pixels.Size(), point.z};
 }
 
-std::optional<Vec3> Transform::ScreenPoint() const {
-  const Camera* camera = Camera::Main();
-  return camera ? std::optional(camera->WorldToScreen(Position())) : std::nullopt;
-}
-
 Vec2 Camera::ScreenToViewport(Vec2 pixels) const { return (pixels - PixelRect().min) / PixelRect().Size(); }
 
 Vec3 Camera::ViewportToWorld(Vec2 point, float depth) const {

@@ -14,11 +14,10 @@ void FadeInOutController::OnFade(bool fadeIn, float duration, Color color) {
 Routine FadeInOutController::ChangeColor(bool fadeIn, float duration, Color target) {
   const Color start = _fadeImage->color;
   if (!fadeIn) _fadeImage->SetEnabled(true);
-  // The last blend and the end share a frame, so that an uncovered screen takes touches at once.
-  for (float progress = 0;;) {
-    progress = duration > 0 ? std::min(progress + Time::UnscaledDelta() / duration, 1.0f) : 1;
-    _fadeImage->color = Lerp(start, target, progress);
-    if (progress >= 1) break;
+  // Each pass waits for the next frame, so the image is let go a frame after the first pass beyond the end.
+  for (float timer = 0; timer <= 1;) {
+    timer += duration > 0 ? Time::UnscaledDelta() / duration : std::numeric_limits<float>::infinity();
+    _fadeImage->color = Lerp(start, target, std::clamp(timer, 0.0f, 1.0f));
     co_await NextFrame();
   }
   if (fadeIn) _fadeImage->SetEnabled(false);

@@ -30,7 +30,7 @@ CurrencyTypeSO* WalletController::FindMatchType(const CurrencyTypeSO* currency) 
 Value WalletController::CaptureState() {
   AmountsByIndex amounts;
   for (int i = 0; i < Count(_availableCurrencies); ++i) amounts[i] = GetCurrencyValue(_availableCurrencies[i]);
-  return ToValue(amounts);
+  return ToValue(amounts, Enumerations::ByName);
 }
 
 void WalletController::RestoreState(const Value& state) {

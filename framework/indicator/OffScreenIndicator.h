@@ -23,6 +23,8 @@ class Indicator : public Component {
   void SetImageSprite(Sprite* sprite) { indicatorImage->sprite = sprite; }
 
   Handle<Target> assignedTo;
+  /// Its place among the arrows along the edge of the screen in the last frame; none while it was not shown.
+  std::optional<int> edgeRank;
 
  private:
   IndicatorType _indicatorType = IndicatorType::ARROW;
@@ -60,9 +62,19 @@ struct ArrowPlacement {
   float angle;  ///< Radians, anticlockwise from +X.
 };
 
+/// An arrow on the edge of the bounds, as it is spread apart from the others.
+struct EdgePoint {
+  Vec2 position;
+  std::optional<int> rank;  ///< Its place along the edge: the last frame's when given, this frame's after.
+};
+
 bool IsTargetVisible(Vec3 screenPosition);
 /// Where the line from the centre toward the target leaves a rectangle of half-size `screenBounds`.
 ArrowPlacement GetArrowIndicatorPositionAndAngle(Vec3 screenPosition, Vec2 screenCentre, Vec2 screenBounds);
+/// Moves points on the edge of that rectangle along it, as little as it can, until no two lie nearer than `spacing`
+/// along it, and ranks them in their order along it. Two that are less than half the spacing out of their last order
+/// keep it, so that the arrows of targets side by side do not trade places at every sway.
+void KeepApart(std::span<EdgePoint> points, Vec2 screenCentre, Vec2 screenBounds, float spacing);
 
 }  // namespace OffScreenIndicatorCore
 
@@ -74,10 +86,14 @@ class OffScreenIndicator : public Component {
 
   void ShowArrows(bool status);
   void OnTargetStateChanged(Target* target, bool isTracked);
-  void Point(Target& target) const;
+  /// Shows the target's arrow while the target is off screen, turned toward it, and answers where on the edge it goes.
+  std::optional<Vec2> Point(Target& target, Vec2 centre, Vec2 bounds) const;
 
   Handle<SceneObject> _arrowContainerGO;
   float _screenBoundOffset = 0.55f;  ///< How far out the arrows sit, as a share of half the screen.
+  /// The least distance between two arrows along the edge, in arrows' widths: more than 1.42 keeps two either side of
+  /// a corner clear of each other too.
+  float _arrowSpacing = 1.5f;
   BoolEventChannelSO* _onIndicatorStatus = nullptr;
   TargetEventChannelSO* _onTargetStateChanged = nullptr;
   TransformReturnEventChannelSO* _onCameraRequest = nullptr;
@@ -85,7 +101,8 @@ class OffScreenIndicator : public Component {
   std::vector<Handle<Target>> _targets;
 
   REFLECT(OffScreenIndicator, Component,
-          FIELDS(_arrowContainerGO, _screenBoundOffset, _onIndicatorStatus, _onTargetStateChanged, _onCameraRequest))
+          FIELDS(_arrowContainerGO, _screenBoundOffset, _arrowSpacing, _onIndicatorStatus, _onTargetStateChanged,
+                 _onCameraRequest))
 };
 
 }  // namespace Trevanik::Indicator

@@ -40,7 +40,7 @@ bool InventoryManager::RemoveItemStack(ItemStack stack) {
 Value InventoryManager::CaptureState() {
   std::vector<SerializedItemStack> stacks;
   for (const auto& [item, amount] : _currentInventory->Items()) stacks.push_back({item->Guid(), amount});
-  return ToValue(stacks);
+  return ToValue(stacks, Enumerations::ByName);
 }
 
 void InventoryManager::RestoreState(const Value& state) {

@@ -10,6 +10,7 @@ class ISaveable {
  public:
   virtual ~ISaveable() = default;
 
+  /// Write it with `ToValue(state, Enumerations::ByName)`, so that reordering an enumeration keeps what was saved.
   virtual Value CaptureState() = 0;
   /// Takes back what CaptureState gave, which may be none. Throwing ValueError, as the readers of a Value do, skips
   /// this component: read the whole state before changing anything.

@@ -44,19 +44,22 @@ SaveFile ReadOrFindDamaged(const fs::path& path) {
   }
 }
 
-/// Keeps a file that cannot be used, under a name that no earlier one has, for someone to rescue. Gives that name.
-std::string SetAside(const fs::path& path) {
-  fs::path aside;
-  for (int i = 1; aside.empty() || fs::exists(aside); ++i) aside = fmt::format("{}.damaged{}", path.string(), i);
-  fs::rename(path, aside);
-  return aside.filename().string();
+/// The entries of the whole save before the one at `path`, put back in its place, so that the next save keeps the
+/// entries of the entities that are not there to capture.
+Value::Map PutBack(const fs::path& path, SaveFile previous) {
+  try {
+    TheDevice().files.Write(path, previous.bytes);
+  } catch (const Platform::FileError& error) {
+    Log::Error("Could not put {} back in place: {}", SavingSystem::PreviousOf(path).filename().string(), error.what());
+  }
+  return std::move(previous.entries);
 }
 
 /// The entries to go on from when the save at `path` is damaged: those of the save before it, which takes its place,
 /// when that one is whole. A damaged save, and a damaged one before it, are set aside so that no save replaces them.
 Value::Map RecoverFrom(const fs::path& path, const SaveFile& damaged) {
   const fs::path previousPath = SavingSystem::PreviousOf(path);
-  const std::string aside = SetAside(path);
+  const std::string aside = Platform::SetAside(path);
   const std::string previousName = previousPath.filename().string();
   const std::string lost =
       fmt::format("The save file {} is damaged ({}). It was renamed to {}", path.string(), damaged.reason, aside);
@@ -64,29 +67,45 @@ Value::Map RecoverFrom(const fs::path& path, const SaveFile& damaged) {
   switch (previous.state) {
     case SaveFile::State::Whole:
       Log::Error("{}, and the game goes on from the save before it, {}.", lost, previousName);
-      // Back in its place, so that the next save keeps the entries of the entities that are not there to capture.
-      try {
-        TheDevice().files.Write(path, previous.bytes);
-      } catch (const Platform::FileError& error) {
-        Log::Error("Could not put {} back in place: {}", previousName, error.what());
-      }
-      return std::move(previous.entries);
+      return PutBack(path, std::move(previous));
     case SaveFile::State::Missing:
       Log::Error("{}. There is no save before it, {}, and the game starts anew.", lost, previousName);
       return {};
     case SaveFile::State::Damaged:
       Log::Error("{}. The save before it, {}, is damaged too ({}) and was renamed to {}; the game starts anew.", lost,
-                 previousName, previous.reason, SetAside(previousPath));
+                 previousName, previous.reason, Platform::SetAside(previousPath));
       return {};
   }
   return {};
+}
+
+/// The entries to go on from: the save's own; or, when it is damaged, or missing beside a whole save before it, those
+/// of the save before it. A save that is missing with none before it is a new game, and so is one missing beside a
+/// damaged save before it, which is set aside first so that the next saves do not replace it.
+Value::Map EntriesOf(const fs::path& path, SaveFile current) {
+  if (current.state == SaveFile::State::Whole) return std::move(current.entries);
+  if (current.state == SaveFile::State::Damaged) return RecoverFrom(path, current);
+  const fs::path previousPath = SavingSystem::PreviousOf(path);
+  SaveFile previous = ReadOrFindDamaged(previousPath);
+  if (previous.state == SaveFile::State::Missing) return {};
+  if (previous.state == SaveFile::State::Damaged) {
+    Log::Error(
+        "The save file {} is missing, and the save before it, {}, is damaged ({}) and was renamed to {}; the "
+        "game starts anew.",
+        path.string(), previousPath.filename().string(), previous.reason, Platform::SetAside(previousPath));
+    return {};
+  }
+  // A warning, since no file is damaged: the player goes on one save back.
+  Log::Warning("The save file {} is missing, and the game goes on from the save before it, {}, put back in its place.",
+               path.string(), previousPath.filename().string());
+  return PutBack(path, std::move(previous));
 }
 
 }  // namespace
 
 fs::path SavingSystem::PathOf(const std::string& fileName) { return TheDevice().DataFolder() / fileName; }
 
-fs::path SavingSystem::PreviousOf(const fs::path& path) { return path.string() + ".previous"; }
+fs::path SavingSystem::PreviousOf(const fs::path& path) { return Platform::PreviousOf(path); }
 
 void SavingSystem::Save(const std::string& fileName) {
   if (_isLoading) {
@@ -94,14 +113,14 @@ void SavingSystem::Save(const std::string& fileName) {
     return;
   }
   try {
-    const EnumerationsByName byName;
     const fs::path path = PathOf(fileName);
     SaveFile current = Read(path);
-    Value::Map entries =
-        current.state == SaveFile::State::Damaged ? RecoverFrom(path, current) : std::move(current.entries);
+    const bool wasWhole = current.state == SaveFile::State::Whole;
+    std::string bytes = wasWhole ? std::move(current.bytes) : std::string();
+    Value::Map entries = EntriesOf(path, std::move(current));
     TheDevice().files.Write(path, ToBinary(Merged(std::move(entries))));
     // After the new one, so that whatever interrupts the two writes leaves a whole save in each place.
-    if (current.state == SaveFile::State::Whole) TheDevice().files.Write(PreviousOf(path), current.bytes);
+    if (wasWhole) TheDevice().files.Write(PreviousOf(path), bytes);
   } catch (const std::exception& error) {
     Log::Error("Could not save {}: {}", fileName, error.what());
   }
@@ -116,8 +135,7 @@ void SavingSystem::Load(const std::string& fileName) {
   Value::Map entries;
   Guarded(this, [&] {
     const fs::path path = PathOf(fileName);
-    SaveFile current = ReadOrFindDamaged(path);
-    entries = current.state == SaveFile::State::Damaged ? RecoverFrom(path, current) : std::move(current.entries);
+    entries = EntriesOf(path, ReadOrFindDamaged(path));
   });
 
   _isLoading = true;

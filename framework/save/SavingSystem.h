@@ -5,7 +5,8 @@
 namespace Trevanik::SaveSystem {
 
 /// Reads and writes save files in the data folder: a map from entity identifiers to their states. Each save keeps the
-/// one before it beside it; a damaged file is renamed aside, and the game goes on from the one before it.
+/// one before it beside it; a damaged file is renamed aside, and the game goes on from the one before it, as it does
+/// when the file is missing beside a whole one before it.
 class SavingSystem : public Component {
  public:
   /// Replaces the entries of the enabled entities and keeps all others. A failure is logged and leaves the old file.

@@ -47,7 +47,7 @@ int AdaptableStorage::StoreUnstackableItem(IItem* item, SceneObject* source) {
 Value AdaptableStorage::CaptureState() {
   std::vector<ItemStorageDetailSaveData> saved;
   for (const ItemStorageDetail& slot : items) saved.push_back(ItemStorageDetailSaveData::Of(slot));
-  return ToValue(saved);
+  return ToValue(saved, Enumerations::ByName);
 }
 
 void AdaptableStorage::RestoreState(const Value& state) {

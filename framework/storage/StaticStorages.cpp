@@ -11,7 +11,7 @@ int StaticStorage::StoreStackableItem(IItem* item, int stackCount, bool isReserv
 Value SaveableStaticStorage::CaptureState() {
   std::vector<ItemStorageDetailCustomSaveData> saved;
   for (const ItemStorageDetail& slot : items) saved.push_back(ItemStorageDetailCustomSaveData::Of(slot));
-  return ToValue(saved);
+  return ToValue(saved, Enumerations::ByName);
 }
 
 void SaveableStaticStorage::RestoreState(const Value& state) {

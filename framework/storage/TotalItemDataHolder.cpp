@@ -18,7 +18,7 @@ void TotalItemDataHolder::OnItemAdded(IItem* item, int addedCount) {
 Value TotalItemDataHolder::CaptureState() {
   CountsById counts;
   for (const auto& [item, count] : totalItemCounts) counts[item->ID()] += count;
-  return ToValue(counts);
+  return ToValue(counts, Enumerations::ByName);
 }
 
 void TotalItemDataHolder::RestoreState(const Value& state) {

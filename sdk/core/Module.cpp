@@ -14,10 +14,7 @@ void Startable::Initialize() {
   if (!PassGates()) return;
 
   logger().Info(fmt::format("{}Initializing...", LatePrefix()));
-  try {
-    Initialize(Bind(this, &Startable::Report));
-  } catch (const std::exception& error) {
-    LogException(error);
+  if (!Guarded(nullptr, [this] { Initialize(Bind(this, &Startable::Report)); })) {
     Report(InitializationResult::FailedToInitialize);
   }
 }

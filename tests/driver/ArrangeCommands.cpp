@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 #include "engine/serialization/Binary.h"
@@ -17,6 +19,7 @@ namespace {
 
 using namespace Trevanik;
 using namespace Trevanik::Kestrum::Units;
+namespace fs = std::filesystem;
 
 /// The name of the game's one save file in the data folder.
 constexpr const char* kSaveFile = "Xsave";
@@ -117,6 +120,55 @@ void SetInStore(Driver& driver, Command& command) {
   command.answer["store"] = store->storedValues;
   driver.Stop(true);
 }
+
+/// A file of the data folder, named by its path inside it. The game is stopped first, so that a file that it writes as
+/// it quits is there, and is not written over later.
+fs::path DataFileToDamage(Driver& driver, Command& command) {
+  const fs::path name(command.Word(0));
+  const bool leaves = name.empty() || name.is_absolute() ||
+                      std::ranges::any_of(name, [](const fs::path& part) { return part == ".."; });
+  if (leaves) throw FormError(fmt::format("{} is not a path inside the data folder", name.string()));
+  StopForSetup(driver);
+  const fs::path path = driver.options.dataFolder / name;
+  if (!fs::is_regular_file(fs::symlink_status(path))) {
+    throw FormError(fmt::format("there is no file {} in the data folder", name.string()));
+  }
+  return path;
+}
+
+/// A whole number from 0, such as a count or an offset of bytes.
+uintmax_t ByteCount(const Command& command, size_t index) {
+  const double number = command.Number(index);
+  if (number < 0 || number != std::floor(number)) throw FormError(fmt::format("{} is not a count of bytes", number));
+  return static_cast<uintmax_t>(number);
+}
+
+/// `file cut NAME BYTES` keeps the first BYTES bytes, as a write that was cut short would.
+void CutFile(Driver& driver, Command& command) {
+  const uintmax_t kept = ByteCount(command, 1);
+  const fs::path path = DataFileToDamage(driver, command);
+  const uintmax_t size = fs::file_size(path);
+  if (kept > size) throw FormError(fmt::format("{} holds only {} bytes", command.Word(0), size));
+  fs::resize_file(path, kept);
+}
+
+/// `file flip NAME OFFSET` inverts every bit of the byte at OFFSET, from 0.
+void FlipInFile(Driver& driver, Command& command) {
+  const uintmax_t offset = ByteCount(command, 1);
+  const fs::path path = DataFileToDamage(driver, command);
+  const uintmax_t size = fs::file_size(path);
+  if (offset >= size) throw FormError(fmt::format("{} holds only {} bytes", command.Word(0), size));
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  char byte = 0;
+  file.seekg(static_cast<std::streamoff>(offset));
+  file.get(byte);
+  file.seekp(static_cast<std::streamoff>(offset));
+  file.put(static_cast<char>(~byte));
+  file.flush();
+  if (!file) throw CommandError("cannot write " + path.string());
+}
+
+void RemoveFile(Driver& driver, Command& command) { fs::remove(DataFileToDamage(driver, command)); }
 
 /// `give ITEM [AMOUNT]`: an item of the store's inventory, such as noAds, or of the player's, through the channel
 /// that rewards use.
@@ -248,6 +300,17 @@ void AddArrangeCommands(Driver& driver) {
   driver.AddCommand("save load", LoadSave, false);
   driver.AddCommand("prefs set", SetPreference, false);
   driver.AddCommand("store set", SetInStore, false);
+  // The device outlives the runs and holds the preferences as they were read: it reads them again, as the next start
+  // of the program would.
+  const auto damaging = [](Driver::Handler damage) {
+    return [damage](Driver& running, Command& command) {
+      damage(running, command);
+      running.device->preferences.Reload();
+    };
+  };
+  driver.AddCommand("file cut", damaging(CutFile), false);
+  driver.AddCommand("file flip", damaging(FlipInFile), false);
+  driver.AddCommand("file remove", damaging(RemoveFile), false);
   driver.AddCommand("give", Give);
   driver.AddCommand("fps", SetFrameRate, false);
   driver.AddCommand("frames", StepFrames);

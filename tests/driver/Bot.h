@@ -2,10 +2,6 @@
 
 #include "tests/driver/BotSight.h"
 
-namespace Trevanik::Kestrum::Weapons {
-class Weapon;
-}
-
 namespace Driving {
 
 struct BotStyle {
@@ -15,17 +11,14 @@ struct BotStyle {
   bool aimsAtSky = false;
 };
 
-/// Plays a level with one finger. It reads the world and never writes it.
-class Bot : public Listener {
+/// Plays a level with one finger. It knows the game only through its view, which cannot change it.
+class Bot {
  public:
-  Bot(const PlayerUnit& player, BotStyle style);
-  ~Bot() override { Lift(); }
+  Bot(const BotView& view, BotStyle style) : _view(view), _style(style), _sight(view, style.aimsAtHeads) {}
+  ~Bot() { Lift(); }
 
   /// Decides what the finger does in the next frame.
   void Act();
-
-  int shots = 0;
-  int hits = 0;
 
  private:
   bool FollowTutorial();
@@ -38,7 +31,6 @@ class Bot : public Listener {
   Vec3 AimPoint() const;
   bool AimsAtSky() const;
   bool ShouldMiss() const;
-  const Weapon& Gun() const;
 
   /// Drags toward a point, putting the finger down first or again when it must.
   void TurnTo(Vec3 point);
@@ -49,14 +41,13 @@ class Bot : public Listener {
   void Touch(Vec2 position);
   void Lift();
 
-  const PlayerUnit& _player;
+  const BotView& _view;
   BotStyle _style;
   BotSight _sight;
   std::optional<Vec2> _finger;
   std::optional<Mark> _mark;
   double _reactsAt = 0;
   double _lastSeenAt = 0;
-  double _lastShotAt = 0;
   double _lastTouchAt = 0;
   double _notAimingAt = 0;
   bool _isTapping = false;

@@ -2,8 +2,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
+#include "platform/Calendar.h"
 #include "tests/driver/Commands.h"
 #include "tests/driver/Subjects.h"
+#include "tests/driver/Widgets.h"
 
 namespace Driving {
 namespace {
@@ -12,8 +14,16 @@ bool IsNumber(const Value& value) {
   return value.GetKind() >= Value::Kind::Int32 && value.GetKind() <= Value::Kind::Double;
 }
 
+/// What a script sees of a value: the driver prints a date as its text and a span as its seconds.
+Value AsPrinted(const Value& value) {
+  if (value.If<DateTime>()) return Platform::FormatDate(value.AsDate());
+  if (value.If<TimeSpan>()) return value.AsSpan().TotalSeconds();
+  return value;
+}
+
 /// Numbers are equal as floats, which is what the game keeps them as, and so are those inside lists and maps.
 bool AreEqual(const Value& actual, const Value& wanted) {
+  if (actual.If<DateTime>() || actual.If<TimeSpan>()) return AreEqual(AsPrinted(actual), wanted);
   if (IsNumber(actual) && IsNumber(wanted)) return actual.AsFloat() == wanted.AsFloat();
   if (actual.If<Value::List>() && wanted.If<Value::List>()) {
     return std::ranges::equal(actual.AsList(), wanted.AsList(), AreEqual);
@@ -28,12 +38,30 @@ bool AreEqual(const Value& actual, const Value& wanted) {
   return actual == wanted;
 }
 
+/// A date's text, "YYYY-MM-DD HH:MM:SS", as printed; a day alone stands for its midnight. Throws for anything else.
+std::string DateText(const Value& wanted) {
+  constexpr std::string_view kForm = "0000-00-00 00:00:00";
+  std::string text = wanted.If<std::string>() ? wanted.AsString() : "";
+  if (text.size() == kForm.find(' ')) text += kForm.substr(text.size());
+  const bool isDate = text.size() == kForm.size() && std::ranges::equal(text, kForm, [](char c, char form) {
+                        return form == '0' ? c >= '0' && c <= '9' : c == form;
+                      });
+  if (!isDate) throw CommandError("a date compares with a text such as \"2025-01-06 12:00:00\" or \"2025-01-06\"");
+  return text;
+}
+
+/// Dates are in order as their printed texts are, since their years are padded.
+std::partial_ordering Compare(const Value& actual, const Value& wanted) {
+  if (actual.If<DateTime>()) return AsPrinted(actual).AsString() <=> DateText(wanted);
+  return AsPrinted(actual).AsDouble() <=> wanted.AsDouble();
+}
+
 bool Holds(const Value& actual, const std::string& comparison, const Value& wanted) {
   if (comparison == "==" || comparison == "!=") return AreEqual(actual, wanted) == (comparison == "==");
-  if (comparison == "<") return actual.AsDouble() < wanted.AsDouble();
-  if (comparison == "<=") return actual.AsDouble() <= wanted.AsDouble();
-  if (comparison == ">") return actual.AsDouble() > wanted.AsDouble();
-  if (comparison == ">=") return actual.AsDouble() >= wanted.AsDouble();
+  if (comparison == "<") return Compare(actual, wanted) < 0;
+  if (comparison == "<=") return Compare(actual, wanted) <= 0;
+  if (comparison == ">") return Compare(actual, wanted) > 0;
+  if (comparison == ">=") return Compare(actual, wanted) >= 0;
   throw CommandError("expected one of == != < <= > >=");
 }
 
@@ -105,17 +133,47 @@ void LoadScene(Driver& driver, Command& command) {
   driver.Step();
 }
 
+/// Where each finger that a script put down went down, for the moves written as offsets from there.
+using DownPlaces = std::map<int, Vec2>;
+
+/// The finger and the pixels of `down`/`move`: `X Y [F]`, `NAME [DX DY] [F]` at a widget's centre and offset, and for
+/// `move` also `+DX -DY [F]`, signed pixels from where the finger went down.
+std::pair<int, Vec2> TouchPlace(const Command& command, const DownPlaces& downPlaces) {
+  const std::string& first = command.Word(0);
+  const bool isSigned = first.starts_with('+') || first.starts_with('-');
+  if (!ParseDouble(first.substr(first.starts_with('+')))) {
+    const bool hasOffset = command.words.size() > 2;
+    const Vec2 offset = hasOffset ? Vec2(command.Number(1), command.Number(2)) : Vec2(0);
+    return {static_cast<int>(command.Number(hasOffset ? 3 : 1, 0)), WidgetRect(first).Center() + offset};
+  }
+  const int finger = static_cast<int>(command.Number(2, 0));
+  const Vec2 pixels(command.Number(0), command.Number(1));
+  if (!isSigned || command.name == "down") return {finger, pixels};
+
+  const std::string& second = command.Word(1);
+  if (!second.starts_with('+') && !second.starts_with('-')) throw FormError("an offset gives both numbers a sign");
+  const auto downAt = downPlaces.find(finger);
+  if (downAt == downPlaces.end()) throw CommandError(fmt::format("finger {} is not down", finger));
+  return {finger, downAt->second + pixels};
+}
+
 void AddTouchCommands(Driver& driver) {
-  const auto add = [&](const std::string& name, void (*feed)(int, Vec2)) {
-    driver.AddCommand(name, [feed](Driver& running, Command& command) {
-      feed(static_cast<int>(command.Number(2, 0)), Vec2(command.Number(0), command.Number(1)));
-      running.Step();
-    });
-  };
-  add("down", Input::FeedDown);
-  add("move", Input::FeedMove);
-  driver.AddCommand("up", [](Driver& running, Command& command) {
-    Input::FeedUp(static_cast<int>(command.Number(0, 0)));
+  const auto downPlaces = std::make_shared<DownPlaces>();
+  driver.AddCommand("down", [downPlaces](Driver& running, Command& command) {
+    const auto [finger, pixels] = TouchPlace(command, *downPlaces);
+    Input::FeedDown(finger, pixels);
+    (*downPlaces)[finger] = pixels;
+    running.Step();
+  });
+  driver.AddCommand("move", [downPlaces](Driver& running, Command& command) {
+    const auto [finger, pixels] = TouchPlace(command, *downPlaces);
+    Input::FeedMove(finger, pixels);
+    running.Step();
+  });
+  driver.AddCommand("up", [downPlaces](Driver& running, Command& command) {
+    const int finger = static_cast<int>(command.Number(0, 0));
+    Input::FeedUp(finger);
+    downPlaces->erase(finger);
     running.Step();
   });
 }
@@ -157,7 +215,7 @@ void AddCoreCommands(Driver& driver) {
       if (field.Get() != before) field.Set(before);
       throw argument.Fault(error);
     }
-    command.answer["value"] = field.Get();
+    command.answer["value"] = field.Get(Enumerations::ByName);
   });
   driver.AddCommand("expect", Expect, false);
   driver.AddCommand("raise", [](Driver&, Command& command) { RaiseWithArguments(command, false); });

@@ -11,11 +11,20 @@
 namespace Driving {
 namespace {
 
+/// A word ends at a space outside double quotes, so that `.save."A B"` stays one.
+size_t EndOfWord(std::string_view line, size_t at) {
+  for (bool isInQuotes = false; at < line.size(); ++at) {
+    if (line[at] == '"') isInQuotes = !isInQuotes;
+    if (!isInQuotes && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) break;
+  }
+  return at;
+}
+
 Command Parse(std::string_view line) {
   Command command;
   for (size_t at = 0; (at = line.find_first_not_of(" \t\r", at)) != line.npos && line[at] != '#';) {
     const bool isQuoted = line[at] == '"' || line[at] == '\'';
-    const size_t end = std::min(isQuoted ? line.find(line[at], at + 1) : line.find_first_of(" \t\r", at), line.size());
+    const size_t end = std::min(isQuoted ? line.find(line[at], at + 1) : EndOfWord(line, at), line.size());
     std::string word(line.substr(at + isQuoted, end - at - isQuoted));
     if (command.name.empty()) {
       command.name = std::move(word);

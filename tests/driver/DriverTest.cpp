@@ -4,8 +4,11 @@
 #include "app/Game.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Text.h"
+#include "engine/input/Input.h"
 #include "engine/serialization/Json.h"
+#include "sdk/core/store/Kobbin.h"
 #include "tests/driver/Help.h"
+#include "tests/driver/Widgets.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -108,6 +111,36 @@ TEST_F(DriverTest, AnExpectedWarningIsMissingUntilAWarningHoldsIt) {
   EXPECT_THAT(driver.MissingErrors(), testing::IsEmpty());
 }
 
+TEST_F(DriverTest, AnInterstitialRefusedForItsCapIsAllowedInEveryScript) {
+  Drive("advance");
+  PlantFaults("[ZORRIN] Can't show interstitial. Wait 12 seconds...");
+  EXPECT_TRUE(Answer("wait 0.1")["ok"].AsBool());
+  driver.onStepped.RemoveAll(this);
+  EXPECT_TRUE(driver.MissingErrors().empty());
+}
+
+TEST_F(DriverTest, StoreAnswersWhatWasLastSavedNotWhatTheGameHolds) {
+  using OrvalleGames::KobbinModule::Kobbin;
+  Launch();
+  const std::unique_ptr<Kobbin> store = Kobbin::Preferences("probe");
+  store->Set("count", 1);
+  store->Save();
+  store->Set("count", 2);
+  EXPECT_EQ(Drive("store probe")["value"]["count"], 1);
+  store->Save();
+  EXPECT_EQ(Drive("store probe")["value"]["count"], 2);
+}
+
+TEST_F(DriverTest, HurtReachesThePlayerInCoverOnlyWhileLeaningOut) {
+  Drive("level coverCourse\nplay skilled until onPlayerEntersToFight 30\nwait 0.5");
+  ASSERT_EQ(Drive("get PlayerStateMachine._state")["value"], "cover fight");
+  EXPECT_EQ(Drive("hurt player 30")["taken"].AsFloat(), 0);
+  Drive("down Fire\nwait 0.6\nexpect PlayerStateMachine.aiming true");
+  EXPECT_EQ(Drive("hurt player 30")["taken"].AsFloat(), 30);
+  Drive("up\nwait 4\nexpect PlayerStateMachine.subState IDLING");
+  EXPECT_EQ(Drive("hurt player 30")["taken"].AsFloat(), 0) << "back behind cover";
+}
+
 TEST_F(DriverTest, TapTakesAPathOrAQuotedNameAndRefusesOneThatFitsSeveral) {
   Load(R"(Screen:
   Canvas: {}
@@ -130,6 +163,39 @@ TEST_F(DriverTest, TapTakesAPathOrAQuotedNameAndRefusesOneThatFitsSeveral) {
   EXPECT_FALSE(FindObject("Left/Go").IsActiveSelf()) << "once the name fits one";
 }
 
+TEST_F(DriverTest, AFingerGoesDownAtAWidgetWhereverItIsAndMovesByOffsetsFromWhereItWentDown) {
+  Load(R"(Screen:
+  Canvas: {}
+  children:
+    Pad: {use: ui/button, with: {text: PAD}, Rect: {anchor: TopRight, at: [-90, -120]}})");
+  Step(2);
+  const auto fingerAt = [](int finger) {
+    const auto touch = std::ranges::find(Input::Touches(), finger, &Touch::finger);
+    return touch == Input::Touches().end() ? Vec2(-1) : touch->position;
+  };
+  const Vec2 pad = Driving::WidgetRect("Pad").Center();
+  EXPECT_GT(pad.x, ScreenSize().x / 2) << "the pad is placed from the top right, not at pixels a script could know";
+
+  Drive("down Pad 10 -5 2");
+  EXPECT_EQ(fingerAt(2), pad + Vec2(10, -5));
+  Drive("move +30 +0 2\nmove +30 -10 2");
+  EXPECT_EQ(fingerAt(2), pad + Vec2(40, -15)) << "from where the finger went down, not from where it was last";
+  Drive("move Pad 2");
+  EXPECT_EQ(fingerAt(2), pad);
+  Drive("down 100 200\nmove -20 +5");
+  EXPECT_EQ(fingerAt(0), Vec2(80, 205));
+  EXPECT_EQ(fingerAt(2), pad) << "each finger has its own place";
+
+  const std::pair<const char*, const char*> refusals[] = {
+      {"down Nowhere", "there is no widget called Nowhere"},
+      {"move +3 4 2", "an offset gives both numbers a sign"},
+      {"move +3 +4 7", "finger 7 is not down"},
+  };
+  for (const auto& [line, error] : refusals) EXPECT_THAT(Answer(line)["error"].AsString(), testing::HasSubstr(error));
+  Drive("up 2");
+  EXPECT_THAT(Answer("move +1 +1 2")["error"].AsString(), testing::HasSubstr("finger 2 is not down"));
+}
+
 TEST_F(DriverTest, AWrongFormSaysWhatWasExpected) {
   const std::pair<const char*, const char*> cases[] = {
       {"tap", "expected `tap NAME|PATH|'NAME WITH SPACES'|\"TEXT\"`"},
@@ -140,6 +206,49 @@ TEST_F(DriverTest, AWrongFormSaysWhatWasExpected) {
   for (const auto& [line, expected] : cases) {
     EXPECT_THAT(Answer(line)["error"].AsString(), testing::HasSubstr(expected)) << line;
   }
+}
+
+TEST_F(DriverTest, FileCommandsDamageAFileOfTheDataFolderWithTheGameStopped) {
+  const std::filesystem::path data = driver.options.dataFolder;
+  Drive("advance");
+  ASSERT_TRUE(std::filesystem::exists(data / "Xsave"));
+  Drive("file remove Xsave");
+  EXPECT_FALSE(driver.IsRunning());
+  EXPECT_FALSE(std::filesystem::exists(data / "Xsave")) << "the game, quitting, did not write it again";
+
+  std::filesystem::create_directories(data / "notes");
+  std::ofstream(data / "notes/a.txt") << "abcdef";
+  Drive("file cut notes/a.txt 4\nfile flip notes/a.txt 1");
+  EXPECT_EQ(Platform::ReadFile(data / "notes/a.txt"), std::string({'a', static_cast<char>(~'b'), 'c', 'd'}));
+  Drive("file cut notes/a.txt 0");
+  EXPECT_EQ(Platform::ReadFile(data / "notes/a.txt"), "");
+}
+
+TEST_F(DriverTest, FileCommandsRefuseANameOutsideTheDataFolderAndAFileThatIsNotThere) {
+  const std::filesystem::path data = driver.options.dataFolder;
+  const std::filesystem::path outside = data.string() + "-outside";
+  std::ofstream(outside) << "abcdef";
+  std::filesystem::create_directories(data / "notes");
+  std::ofstream(data / "notes/a.txt") << "abcdef";
+  const std::string sibling = "../" + outside.filename().string();
+  const std::pair<std::string, const char*> cases[] = {
+      {"file cut " + sibling + " 1", "expected `file cut NAME BYTES`"},
+      {"file flip notes/../" + sibling + " 0", "expected `file flip NAME OFFSET`"},
+      {"file remove " + outside.string(), "expected `file remove NAME`"},
+      {"file remove notes/b.txt", "there is no file notes/b.txt"},
+      {"file remove notes", "there is no file notes"},
+      {"file cut notes/a.txt 7", "holds only 6 bytes"},
+      {"file flip notes/a.txt 6", "holds only 6 bytes"},
+      {"file cut notes/a.txt -1", "expected `file cut NAME BYTES`"},
+  };
+  for (const auto& [line, expected] : cases) {
+    const Value answer = Answer(line);
+    EXPECT_FALSE(answer["ok"].AsBool()) << line;
+    EXPECT_THAT(ToJson(answer), testing::HasSubstr(expected)) << line;
+  }
+  EXPECT_EQ(Platform::ReadFile(outside), "abcdef");
+  EXPECT_EQ(Platform::ReadFile(data / "notes/a.txt"), "abcdef");
+  std::filesystem::remove(outside);
 }
 
 /// A copy of the game's content, edited, for as long as it lives.
@@ -180,7 +289,7 @@ TEST_F(DriverTest, SdkCallsCarryMillisecondsAndAFilteredReadKeepsTheRest) {
   EXPECT_THAT(Drive("sdk")["calls"].AsList(), testing::IsEmpty());
 }
 
-TEST_F(DriverTest, EveryCommandHasItsFormInTheHelpAndTheDocs) {
+TEST_F(DriverTest, EveryCommandHasItsFormExampleAndWordsInTheHelpAndTheDocs) {
   const std::string page =
       Platform::ReadFile(App::DefaultContentFolder().parent_path() / "docs/driver.md").value_or("");
   std::vector<std::string> described;
@@ -188,7 +297,8 @@ TEST_F(DriverTest, EveryCommandHasItsFormInTheHelpAndTheDocs) {
     described.push_back(form.name);
     std::string escaped = form.form;
     for (size_t at = 0; (at = escaped.find('|', at)) != escaped.npos; at += 2) escaped.insert(at, "\\");
-    EXPECT_THAT(page, testing::HasSubstr(fmt::format("| `{}` | `", escaped))) << form.name;
+    EXPECT_THAT(page, testing::HasSubstr(fmt::format("| `{}` | `{}` | {} |", escaped, form.example, form.does)))
+        << form.name;
   }
   EXPECT_THAT(described, testing::UnorderedElementsAreArray(driver.CommandNames()));
 }

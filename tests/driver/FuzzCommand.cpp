@@ -33,6 +33,8 @@ constexpr std::string_view kTextMarks[] = {"<b>",        "</b>",   "</color>", "
 
 /// How a store or a save that cannot be decoded is reported.
 constexpr const char* kUndecodable = "Error raised at deserialization process";
+/// How a save or a preferences file that cannot be read is reported.
+constexpr const char* kDamagedFile = "is damaged";
 
 /// Feeds damaged input to one of the game's readers. A case fails by crashing, or by throwing.
 class Target {
@@ -131,7 +133,7 @@ class SaveTarget : public StartOnDamage {
 
   void Damage() override {
     // How the game reports the items that it does not know, and a save that it cannot read.
-    TolerateErrors({"ITEM COULD NOT BE LOADED", "ITEM IS NULL", "is damaged"});
+    TolerateErrors({"ITEM COULD NOT BE LOADED", "ITEM IS NULL", kDamagedFile});
     const int edits = 1 + mutator.Below(30);
     WriteData("Xsave", mutator.OneIn(10) ? mutator.Bytes(save) : ToBinary(mutator.Tree(FromBinary(save), edits)));
   }
@@ -144,9 +146,10 @@ class StoresTarget : public StartOnDamage {
   void Damage() override {
     using namespace KobbinModule::Encryptor;
     // A store that cannot be decrypted or decoded, and a value of the wrong kind in one that can, wherever it is read.
-    TolerateErrors({kUndecodable, "has another type", "expected a", "is out of range", "log flags range", "parse error",
-                    "number overflow", "Couldn't parse", "keeps its value", "Re-adding", "is not enabled!",
-                    "Cannot find a", "The record of downloads is damaged", "no such ", "kobbin: CorruptedFile"});
+    TolerateErrors({kUndecodable, kDamagedFile, "has another type", "expected a", "is out of range", "log flags range",
+                    "parse error", "number overflow", "Couldn't parse", "keeps its value", "Re-adding",
+                    "is not enabled!", "Cannot find a", "The record of downloads is damaged", "no such ",
+                    "kobbin: CorruptedFile"});
     if (mutator.OneIn(4)) return WriteData("preferences", mutator.Bytes(preferences));
 
     Platform::Preferences& kept = driver.device->preferences;
@@ -183,7 +186,7 @@ class FormatsTarget : public Target {
  public:
   explicit FormatsTarget(Driver& running) : Target(running) {
     Do("advance\nraise onSave\npause\nresume");
-    TolerateErrors({kUndecodable});
+    TolerateErrors({kUndecodable, kDamagedFile});
     _save = ReadData("Xsave");
     _json = ToJson(FromBinary(_save));
     _preferences = ReadData("preferences");
@@ -195,6 +198,8 @@ class FormatsTarget : public Target {
     ReadAndRewrite([&] { return FromJson(mutator.Bytes(_json)); });
     WriteData("damaged", mutator.Bytes(_preferences));
     Platform::Preferences(DataPath("damaged"), driver.device->files).Reload();
+    // Where a damaged one is set aside; one case is not to see another's.
+    fs::remove(DataPath("damaged.damaged1"));
     driver.device->preferences.SetString("damaged", mutator.Bytes(_store));
     KobbinModule::Kobbin::Preferences("damaged");
   }

@@ -13,6 +13,7 @@ void RaiseLog::Watch() {
     Entry& entry = _channels[channel->Name()];
     type->observe(*channel, channel, [this, &entry](const Value::List& payload) {
       entry.raises.push_back({_next++, payload});
+      ++entry.count;
     });
   }
 }
@@ -36,6 +37,11 @@ void RaiseLog::EndCommand(const Window& enclosing) {
   const bool hasRun = _window.hasRun || _next != _window.commandStart;
   _window = enclosing;
   _window.hasRun |= hasRun;
+}
+
+int64_t RaiseLog::Count(std::string_view channel) const {
+  const auto found = _channels.find(channel);
+  return found == _channels.end() ? 0 : found->second.count;
 }
 
 std::optional<Value::List> RaiseLog::Take(const std::string& name, Mark from) {

@@ -38,6 +38,8 @@ class RaiseLog {
   bool Records(std::string_view channel) const { return _channels.contains(channel); }
   /// The payload of the first raise of the channel since `from` that no earlier call took; none when none has come.
   std::optional<Value::List> Take(const std::string& channel, Mark from);
+  /// How many times it has been raised since the driver began.
+  int64_t Count(std::string_view channel) const;
   /// The mark of the next raise.
   Mark Next() const { return _next; }
   /// Where the last command that ran the game, before the one that is running, began: the one that stepped a frame or
@@ -52,6 +54,7 @@ class RaiseLog {
   struct Entry {
     std::deque<Raise> raises;  ///< Oldest first.
     Mark taken = 0;            ///< Raises before this have been answered.
+    int64_t count = 0;         ///< Of all of its raises, kept or forgotten.
   };
 
   std::map<std::string, Entry, std::less<>> _channels;

@@ -59,9 +59,19 @@ void Translate(Driver&, Command& command) {
   command.answer["value"] = text ? Value(*text) : Value();
 }
 
+/// `raises CHANNEL`: how many times it has been raised since the script began, across runs.
+void ReadRaises(Driver& driver, Command& command) {
+  Channel& channel = ChannelNamed(command.Word(0));
+  if (!driver.raises.Records(channel.Name())) {
+    throw CommandError(channel.Name() + " is a request channel: it is asked, not raised");
+  }
+  command.answer["count"] = driver.raises.Count(channel.Name());
+}
+
 }  // namespace
 
 void AddReadCommands(Driver& driver) {
+  driver.AddCommand("raises", ReadRaises);
   driver.AddCommand("count", Count);
   driver.AddCommand("prefs", ReadPreference);
   driver.AddCommand("store", ReadStore);

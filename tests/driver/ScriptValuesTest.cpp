@@ -1,5 +1,6 @@
 #include "engine/serialization/Json.h"
 #include "framework/health/Health.h"
+#include "game/economy/battlepass/BattlePassManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Trevanik::Kestrum {
@@ -13,16 +14,27 @@ class ScriptValuesTest : public GameTest {
     const Value answer = driver.Run(line);
     return answer["ok"].AsBool() ? "" : answer["error"].AsString();
   }
+
+  struct Case {
+    const char* line;
+    const char* error;  ///< Empty for a line that works.
+  };
+  void ExpectEach(std::span<const Case> cases) {
+    for (const Case& each : cases) {
+      const std::string error = ErrorOf(each.line);
+      if (*each.error) {
+        EXPECT_THAT(error, ::testing::HasSubstr(each.error)) << each.line;
+      } else {
+        EXPECT_EQ(error, "") << each.line;
+      }
+    }
+  }
 };
 
 TEST_F(ScriptValuesTest, ArgumentsInContentFormsReachTheGameAndOthersAreRefusedSayingWhatWasExpected) {
   Drive("advance\ntrace onPlayerTakeDamage");
   std::vector<Value> traced;
   driver.print = [&](const Value& line) { traced.push_back(line["payload"]); };
-  struct Case {
-    const char* line;
-    const char* error;  ///< Empty for a line that works.
-  };
   const Case cases[] = {
       {"raise rewardItemEvent [experience, 40]", ""},
       {"raise rewardItemEvent {item: experience, amount: 2}", ""},
@@ -43,15 +55,9 @@ TEST_F(ScriptValuesTest, ArgumentsInContentFormsReachTheGameAndOthersAreRefusedS
       {"set PlayerReviver.playerStateMachine player", ""},
       {"set PlayerReviver.playerStateMachine Nowhere", "expected the name of an object"},
       {"set PlayerReviver.playerStateMachine Sentry", "expected an object with a PlayerStateMachine"},
+      {"ask onBountyListRequested", "cannot show what onBountyListRequested answers: its type, vector<"},
   };
-  for (const Case& each : cases) {
-    const std::string error = ErrorOf(each.line);
-    if (*each.error) {
-      EXPECT_THAT(error, ::testing::HasSubstr(each.error)) << each.line;
-    } else {
-      EXPECT_EQ(error, "") << each.line;
-    }
-  }
+  ExpectEach(cases);
 
   // Several arguments reach the channel in their order; a refused line raises nothing.
   ASSERT_EQ(traced.size(), 1u);
@@ -61,6 +67,57 @@ TEST_F(ScriptValuesTest, ArgumentsInContentFormsReachTheGameAndOthersAreRefusedS
   EXPECT_EQ(Drive("get SecondaryHandSmoothRecoil.recoilWeight")["value"]["points"],
             (Value::List{Value::List{0.0f, 0.0f}, Value::List{0.5f, 1.0f}}));
   EXPECT_EQ(Drive("get PlayerReviver.playerStateMachine")["value"].AsString(), "Player/player (PlayerStateMachine)");
+
+  // A summary shows field by field, with the levels that it only views.
+  const auto& pass = Get<BattlePass::BattlePassManager>();
+  const Value summary = Drive("ask onBattlePassSummaryDataRequested")["value"];
+  EXPECT_EQ(summary["levelData"]["targetExperience"], pass.GetCurrentLevelData().targetExperience);
+  ASSERT_EQ(std::ssize(summary["battlePassLevels"].AsList()), pass.BattlePassLevelCount());
+  EXPECT_GT(summary["battlePassLevels"].AsList().back()["totalExperienceToLevelUp"].AsInt(), 0);
+}
+
+TEST_F(ScriptValuesTest, ExpectComparesAValueAsTheDriverPrintsIt) {
+  driver.lastAnswer = Value::Map{
+      {"now", driver.device->LocalNow()},
+      {"earliest", DateTime{}},
+      {"wait", TimeSpan::FromSeconds(90)},
+      {"nothing", Value()},
+      {"list", Value::List{1, Value()}},
+      {"save", Value::Map{{"player", Value::Map{{"Trevanik.TKUtility.Status.DeathCounter", 2}}}, {"a b", "c"}}},
+      {"colour", "#e5383b80"},
+      {"text", "red"},
+  };
+  // A comparison that does not hold fails with its own line.
+  const Case cases[] = {
+      {"expect .nothing null", ""},
+      {"expect .nothing ~", ""},
+      {"expect .list [1, null]", ""},
+      {"expect .nothing \"null\"", "expect .nothing"},
+      {"expect .list.1 != null", "expect .list.1"},
+      {"expect .now == \"2025-01-06 12:00:00\"", ""},
+      {"expect .now \"2025-01-06 12:00:01\"", "expect .now"},
+      {"expect .earliest \"0001-01-01 00:00:00\"", ""},
+      {"expect .now < \"2025-01-06 12:00:01\"", ""},
+      {"expect .now >= \"2025-01-06\"", ""},
+      {"expect .now < \"2025-01-06\"", "expect .now"},
+      {"expect .earliest < \"0100-01-01\"", ""},
+      {"expect .now > 3", "a date compares with a text such as \"2025-01-06 12:00:00\""},
+      {"expect .now > \"6 January\"", "a date compares with a text"},
+      {"expect .wait == 90", ""},
+      {"expect .wait > 89.5", ""},
+      {"expect .save.player.\"Trevanik.TKUtility.Status.DeathCounter\" == 2", ""},
+      {"expect .save.player.Trevanik.TKUtility.Status.DeathCounter 2", "there is nothing inside to call TKUtility"},
+      {"expect .save.\"a b\" c", ""},
+      {"expect .save.\"player 2", "a quote is not closed"},
+      {"expect .colour.r > 0.89", ""},
+      {"expect .colour.r < 0.9", ""},
+      {"expect .colour.a > 0.49", ""},
+      {"expect .colour.a < 0.51", ""},
+      {"expect .colour.b == 0.23137255", ""},
+      {"expect .colour.x 1", "there is nothing inside to call x"},
+      {"expect .text.r 1", "there is nothing inside to call r"},
+  };
+  ExpectEach(cases);
 }
 
 TEST_F(ScriptValuesTest, PropertiesFollowTheGameAndCannotBeSet) {
@@ -79,6 +136,17 @@ TEST_F(ScriptValuesTest, PropertiesFollowTheGameAndCannotBeSet) {
   EXPECT_EQ(Drive("get enemy#1@Health.CurrentHealth")["value"].AsFloat(), full - 10.5f);
   EXPECT_THAT(ErrorOf("set enemy#1@Health.CurrentHealth 5"), ::testing::HasSubstr("has no field CurrentHealth"));
   EXPECT_EQ(enemy->CurrentHealth(), full - 10.5f);
+}
+
+TEST_F(ScriptValuesTest, AMapKeyedByAnEnumerationReadsByNameAndWhatIsReadCanBeSetBack) {
+  const std::string record = "PlayerInLevelStatistics.playerInGameStatisticsData";
+  Drive("advance\nset " + record + " {TotalLimbKill: {Head: 2, LeftLeg: 1}, DamageTaken: 3}");
+  const Value read = Drive("get " + record)["value"];
+  EXPECT_EQ(read["TotalLimbKill"], Value(Value::Map{{"Head", 2}, {"LeftLeg", 1}}));
+  EXPECT_EQ(ErrorOf("expect " + record + ".TotalLimbKill.Head == 2"), "");
+
+  EXPECT_EQ(ErrorOf("set " + record + " " + ToJson(read)), "");
+  EXPECT_EQ(Drive("get " + record)["value"], read);
 }
 
 }  // namespace

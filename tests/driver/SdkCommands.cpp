@@ -1,3 +1,5 @@
+#include "engine/serialization/Json.h"
+#include "platform/Locale.h"
 #include "sdk/backends/local/LocalSdk.h"
 #include "tests/driver/Commands.h"
 
@@ -12,12 +14,14 @@ struct SdkState {
   std::map<std::string, SdkRule> rules;
 };
 
-/// `sdk [PREFIX]`: the calls since the last `sdk`, or those of them whose "sdk.call" starts so. The others are kept
-/// for the next.
+/// `sdk [PREFIX [NAME]]`: the calls since the last `sdk`, or those of them whose "sdk.call" starts so and, with a NAME,
+/// whose "name" argument is that, such as an analytics event's. The others are kept for the next.
 void ListCalls(SdkState& state, Command& command) {
+  if (command.words.size() > 2) throw FormError("sdk takes a prefix and a name at most");
   Value::List calls;
-  std::erase_if(state.calls, [&, prefix = command.Word(0, "")](const Value& call) {
-    const bool isShown = (call["sdk"].AsString() + "." + call["call"].AsString()).starts_with(prefix);
+  std::erase_if(state.calls, [&, prefix = command.Word(0, ""), name = command.Word(1, "")](const Value& call) {
+    const bool isShown = (call["sdk"].AsString() + "." + call["call"].AsString()).starts_with(prefix) &&
+                         (command.words.size() < 2 || call["args"]["name"] == Value(name));
     if (isShown) calls.push_back(call);
     return isShown;
   });
@@ -75,6 +79,39 @@ void MoveClock(Driver& driver, Command& command) {
   command.answer["now"] = driver.device->LocalNow();
 }
 
+/// `remote KEY VALUE`: the stand-in for the remote-configuration servers serves the value from its next fetch, as the
+/// game starts. What the data folder's file already holds stays.
+void SetRemoteValue(Driver& driver, Command& command) {
+  const std::filesystem::path path = driver.device->DataFolder() / "remote-config.json";
+  const std::optional<std::string> text = Platform::ReadFile(path);
+  Value values = Value::Map{};
+  try {
+    if (text) values = FromJson(*text);
+  } catch (const ValueError&) {
+    values = {};
+  }
+  if (!values.If<Value::Map>()) throw CommandError("remote-config.json holds no JSON object to add to");
+  Value::Map map = values.AsMap();
+  map[command.Word(0)] = command.Rest(1);
+  driver.device->files.Write(path, ToJson(map));
+  command.answer["value"] = map[command.Word(0)];
+}
+
+/// `locale NAME`, such as de_DE: what the system tells the game, its language ("de") and the locale of its numbers.
+void SetLocale(Driver& driver, Command& command) {
+  const std::string locale = Platform::PlainLocale(command.Word(0));
+  const std::string language = locale.substr(0, locale.find('_'));
+  const std::string region = language.size() < locale.size() ? locale.substr(language.size() + 1) : "";
+  const auto isLower = [](char c) { return c >= 'a' && c <= 'z'; };
+  const auto isRegional = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+  const bool isLocale = language.size() >= 2 && language.size() <= 3 && std::ranges::all_of(language, isLower) &&
+                        region.size() <= 3 && std::ranges::all_of(region, isRegional) &&
+                        region.empty() == (language.size() == locale.size());
+  if (!isLocale) throw FormError(fmt::format("\"{}\" is not a locale such as de_DE or de", command.Word(0)));
+  driver.device->info.language = language;
+  driver.device->info.numericLocale = locale;
+}
+
 }  // namespace
 
 void AddSdkCommands(Driver& driver) {
@@ -90,6 +127,8 @@ void AddSdkCommands(Driver& driver) {
   driver.AddCommand("sdk-script", script, false);
   driver.AddCommand("network", SetNetwork, false);
   driver.AddCommand("clock", MoveClock, false);
+  driver.AddCommand("remote", SetRemoteValue, false);
+  driver.AddCommand("locale", SetLocale, false);
 }
 
 }  // namespace Driving

@@ -60,6 +60,44 @@ std::vector<std::string> SplitArguments(std::string_view text) {
   return arguments;
 }
 
+/// Keys split at the dots outside double quotes, each with whether it was quoted: `player."A.B"` is "player" and "A.B".
+std::vector<std::pair<std::string, bool>> SplitKeys(std::string_view keys) {
+  std::vector<std::pair<std::string, bool>> split(1);
+  bool isInQuotes = false;
+  for (const char c : keys) {
+    if (c == '"') {
+      isInQuotes = !isInQuotes;
+      split.back().second = true;
+    } else if (c == '.' && !isInQuotes) {
+      split.emplace_back();
+    } else {
+      split.back().first += c;
+    }
+  }
+  if (isInQuotes) throw CommandError(fmt::format("a quote is not closed in {}", keys));
+  return split;
+}
+
+/// A part, 0 to 1, of a colour as the driver shows one, "#rrggbbaa": its byte over 255.
+std::optional<float> ColourPart(const Value& value, std::string_view key) {
+  const std::string* text = value.If<std::string>();
+  if (!text || !text->starts_with('#') || key.size() != 1) return std::nullopt;
+  const std::optional<Color> colour = Color::Parse(*text);
+  if (!colour) return std::nullopt;
+  switch (key[0]) {
+    case 'r':
+      return colour->r;
+    case 'g':
+      return colour->g;
+    case 'b':
+      return colour->b;
+    case 'a':
+      return colour->a;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 Subject Subject::Named(std::string_view text) {
@@ -120,11 +158,16 @@ Members Subject::Reflect(bool withProperties) const {
 std::string Subject::Describe() const { return singleton ? singleton->name : object->Describe(); }
 
 Value Lookup(const Value& value, std::string_view keys) {
+  Value colourPart;
   const Value* part = &value;
-  for (const std::string_view key : Split(keys, '.')) {
-    const std::optional<int64_t> index = part->If<Value::List>() ? ParseInt(key) : std::nullopt;
+  for (const auto& [key, isQuoted] : SplitKeys(keys)) {
+    const std::optional<int64_t> index = part->If<Value::List>() && !isQuoted ? ParseInt(key) : std::nullopt;
     if (index && (*index < 0 || *index >= std::ssize(part->AsList()))) {
       throw CommandError(fmt::format("{} is past the end of a list of {}", key, part->AsList().size()));
+    }
+    if (const std::optional<float> channel = ColourPart(*part, key)) {
+      part = &(colourPart = *channel);
+      continue;
     }
     if (!index && !part->If<Value::Map>()) throw CommandError(fmt::format("there is nothing inside to call {}", key));
     part = index ? &part->AsList()[*index] : &(*part)[key];
@@ -140,7 +183,7 @@ Value ReadPath(std::string_view path) {
 
   Value value;
   if (const Field* field = members.Find(name)) {
-    value = field->Get();
+    value = field->Get(Enumerations::ByName);
   } else if (const Property* property = members.FindProperty(name); property && property->get) {
     value = property->get();
   } else {

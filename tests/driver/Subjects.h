@@ -28,7 +28,8 @@ Field FindField(std::string_view path);
 /// The event property "Subject.event".
 Property FindEvent(std::string_view path);
 
-/// The part of a value that the keys, separated by dots, name: a map's entry or a list's index.
+/// The part of a value that the keys, separated by dots, name: a map's entry, a list's index, or `r`, `g`, `b` or `a`
+/// of a colour. A key in double quotes may hold dots, and is always a map's.
 Value Lookup(const Value& value, std::string_view keys);
 
 /// Reads each of a command's arguments from `first` on in content's own value forms.

@@ -120,6 +120,13 @@ std::vector<Widget> PageControls() {
   return controls;
 }
 
+Rect WidgetRect(std::string_view wanted) {
+  const std::vector<Widget> widgets = VisibleWidgets();
+  std::vector<std::string> paths;
+  for (const Widget& widget : widgets) paths.push_back(widget.object->Path());
+  return widgets[PickOne(paths, wanted, "widget")].rect;
+}
+
 void TapAt(Driver& driver, Vec2 pixels) {
   Input::FeedDown(kTappingFinger, pixels);
   driver.Step();

@@ -19,6 +19,8 @@ std::vector<Widget> VisibleWidgets();
 std::vector<Widget> TappableControls();
 /// The same without those that are on every page of the menu.
 std::vector<Widget> PageControls();
+/// The place of the one visible widget that a name, a path's tail or NAME#N picks; refuses none or several.
+Rect WidgetRect(std::string_view wanted);
 /// Touches and lifts a finger, and runs the frames that this takes.
 void TapAt(Driver& driver, Vec2 pixels);
 /// Taps the frontmost control with that name, path tail or text that can be tapped; false when there is none.

@@ -142,19 +142,16 @@ TEST_F(ContentTest, RecordsBecomeValuesAndComeBackOnlyInTheirOwnShape) {
   }
 }
 
-TEST_F(ContentTest, WhileAskedEnumerationsAreSavedByNameAndBothFormsLoad) {
+TEST_F(ContentTest, EnumerationsAreWrittenByNameWhenAskedAndBothFormsLoad) {
   const OrderedMap<Finish, Finish> finishes{{Finish::Gloss, Finish::Matt}, {Finish::Matt, Finish::Gloss}};
   const Value byNumber = Value::Map{{"5", 0}, {"0", 5}};
+  const Value byName = Value::Map{{"Gloss", "Matt"}, {"Matt", "Gloss"}};
   EXPECT_EQ(ToValue(finishes), byNumber);
-  Value byName;
-  {
-    const EnumerationsByName scope;
-    byName = ToValue(finishes);
-    { const EnumerationsByName inner; }
-    EXPECT_EQ(ToValue(Finish::Gloss), Value("Gloss")) << "an inner scope leaves the outer one on";
-    EXPECT_EQ(ToValue(static_cast<Finish>(3)), Value(3)) << "a value with no name keeps its number";
-  }
-  EXPECT_EQ(byName, Value(Value::Map{{"Gloss", "Matt"}, {"Matt", "Gloss"}}));
+  EXPECT_EQ(ToValue(finishes, Enumerations::ByName), byName);
+  const std::optional<std::vector<Row>> rows = std::vector{Row{.finishes = {{7, Finish::Gloss}}}};
+  EXPECT_EQ(ToValue(rows, Enumerations::ByName).AsList()[0]["finishes"], Value(Value::Map{{"7", "Gloss"}}))
+      << "the choice reaches the fields of what a field holds";
+  EXPECT_EQ(ToValue(static_cast<Finish>(3), Enumerations::ByName), Value(3)) << "a value with no name keeps its number";
   EXPECT_EQ(ToValue(Finish::Gloss), Value(5));
   EXPECT_EQ((FromValue<OrderedMap<Finish, Finish>>(byName)), finishes);
   EXPECT_EQ((FromValue<OrderedMap<Finish, Finish>>(byNumber)), finishes);

@@ -132,7 +132,7 @@ TEST_F(FadeTest, RunsWhilePausedAndTurnsBackFromWhereItIs) {
   EXPECT_TRUE(cover.IsEnabled());
 }
 
-TEST_F(FadeTest, TheLastBlendUncoversAndFreesTheScreenInOneFrame) {
+TEST_F(FadeTest, BlendsFromTheFrameOfTheRequestAndFreesTheScreenAfterAPassAtTheTarget) {
   Load("Fade: {use: systems/fade}");
   auto& fade = GetAsset<FadeChannelSO>("fadeChannel");
   auto& cover = Get<Image>();
@@ -140,18 +140,23 @@ TEST_F(FadeTest, TheLastBlendUncoversAndFreesTheScreenInOneFrame) {
   Step();
   const float frame = Time::UnscaledDelta();
 
-  fade.FadeIn(2.5f * frame);
-  EXPECT_NEAR(cover.color.a, 0.6, 0.01);
-  Step();
-  EXPECT_NEAR(cover.color.a, 0.2, 0.01);
-  EXPECT_TRUE(cover.IsEnabled());
-  Step();
-  EXPECT_EQ(cover.color.a, 0) << "the blend stops at its target";
-  EXPECT_FALSE(cover.IsEnabled());
+  // Frame by frame from the request's: how opaque the cover is, and whether it still takes touches.
+  const struct {
+    float alpha;
+    bool enabled;
+  } frames[] = {{0.75f, true}, {0.5f, true}, {0.25f, true}, {0, true}, {0, true}, {0, false}};
+  fade.FadeIn(4 * frame);
+  for (size_t i = 0; i < std::size(frames); ++i) {
+    if (i > 0) Step();
+    EXPECT_FLOAT_EQ(cover.color.a, frames[i].alpha) << "frame " << i + 1;
+    EXPECT_EQ(cover.IsEnabled(), frames[i].enabled) << "frame " << i + 1;
+  }
 
   fade.FadeOut(0);
   fade.FadeIn(0);
-  EXPECT_EQ(cover.color.a, 0);
+  EXPECT_EQ(cover.color.a, 0) << "no time jumps to the target at once";
+  EXPECT_TRUE(cover.IsEnabled());
+  Step();
   EXPECT_FALSE(cover.IsEnabled());
 }
 
@@ -173,6 +178,30 @@ TEST(ArrowPlacementTest, SitsWhereTheLineToTheTargetLeavesTheBounds) {
   }
 }
 
+TEST(ArrowPlacementTest, ArrowsThatWouldOverlapMoveApartAlongTheEdgeAndNoFurther) {
+  using Indicator::OffScreenIndicatorCore::EdgePoint;
+  // Bounds 150 by 250 about (270, 480), with a spacing of 60.
+  const struct {
+    const char* what;
+    std::vector<EdgePoint> points;
+    std::vector<Vec2> spread;
+  } cases[] = {
+      {"apart already", {{{420, 480}}, {{270, 730}}}, {{420, 480}, {270, 730}}},
+      {"one over the other", {{{420, 480}}, {{420, 480}}}, {{420, 450}, {420, 510}}},
+      {"three on the top", {{{270, 730}}, {{270, 730}}, {{270, 730}}}, {{330, 730}, {270, 730}, {210, 730}}},
+      {"round a corner", {{{420, 730}}, {{420, 730}}}, {{420, 700}, {390, 730}}},
+      {"near the start of the loop", {{{420, 470}}, {{420, 490}}}, {{420, 450}, {420, 510}}},
+      {"a little out of the last order", {{{420, 490}, 0}, {{420, 470}, 1}}, {{420, 450}, {420, 510}}},
+      {"far out of the last order", {{{420, 520}, 0}, {{420, 440}, 1}}, {{420, 520}, {420, 440}}},
+  };
+  for (auto [what, points, spread] : cases) {
+    Indicator::OffScreenIndicatorCore::KeepApart(points, {270, 480}, {150, 250}, 60);
+    for (size_t i = 0; i < points.size(); ++i) {
+      EXPECT_NEAR(glm::distance(points[i].position, spread[i]), 0, 0.01) << what << ", arrow " << i;
+    }
+  }
+}
+
 class IndicatorTest : public EngineTest {
  protected:
   IndicatorTest() {
@@ -181,6 +210,8 @@ Cameras: {use: systems/camera}
 Arrows: {use: systems/arrows}
 Ahead: {position: [0, 2, 10], Target: {}}
 Left: {position: [-30, 2, 10], Target: {}}
+High: {position: [-30, 20, 10], Target: {}}
+Twin: {position: [-30, 20, 10], Target: {}}
 Right: {position: [30, 2, 10], Target: {}})");
     Step();
     Drive("raise onIndicatorStatus true");
@@ -212,6 +243,27 @@ TEST_F(IndicatorTest, ATargetGoesWithoutWhenThePoolMayNotGrow) {
   Drive("set ArrowObjectPool.willGrow false");
   Track("Left");
   EXPECT_FALSE(Track("Right").indicator);
+}
+
+TEST_F(IndicatorTest, ArrowsPointingTheSameWayLieSideBySideAndStayPutAsTheirTargetsSway) {
+  const Handle<Indicator::Indicator> high = Track("High").indicator;
+  const Vec2 alone = Vec2(high->transform().Position());
+  const Handle<Indicator::Indicator> twin = Track("Twin").indicator;
+  const float width = RectOf(high->object()).Size().x * high->transform().WorldScale().x;
+  const auto position = [](const Indicator::Indicator& arrow) { return Vec2(arrow.transform().Position()); };
+  EXPECT_GE(glm::distance(position(*high), position(*twin)), width);
+  EXPECT_NEAR(glm::distance((position(*high) + position(*twin)) / 2.0f, alone), 0, 0.5) << "either side of one alone";
+  EXPECT_NEAR(position(*twin).x, alone.x, 0.5) << "along the edge";
+
+  Transform& sway = FindObject("Twin").transform();
+  Vec2 before[] = {position(*high), position(*twin)};
+  for (int frame = 0; frame < 8; ++frame) {
+    sway.SetPosition({-30, frame % 2 ? 20.1f : 19.9f, 10});
+    Step();
+    const Vec2 now[] = {position(*high), position(*twin)};
+    for (int i = 0; i < 2; ++i) EXPECT_LT(glm::distance(now[i], before[i]), width / 4) << "frame " << frame;
+    std::copy(std::begin(now), std::end(now), std::begin(before));
+  }
 }
 
 /// How far apart two colours stand in lightness, from 1 (alike) to 21 (black on white).

@@ -58,7 +58,9 @@ Settings:
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
   }
-  static void Overwrite(const std::string& bytes) { std::ofstream(File(), std::ios::binary) << bytes; }
+  static void Overwrite(const std::string& bytes, const fs::path& path = File()) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
 };
 
 TEST_F(SaveTest, StateIsFiledByEntityAndTypeAndSurvivesARelaunch) {
@@ -139,6 +141,47 @@ TEST_F(SaveTest, ADamagedSaveGivesWayToTheOneBeforeIt) {
     EXPECT_EQ(CountOf("B"), restored ? 2 : 0);
   }
   EXPECT_EQ(LogCount("renamed to Xsave.previous.damaged1"), 1);
+}
+
+TEST_F(SaveTest, AMissingSaveGivesWayToAWholeOneBeforeIt) {
+  const fs::path previous = SavingSystem::PreviousOf(File());
+  CountOf("A") = 7;
+  CountOf("B") = 2;
+  Save();
+  CountOf("A") = 8;
+  Save();
+  const std::string before = Bytes(previous);
+  fs::remove(File());
+
+  RestartAndRestore();
+  EXPECT_EQ(CountOf("A"), 7);
+  EXPECT_EQ(CountOf("B"), 2);
+  EXPECT_EQ(Bytes(File()), before) << "put back in its place";
+  EXPECT_EQ(LogCount("is missing, and the game goes on from the save before it, Xsave.previous"), 1);
+
+  // Removed while the game runs, it gives way too: the next save keeps the entries of the entities that are absent.
+  FindObject("B").SetActive(false);
+  fs::remove(File());
+  Save();
+  RestartAndRestore();
+  EXPECT_EQ(CountOf("B"), 2);
+  EXPECT_EQ(CountOf("A"), 7);
+
+  fs::remove(File());
+  Overwrite(Bytes(previous).substr(0, 9), previous);
+  ExpectError("is missing, and the save before it, Xsave.previous, is damaged");
+  RestartAndRestore();
+  EXPECT_EQ(CountOf("A"), 0) << "a new game";
+  EXPECT_TRUE(fs::exists(previous.string() + ".damaged1")) << "set aside, for someone to rescue";
+  Save();
+  Save();
+  EXPECT_EQ(Bytes(previous.string() + ".damaged1").size(), 9u) << "and no save replaces it";
+
+  fs::remove(File());
+  fs::remove(previous);
+  RestartAndRestore();
+  EXPECT_EQ(CountOf("A"), 0) << "with neither, a new game";
+  EXPECT_EQ(LogCount("is missing"), 3);
 }
 
 TEST_F(SaveTest, AWronglyShapedEntryIsSkippedAndTheRestRestored) {

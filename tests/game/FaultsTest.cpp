@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <csignal>
+#include <set>
 
 #include "engine/serialization/Binary.h"
 #include "engine/serialization/Json.h"
@@ -97,6 +98,43 @@ TEST_F(FaultsTest, AProcessKilledAtAnyStepOfAWriteLeavesTheOldStateOrTheNew) {
     EXPECT_EQ(AfterPowerLoss(), All(fatal == SyncFolder ? 200 : 100)) << "at step " << static_cast<int>(fatal);
   }
   EXPECT_EQ(LogCount("damaged"), 0);
+}
+
+/// The files of the data folder, by their paths inside it.
+std::set<std::string> DataFiles() {
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(TheDevice().DataFolder())) {
+    if (entry.is_regular_file()) files.insert(entry.path().lexically_relative(TheDevice().DataFolder()).string());
+  }
+  return files;
+}
+
+TEST_F(FaultsTest, WhatAWriteCutShortLeavesBehindIsClearedWhenTheGameStarts) {
+  Drive("advance");
+  WriteAll(100);
+  const std::set<std::string> kept = DataFiles();
+  const auto dieIn = [](const Action& write, int dyingWrite) {
+    TheDevice().preferences.Reload();
+    int writes = 0;
+    TheDevice().files.beforeStep = [&](WriteStep step) {
+      return step != WriteStep::WriteSecondHalf || ++writes < dyingWrite || std::raise(SIGKILL);
+    };
+    write();
+  };
+  // The save dies in the write of the one before it, which comes second, and then in its own.
+  const std::array<Action, 4> writes = WritesOf(200);
+  EXPECT_EXIT(dieIn(writes[0], 2), ::testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EXIT(dieIn(writes[0], 1), ::testing::KilledBySignal(SIGKILL), "");
+  for (const Action& write : std::span(writes).subspan(1)) {
+    EXPECT_EXIT(dieIn(write, 1), ::testing::KilledBySignal(SIGKILL), "");
+  }
+  std::set<std::string> leftovers;
+  std::ranges::set_difference(DataFiles(), kept, std::inserter(leftovers, leftovers.end()));
+  ASSERT_THAT(leftovers, ::testing::IsSupersetOf({"Xsave.tmp", "Xsave.previous.tmp", "preferences.tmp"}));
+
+  Drive("kill\nadvance");
+  EXPECT_EQ(DataFiles(), kept) << "only what was left behind is gone";
+  EXPECT_EQ(LogCount("left by a write cut short"), std::ssize(leftovers));
 }
 
 TEST_F(FaultsTest, OnAFullDiskTheGamePlaysOnAndKeepsItsOldFiles) {

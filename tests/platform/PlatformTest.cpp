@@ -80,6 +80,7 @@ TEST_F(PlatformTest, PreferencesLastOnceFlushedByAPauseOrAQuit) {
 TEST_F(PlatformTest, PreferencesSurviveAFullDiskAndDamage) {
   Preferences& preferences = device.preferences;
   ExpectError("No space left");
+  ExpectError("is damaged");
   preferences.SetInt("a", 1);
   device.files.beforeStep = [](auto) { return false; };
   EXPECT_FALSE(preferences.Flush());
@@ -92,6 +93,80 @@ TEST_F(PlatformTest, PreferencesSurviveAFullDiskAndDamage) {
     preferences.Reload();
     EXPECT_EQ(preferences.GetInt("a"), 1);
     EXPECT_FALSE(preferences.Has("b")) << damage;
+  }
+}
+
+TEST_F(PlatformTest, ADamagedPreferencesFileLosesOnlyItsBadLinesAndTakesThemFromTheOneBeforeIt) {
+  ExpectError("The preferences file");
+  Preferences& preferences = device.preferences;
+  const std::filesystem::path current = device.DataFolder() / "preferences";
+  const std::filesystem::path previous = current.string() + ".previous";
+  const auto write = [&](int a, const std::string& b, int c) {
+    preferences.SetInt("a", a);
+    preferences.SetString("b", b);
+    preferences.SetInt("c", c);
+    ASSERT_TRUE(preferences.Flush());
+  };
+  write(1, "one", 3);
+  write(2, "two", 4);
+  const std::string whole = ReadFile(current).value();
+  const std::string before = ReadFile(previous).value();
+  ASSERT_EQ(whole, "1:a=2\n1:b=3:two\n1:c=4\n");
+  ASSERT_EQ(before, "1:a=1\n1:b=3:one\n1:c=3\n");
+  const auto kept = [&] {
+    std::map<std::string, Preferences::Entry> entries;
+    for (const char* key : {"a", "b", "c"}) {
+      if (const Preferences::Entry* entry = preferences.Find(key)) entries.emplace(key, *entry);
+    }
+    return entries;
+  };
+  const auto firstByteX = [](std::string bytes) { return bytes.replace(0, 1, "x"); };
+  const std::string flipped = std::string(whole).replace(whole.find("=3:two"), 1, "<");
+
+  struct Case {
+    const char* damage;
+    std::optional<std::string> current, previous;
+    std::map<std::string, Preferences::Entry> expected;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"first byte",
+       firstByteX(whole),
+       before,
+       {{"a", 1}, {"b", "two"}, {"c", 4}},
+       "renamed to preferences.damaged1, and what it lost comes from the one before it, preferences.previous."},
+      {"cut", whole.substr(0, whole.size() - 3), before, {{"a", 2}, {"b", "two"}, {"c", 3}}, "(a line cannot be read)"},
+      {"flipped in a line", flipped, before, {{"a", 2}, {"b", "one"}, {"c", 4}}, "comes from the one before it"},
+      {"with none before", firstByteX(whole), std::nullopt, {{"b", "two"}, {"c", 4}}, "There is none before it"},
+      {"both",
+       firstByteX(whole),
+       firstByteX(before),
+       {{"b", "two"}, {"c", 4}},
+       "preferences.previous, is damaged too (a line cannot be read) and was renamed to preferences.previous.damaged1"},
+      {"missing", std::nullopt, before, {{"a", 1}, {"b", "one"}, {"c", 3}}, "is missing, and what it lost comes"},
+  };
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(damaged.damage);
+    std::filesystem::remove(current);
+    std::filesystem::remove(previous);
+    if (damaged.current) device.files.Write(current, *damaged.current);
+    if (damaged.previous) device.files.Write(previous, *damaged.previous);
+    const int told = LogCount(damaged.told);
+
+    preferences.Reload();
+    EXPECT_EQ(LogCount(damaged.told), told + 1);
+    EXPECT_EQ(kept(), damaged.expected);
+    EXPECT_EQ(ReadFile(current.string() + ".damaged1"), damaged.current);
+
+    // What was recovered is back in place, whole, and the generation before it is left as it was when whole.
+    const int errors = LogCount("The preferences file");
+    preferences.Reload();
+    EXPECT_EQ(LogCount("The preferences file"), errors);
+    EXPECT_EQ(kept(), damaged.expected);
+    EXPECT_EQ(ReadFile(previous), damaged.previous == before ? damaged.previous : std::nullopt);
+    for (const char* aside : {"preferences.damaged1", "preferences.previous.damaged1"}) {
+      std::filesystem::remove(device.DataFolder() / aside);
+    }
   }
 }
 

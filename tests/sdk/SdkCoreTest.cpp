@@ -1,5 +1,7 @@
 #include <thread>
 
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Text.h"
 #include "sdk/backends/local/LocalSdk.h"
 #include "sdk/core/LevelBase.h"
@@ -192,6 +194,24 @@ TEST_F(ModuleTest, TheJournalStaysBounded) {
   EXPECT_LT(Journal().size(), SdkJournal::kMaxBytes);
 }
 
+TEST_F(ModuleTest, OnAFullDiskTheJournalKeepsWholeLinesAndSaysSoOnce) {
+  SdkJournal& journal = PerRun<SdkJournal>();
+  journal.Record("a", "first", {});
+  using enum Platform::FileWriter::Step;
+  for (const auto full : {WriteFirstHalf, WriteSecondHalf}) {
+    device.files.beforeStep = [full](auto step) { return step != full; };
+    journal.Record("a", "lost", {{"text", "half of a line"}});
+  }
+  device.files.beforeStep = nullptr;
+  journal.Record("a", "last", {});
+
+  const std::string lines = Journal();
+  std::vector<std::string> calls;
+  for (const std::string_view line : Split(Trimmed(lines), '\n')) calls.push_back(FromJson(line)["call"].AsString());
+  EXPECT_THAT(calls, ElementsAre("first", "last"));
+  EXPECT_EQ(LogCount("Could not add a call to the SDK journal"), 1);
+}
+
 TEST(CipherTest, MatchesKnownAnswers) {
   const Rijndael256 cipher({});
   const Rijndael256::Block encrypted = cipher.Encrypt({});
@@ -256,6 +276,41 @@ TEST_F(StoreTest, ADamagedStoreOpensEmptyAndSaysSo) {
   EXPECT_EQ(LogCount(passphrase), 0);
 }
 
+TEST_F(StoreTest, AStoreThatCannotBeReadGoesOnFromTheOneInThePreferencesBeforeIt) {
+  ExpectError("Error raised at deserialization process of the store store: ");
+  Launch();
+  Kobbin::Preferences("store", {}, true)->Set("key", 1);
+  const std::string whole = device.preferences.GetString("store");
+  const std::string cut = whole.substr(0, 56);
+
+  struct Case {
+    std::string previous, current;
+    std::optional<int> kept;
+    const char* told;
+  };
+  for (const auto& [previous, current, kept, told] :
+       {Case{whole, "not Base64!", 1, "the text is not Base64. It goes on from the one before it."},
+        Case{whole, cut, 1, "It goes on from the one before it."},
+        Case{cut, "not Base64!", std::nullopt, "not Base64; the one before it cannot be read either: "}}) {
+    SCOPED_TRACE(current);
+    for (const std::string& generation : {previous, current}) {
+      device.preferences.SetString("store", generation);
+      ASSERT_TRUE(device.preferences.Flush());
+    }
+    device.preferences.Reload();
+    const int toldBefore = LogCount(told);
+
+    std::vector<KobbinError> errors;
+    const auto store = Kobbin::Preferences("store", [&](KobbinError error) { errors.push_back(error); });
+    EXPECT_EQ(LogCount(told), toldBefore + 1);
+    EXPECT_EQ(store->Has("key") ? std::optional(store->Get<int>("key")) : std::nullopt, kept);
+    EXPECT_EQ(errors.size(), kept ? 0u : 1u);
+    // The entry that could be read takes the place of the one that could not, in the file too.
+    device.preferences.Reload();
+    EXPECT_EQ(device.preferences.GetString("store"), kept ? whole : current);
+  }
+}
+
 TEST_F(StoreTest, TheInventoryClampsAnnouncesAndLasts) {
   constexpr int kMost = std::numeric_limits<int>::max();
   const auto gems = OstrelModule::Item::Create("gems", "Gems", 0);
@@ -314,9 +369,13 @@ TEST_F(LocalizationTest, ViewsFollowTheLanguageAndItsFont) {
 
 TEST_F(LocalizationTest, AFileIsParsedByLinesAndCopiedAnewOnlyForANewHash) {
   Boot();
-  device.files.Write(english,
-                     "\xef\xbb\xbf"
-                     "a = 1 = 2\r\na = again\r\nkeyä=öb\nempty = \n= x\nplain");
+  const std::string edited =
+      "\xef\xbb\xbf"
+      "a = 1 = 2\r\na = again\r\nkeyä=öb\nempty = \n= x\nplain";
+  device.files.Write(english, edited);
+  // As if it had shipped so, since a copy that differs from its recorded sum is copied again.
+  Configure<LanguageConfig>().Md5Hashes["en"] = Encryptor::Md5Text(edited);
+  device.preferences.SetString("PlayerPrefsLangImported_en", Encryptor::Md5Text(edited));
   Boot();
   EXPECT_EQ(Lookup("a"), "1 = 2");
   EXPECT_EQ(Lookup("key"), "b");
@@ -333,6 +392,36 @@ TEST_F(LocalizationTest, AFileIsParsedByLinesAndCopiedAnewOnlyForANewHash) {
   Boot();
   EXPECT_FALSE(Lookup("a"));
   EXPECT_EQ(Lookup("RatingLater"), "LATER");
+}
+
+TEST_F(LocalizationTest, ACopyDamagedOnTheDiskIsCopiedAgainWithAWarning) {
+  Boot();
+  const std::string whole = Platform::ReadFile(english).value();
+  std::string flipped = whole;
+  flipped[whole.find("RATE IT")] ^= 0x20;
+  for (const std::string& damaged : {whole.substr(0, 90), flipped}) {
+    device.files.Write(english, damaged);
+    Boot();
+    EXPECT_EQ(Lookup("RatingRate"), "RATE IT");
+    EXPECT_EQ(Platform::ReadFile(english), whole);
+    EXPECT_EQ(LogCount("The copy of Languages/en.txt in the data folder differs from its recorded sum"), 1);
+  }
+  Boot();
+  EXPECT_EQ(LogCount("recorded sum"), 0) << "a whole copy is left as it is";
+}
+
+TEST_F(LocalizationTest, TheContentCheckRefusesASumThatIsNotItsFiles) {
+  Boot();
+  EXPECT_THAT(PerRun<ContentLibrary>().CheckAll().errors, Not(Contains(HasSubstr("Md5Hashes"))));
+  LanguageConfig& config = Configure<LanguageConfig>();
+  config.Md5Hashes["en"] = "0";
+  config.Md5Hashes["fi"] = Encryptor::Md5Text("");
+  EXPECT_THAT(
+      PerRun<ContentLibrary>().CheckAll().errors,
+      IsSupersetOf(
+          {HasSubstr("Md5Hashes: expected the sum of Languages/en.txt, " +
+                     Encryptor::Md5Text(Platform::ReadFile(device.ReadOnlyFolder() / "Languages/en.txt").value())),
+           HasSubstr("Md5Hashes: expected a file Languages/fi.txt for fi")}));
 }
 
 TEST_F(LocalizationTest, ALanguageWithNoFileOrHashDoesNotBlockTheNext) {

@@ -67,7 +67,7 @@ Value BattlePassManager::CaptureState() {
   for (const BattlePassLevel& level : _battlePassLevels) {
     saved.levelSaveDatas.push_back({{level.freeReward.taken}, {level.paidReward.taken}});
   }
-  return ToValue(saved);
+  return ToValue(saved, Enumerations::ByName);
 }
 
 void BattlePassManager::RestoreState(const Value& state) {

@@ -35,6 +35,8 @@ struct BattlePassSummaryData {
   bool updated = false;
   LevelData levelData;
   std::span<BattlePassLevel> battlePassLevels;  ///< The manager's own, which last the whole run.
+
+  RECORD(FIELDS(updated, levelData, battlePassLevels))
 };
 
 EVENT_CHANNEL(BattlePassRewardEventChannelSO, BattlePassReward&);

@@ -52,7 +52,8 @@ void BountyCountdownManager::LateUpdate() {
 
 Value BountyCountdownManager::CaptureState() {
   return ToValue(
-      CountdownData{_inProgress, static_cast<float>(_countDown), TheDevice().IsOnline(), TheDevice().LocalNow()});
+      CountdownData{_inProgress, static_cast<float>(_countDown), TheDevice().IsOnline(), TheDevice().LocalNow()},
+      Enumerations::ByName);
 }
 
 void BountyCountdownManager::RestoreState(const Value& state) {
@@ -141,7 +142,7 @@ Value BountyManager::CaptureState() {
     saved.push_back(
         {bounty->isCompleted, bounty->pricingData.GetSaveData(), bounty->bountyDataIndex, bounty->bountyDifficulty});
   }
-  return ToValue(saved);
+  return ToValue(saved, Enumerations::ByName);
 }
 
 void BountyManager::RestoreState(const Value& state) {

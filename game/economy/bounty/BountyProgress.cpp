@@ -38,7 +38,7 @@ void BountyProgressNodeManager::OnLevelUpPaid() {
   _onSave->RaiseEvent();
 }
 
-Value BountyProgressNodeManager::CaptureState() { return ToValue(_progress); }
+Value BountyProgressNodeManager::CaptureState() { return ToValue(_progress, Enumerations::ByName); }
 
 void BountyProgressNodeManager::RestoreState(const Value& state) {
   if (!state.IsNone()) _progress = FromValue<ProgressSaveData>(state);

@@ -43,7 +43,7 @@ float TotalAmountQuest::ProgressComplete() const {
 std::string TotalAmountQuest::Progress() const { return fmt::format("{} / {}", _currentAmount, Target()); }
 
 Value TotalAmountQuest::CaptureState() const {
-  return ToValue(TotalAmountQuestSaveData{completed, rewardTaken, _currentAmount});
+  return ToValue(TotalAmountQuestSaveData{completed, rewardTaken, _currentAmount}, Enumerations::ByName);
 }
 
 void TotalAmountQuest::RestoreState(const Value& state) {

@@ -137,7 +137,7 @@ Value QuestController::CaptureState() {
   for (int i = 0; i < Count(_periodTypeQuestControllers); ++i) {
     periods[i] = _periodTypeQuestControllers[i]->CaptureState();
   }
-  return ToValue(periods);
+  return ToValue(periods, Enumerations::ByName);
 }
 
 void QuestController::RestoreState(const Value& state) {

@@ -29,7 +29,7 @@ Value PlayerItemTypeLevelController::CaptureState() {
   for (const auto& [item, level] : _itemLevels) {
     if (!levels.Contains(item->Guid())) levels[item->Guid()] = level;
   }
-  return ToValue(levels);
+  return ToValue(levels, Enumerations::ByName);
 }
 
 void PlayerItemTypeLevelController::RestoreState(const Value& state) {
@@ -49,7 +49,7 @@ void PlayerMainItemController::OnPlayerMainItemUpdated(ItemSO* item) {
 Value PlayerMainItemController::CaptureState() {
   std::vector<std::string> guids;
   for (const auto& [type, item] : _playerMainItems) AddUnique(guids, item->Guid());
-  return ToValue(guids);
+  return ToValue(guids, Enumerations::ByName);
 }
 
 void PlayerMainItemController::RestoreState(const Value& state) {

@@ -69,7 +69,9 @@ void SellableWatchedRewardedRecorder::AddToSellableRecorder(const std::string& k
   count = SaturatingAdd(count, 1);
 }
 
-Value SellableWatchedRewardedRecorder::CaptureState() { return ToValue(_sellableRewardedRecorder); }
+Value SellableWatchedRewardedRecorder::CaptureState() {
+  return ToValue(_sellableRewardedRecorder, Enumerations::ByName);
+}
 
 void SellableWatchedRewardedRecorder::RestoreState(const Value& state) {
   if (!state.IsNone()) _sellableRewardedRecorder = FromValue<OrderedMap<std::string, int>>(state);

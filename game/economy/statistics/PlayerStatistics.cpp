@@ -65,7 +65,7 @@ Value PlayerStatistics::CaptureState() {
   PlayerStatisticsSaveData saved;
   ForEachSavedTotal(data, saved, [](const auto& live, auto& twin) { twin = live; });
   for (const auto& [currency, amount] : data.totalMoneySpend.value) saved.totalMoneySpend[currency->Guid()] = amount;
-  return ToValue(saved);
+  return ToValue(saved, Enumerations::ByName);
 }
 
 void PlayerStatistics::RestoreState(const Value& state) {

@@ -21,14 +21,16 @@ void SdkJournal::Record(const std::string& sdk, const std::string& call, Value::
 
 void SdkJournal::Append(const std::string& line) {
   const std::filesystem::path path = TheDevice().DataFolder() / "sdk-journal.jsonl";
-  if (!_file) _file.reset(std::fopen(path.c_str(), "ae"));
-  // The game has no need of its journal, and plays on without.
-  if (!_file) return;
-  std::fwrite(line.data(), 1, line.size(), _file.get());
-  std::fflush(_file.get());
-  if (std::ftell(_file.get()) < kMaxBytes) return;
-
-  _file.reset();
+  uintmax_t size = 0;
+  try {
+    size = TheDevice().files.Append(path, line);
+  } catch (const Platform::FileError& error) {
+    // The game has no need of its journal, and plays on without: one line says what is missing from it.
+    if (!std::exchange(_hasFailed, true))
+      Log::Warning("Could not add a call to the SDK journal, which goes on without those that fail: {}", error.what());
+    return;
+  }
+  if (size < kMaxBytes) return;
   std::error_code ignored;
   std::filesystem::rename(path, path.parent_path() / "sdk-journal.old.jsonl", ignored);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <map>
 
 #include "sdk/backends/Backend.h"
@@ -11,7 +10,7 @@ namespace OrvalleGames::Backends {
 class SdkJournal {
  public:
   /// A full journal becomes `sdk-journal.old.jsonl`, in place of the last one.
-  static constexpr long kMaxBytes = 512 << 10;
+  static constexpr uintmax_t kMaxBytes = 512 << 10;
 
   /// The caller masks secrets.
   void Record(const std::string& sdk, const std::string& call, Value::Map arguments);
@@ -21,7 +20,7 @@ class SdkJournal {
  private:
   void Append(const std::string& line);
 
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> _file{nullptr, &std::fclose};
+  bool _hasFailed = false;  ///< To write a line, in this run.
 };
 
 /// How a local back end treats a call.

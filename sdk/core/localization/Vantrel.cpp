@@ -4,6 +4,7 @@
 #include "engine/core/Text.h"
 #include "engine/ui/Text.h"
 #include "platform/Device.h"
+#include "sdk/core/store/Encryptor.h"
 
 namespace OrvalleGames::Localization {
 namespace {
@@ -110,6 +111,20 @@ void LanguageConfig::OnValidate() {
 
 void LanguageConfig::Validate(ContentCheck& check) const {
   check.Require(validationError.empty(), "locales", "every language that is named: " + validationError);
+  // A sum that is not its file's would have every start find the player's copy damaged and copy it again.
+  for (const auto& [code, hash] : Md5Hashes) {
+    const std::string name = fmt::format("Languages/{}.txt", code);
+    std::optional<std::string> text;
+    try {
+      text = Platform::ReadFile(ReadOnlyFile(code));
+    } catch (const Platform::FileError&) {
+    }
+    if (!text) {
+      check.Require(false, "Md5Hashes", fmt::format("a file {} for {}", name, code));
+    } else if (const std::string sum = KobbinModule::Encryptor::Md5Text(*text); sum != hash) {
+      check.Require(false, "Md5Hashes", fmt::format("the sum of {}, {}, for {}", name, sum, code));
+    }
+  }
 }
 
 BaseLocalizeHelper::BaseLocalizeHelper() { PerRun<PackageState>().helpers.push_back(this); }
@@ -205,13 +220,21 @@ void DefaultLocalizeService::LoadData(const std::string& code) {
   const std::string hash = hashes.GetOr(code);
   const Platform::Preferences& preferences = TheDevice().preferences;
   const bool isCurrent = preferences.Has(ImportedKey(code)) && preferences.GetString(ImportedKey(code)) == hash;
-  std::error_code ignored;
-  if (!isCurrent || !fs::exists(WritableFile(code), ignored)) ImportLanguage(code, hash);
 
   _translations.clear();
   try {
-    std::string text = ReadExisting(WritableFile(code));
-    for (const std::string_view line : LanguageLines(text)) AddLine(line);
+    std::optional<std::string> text = isCurrent ? Platform::ReadFile(WritableFile(code)) : std::nullopt;
+    // A copy that was cut or changed on the disk would otherwise stay so until the next version of its file.
+    if (text && !hash.empty() && KobbinModule::Encryptor::Md5Text(*text) != hash) {
+      GetLogger(*this).Warning(fmt::format(
+          "The copy of Languages/{}.txt in the data folder differs from its recorded sum, and is copied again", code));
+      text.reset();
+    }
+    if (!text) {
+      ImportLanguage(code, hash);
+      text = ReadExisting(WritableFile(code));
+    }
+    for (const std::string_view line : LanguageLines(*text)) AddLine(line);
   } catch (const Platform::FileError& error) {
     GetLogger(*this).Error(error.what());
   }

@@ -19,8 +19,18 @@ class KobbinPreferences final : public Kobbin {
  public:
   using Kobbin::Kobbin;
 
+  /// An entry that cannot be read gives way to the one in the preferences before it, which takes its place at once: a
+  /// flush since the start may have left the damaged one in both places.
   void Load() {
-    Open([this] { return Encryptor::FromBase64(TheDevice().preferences.GetString(_id)); });
+    Platform::Preferences& preferences = TheDevice().preferences;
+    const std::string current = preferences.GetString(_id);
+    const std::string* kept = std::get_if<std::string>(preferences.FindPrevious(_id));
+    const std::string previous = kept && *kept != current ? *kept : "";
+    std::function<std::string()> readPrevious;
+    if (!previous.empty()) readPrevious = [&] { return Encryptor::FromBase64(previous); };
+    if (!Open([&] { return Encryptor::FromBase64(current); }, readPrevious)) return;
+    preferences.SetString(_id, previous);
+    preferences.Flush();
   }
 
   void Save() override {
@@ -80,14 +90,35 @@ void Kobbin::Set(const std::string& key, Value value) {
   if (_autoSave) Save();
 }
 
-void Kobbin::Open(const std::function<std::string()>& read) {
+bool Kobbin::Open(const std::function<std::string()>& read, const std::function<std::string()>& readPrevious) {
   try {
     const std::string blob = read();
-    if (blob.empty()) return Log::Info("Kobbin : No save file found. Creating new one.");
-    storedValues = FromBinary(Encryptor::Decrypt(blob, Passphrase()), Trailing::Ignored).AsMap();
+    if (blob.empty()) {
+      Log::Info("Kobbin : No save file found. Creating new one.");
+      return false;
+    }
+    storedValues = FromDecryptedBytes(blob);
+    return false;
   } catch (const std::exception& error) {
-    ReportCorruption("deserialization", error);
+    if (!readPrevious) {
+      ReportCorruption("deserialization", error.what());
+      return false;
+    }
+    try {
+      storedValues = FromDecryptedBytes(readPrevious());
+      Log::Error("Error raised at deserialization process of the store {}: {}. It goes on from the one before it.", _id,
+                 error.what());
+      return true;
+    } catch (const std::exception& previousError) {
+      ReportCorruption("deserialization", fmt::format("{}; the one before it cannot be read either: {}", error.what(),
+                                                      previousError.what()));
+      return false;
+    }
   }
+}
+
+Value::Map Kobbin::FromDecryptedBytes(const std::string& blob) {
+  return FromBinary(Encryptor::Decrypt(blob, Passphrase()), Trailing::Ignored).AsMap();
 }
 
 std::string Kobbin::ToEncryptedBytes() const {
@@ -97,13 +128,13 @@ std::string Kobbin::ToEncryptedBytes() const {
     plain.resize(std::bit_ceil(std::max(plain.size(), kSmallestBuffer)));
     return Encryptor::Encrypt(plain, Passphrase());
   } catch (const std::exception& error) {
-    ReportCorruption("serialization", error);
+    ReportCorruption("serialization", error.what());
     return {};
   }
 }
 
-void Kobbin::ReportCorruption(std::string_view process, const std::exception& error) const {
-  Log::Error("Error raised at {} process {}", process, error.what());
+void Kobbin::ReportCorruption(std::string_view process, const std::string& error) const {
+  Log::Error("Error raised at {} process of the store {}: {}", process, _id, error);
   if (_errorCallback) _errorCallback(KobbinError::CorruptedFile);
 }
 

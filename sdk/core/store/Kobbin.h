@@ -19,7 +19,8 @@ class KobbinConfig : public ConfigAsset {
   REFLECT(KobbinConfig, ConfigAsset, FIELDS(passphrase))
 };
 
-/// A key-value store that lives in memory and is written whole, encrypted. One that cannot be read opens empty.
+/// A key-value store that lives in memory and is written whole, encrypted. One that cannot be read opens from the
+/// preferences' previous generation when it is kept there, and else empty.
 class Kobbin {
  public:
   /// Opens the store that is kept in the preferences under `id`.
@@ -45,15 +46,18 @@ class Kobbin {
   Value::Map storedValues;
 
  protected:
-  /// Fills the store from the blob that `read` gives, or reports why it cannot.
-  void Open(const std::function<std::string()>& read);
+  /// Fills the store from the blob that `read` gives, or else from the one that `readPrevious` gives, and then says
+  /// true. Reports what neither can give.
+  bool Open(const std::function<std::string()>& read, const std::function<std::string()>& readPrevious = {});
   /// Empty after a failure, which is reported.
   std::string ToEncryptedBytes() const;
 
   const std::string _id;
 
  private:
-  void ReportCorruption(std::string_view process, const std::exception& error) const;
+  /// Throws what stops the blob from being read.
+  static Value::Map FromDecryptedBytes(const std::string& blob);
+  void ReportCorruption(std::string_view process, const std::string& error) const;
 
   KobbinErrorHandler _errorCallback;
   bool _autoSave;

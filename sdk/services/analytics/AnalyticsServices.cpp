@@ -48,18 +48,15 @@ void FirebaseAnalyticsService::Initialize(ResultCallback setResult) {
 }
 
 InitializationResult FirebaseAnalyticsService::SetUpSdk() {
-  try {
+  const bool setUp = Guarded(nullptr, [this] {
     Backend<IFirebase>().SetUserProperty(IFirebase::UserPropertyAllowAdPersonalizationSignals, "true");
     Backend<IFirebase>().SetAnalyticsCollectionEnabled(true);
     AdjustAnalyticsService::WhenIdKnown([this](const std::string& id) {
       Backend<IFirebase>().SetUserId(id);
       logger().Debug("Firebase user id set to: " + id);
     });
-    return InitializationResult::Initialized;
-  } catch (const std::exception& error) {
-    LogException(error);
-    return InitializationResult::FailedToInitialize;
-  }
+  });
+  return setUp ? InitializationResult::Initialized : InitializationResult::FailedToInitialize;
 }
 
 void FirebaseAnalyticsService::OnTimeout() {

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "framework/indicator/OffScreenIndicator.h"
 #include "game/ui/hud/AimPointUI.h"
 #include "game/ui/hud/HealthHud.h"
 #include "game/ui/hud/LevelCounters.h"
@@ -104,6 +105,30 @@ TEST_F(HudTest, TheReleaseAreaKnowsWhenTheFingerIsOnIt) {
   EXPECT_TRUE(isOver.RaiseEvent());
   Drive("up\nwait 0.1");
   EXPECT_FALSE(IsShown("Hud/Aiming"));
+}
+
+TEST_F(HudTest, OffScreenArrowsDrawOverTheScopesDarkSurround) {
+  // The rooftops at night, from the perch, with the scope up.
+  Drive("level overwatch");
+  for (int fight = 0; fight < 3; ++fight) Drive("play skilled until onPlayerEntersToFight");
+  ASSERT_TRUE(RunUntil([&] { return IsShown("Hud/Fire"); }));
+  Input::FeedDown(0, RectOf(FindObject("Hud/Fire")).ScreenRect().Center());
+  ASSERT_TRUE(RunUntil([&] { return IsShown("scope/Lens"); }, 3));
+  RunFor(0.5);
+
+  std::vector<const UIComponent*> drawn;
+  Engine::UI::VisitScreen([&](UIComponent& part, const CanvasState&) { drawn.push_back(&part); });
+  const auto turn = [&](const UIComponent* part) {
+    return std::find(drawn.begin(), drawn.end(), part) - drawn.begin();
+  };
+  const Rect lens = RectOf(FindObject("Lens/Rim")).ScreenRect();
+  int outsideTheLens = 0;
+  for (const Indicator::Indicator* arrow : FindAll<Indicator::Indicator>()) {
+    outsideTheLens += glm::distance(Vec2(arrow->transform().Position()), lens.Center()) > lens.Size().x / 2;
+    EXPECT_GT(turn(arrow->GetComponent<Image>()), turn(&Get<Image>("Lens/Tube")));
+  }
+  EXPECT_GT(outsideTheLens, 0);
+  Drive("up");
 }
 
 TEST_F(HudTest, TheSwitchAsksOnceAndOnlyForAnotherType) {

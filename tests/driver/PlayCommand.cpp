@@ -1,0 +1,70 @@
+#include "game/combat/player/PlayerStateMachine.h"
+#include "game/combat/player/PlayerUnit.h"
+#include "tests/driver/Bot.h"
+#include "tests/driver/Commands.h"
+
+namespace Driving {
+namespace {
+
+using namespace Trevanik;
+using namespace Trevanik::Kestrum;
+
+const BotStyle& StyleNamed(const std::string& name) {
+  static const OrderedMap<std::string, BotStyle> kStyles{
+      {"skilled", {.reactionSeconds = 0.15f, .aimsAtHeads = true}},
+      {"casual", {.reactionSeconds = 0.6f, .missShare = 1.0f / 3}},
+      {"exposed", {.missShare = 1, .aimsAtSky = true}},
+  };
+  const BotStyle* style = kStyles.Find(name);
+  if (!style) throw CommandError("the styles of play are skilled, casual and exposed");
+  return *style;
+}
+
+/// `play [STYLE] [SECONDS]`, `play STYLE until CHANNEL [SECONDS]`
+void Play(Driver& game, Command& command) {
+  const PlayerUnit* player = ChannelNamed<PlayerUnitReturnEventChannelSO>("onPlayerUnitRequested").RaiseEvent();
+  if (!player) throw CommandError("there is no player yet");
+
+  const BotView view(*player);
+  Bot bot(view, StyleNamed(command.Word(0, "skilled")));
+  Listener ending;
+  std::string outcome;
+  for (const auto& [channel, result] :
+       {std::pair{"onLevelComplete", "complete"}, {"onBountyLevelComplete", "complete"}, {"onLevelFail", "fail"}}) {
+    ending.Listen(&ChannelNamed<VoidEventChannelSO>(channel), [&outcome, result = result] { outcome = result; });
+  }
+  // "play STYLE until CHANNEL" stops at a moment of the level, "play STYLE SECONDS" after a time.
+  const bool awaitsChannel = command.Word(1, "") == "until";
+  const std::string awaited = awaitsChannel ? command.Word(2) : "";
+  if (awaitsChannel) CheckCanAwait(game, awaited);
+  const RaiseLog::Mark from = game.raises.Next();
+  std::optional<Value::List> payload;
+  const double start = Time::RealNow();
+  const double limit = command.Number(awaitsChannel ? 3 : 1, 300);
+  while (outcome.empty() && !payload && Time::RealNow() < start + limit) {
+    bot.Act();
+    game.Step();
+    if (awaitsChannel) payload = game.raises.Take(awaited, from);
+  }
+  if (awaitsChannel && !payload) {
+    throw CommandError(outcome.empty() ? "it was not raised"
+                                       : fmt::format("the level ended ({}) before it was raised", outcome));
+  }
+  const bool isCutShort = command.words.size() > 1;
+  if (outcome.empty() && !isCutShort) {
+    throw CommandError(fmt::format("the level did not end; the player is in \"{}\", \"{}\"",
+                                   player->playerStateMachine->StateLabel(), player->playerStateMachine->subState));
+  }
+  command.answer["outcome"] = !outcome.empty() ? outcome : payload ? "raised" : "unfinished";
+  command.answer["seconds"] = Time::RealNow() - start;
+  command.answer["shots"] = view.Shots();
+  command.answer["hits"] = view.Hits();
+  command.answer["health"] = player->GetHealth()->CurrentHealth();
+  if (payload) command.answer["payload"] = std::move(*payload);
+}
+
+}  // namespace
+
+void AddPlayCommand(Driver& driver) { driver.AddCommand("play", Play); }
+
+}  // namespace Driving

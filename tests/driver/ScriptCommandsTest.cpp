@@ -1,0 +1,71 @@
+#include "engine/serialization/Json.h"
+#include "sdk/core/localization/Vantrel.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+/// What a script can arrange and count on the device and the outside SDKs.
+class ScriptCommandsTest : public GameTest {
+ protected:
+  /// The error of a line that fails; empty when it succeeds.
+  std::string ErrorOf(const std::string& line) {
+    const Value answer = driver.Run(line);
+    return answer["ok"].AsBool() ? "" : answer["error"].AsString();
+  }
+  int64_t Raises(const std::string& channel) { return Drive("raises " + channel)["count"].AsInt64(); }
+  std::filesystem::path RemoteFile() const { return driver.device->DataFolder() / "remote-config.json"; }
+};
+
+TEST_F(ScriptCommandsTest, RaisesCountsFromTheStartOfTheScriptAcrossRuns) {
+  Drive("raise rewardItemEvent [experience, 1]\nraise rewardItemEvent [experience, 2]");
+  EXPECT_EQ(Raises("rewardItemEvent"), 2) << "raises before the first `raises` count";
+  EXPECT_EQ(Raises("onLevelFail"), 0);
+
+  Drive("relaunch\nraise rewardItemEvent [experience, 3]");
+  EXPECT_EQ(Raises("rewardItemEvent"), 3);
+  EXPECT_THAT(ErrorOf("raises onPlayerItemStackRequested"), ::testing::HasSubstr("is a request channel"));
+  EXPECT_THAT(ErrorOf("raises onNothingAtAll"), ::testing::HasSubstr("there is no such channel"));
+}
+
+TEST_F(ScriptCommandsTest, SdkPicksCallsByTheirNameAndKeepsTheRest) {
+  Drive("advance\nwait 1");
+  const Value::List events = Drive("sdk firebase.logEvent level_start")["calls"].AsList();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]["args"]["parameters"]["level_index"], "1");
+
+  const Value::List rest = Drive("sdk firebase.logEvent")["calls"].AsList();
+  EXPECT_THAT(rest, ::testing::Not(::testing::IsEmpty())) << "the other events were kept";
+  for (const Value& call : rest) EXPECT_NE(call["args"]["name"], "level_start");
+  EXPECT_THAT(ErrorOf("sdk firebase logEvent level_start"), ::testing::HasSubstr("expected `sdk [PREFIX [NAME]]`"));
+}
+
+TEST_F(ScriptCommandsTest, ARemoteValueIsServedFromTheNextFetchBesideWhatTheFileHeld) {
+  driver.device->files.Write(RemoteFile(), R"({"crossPromoData": {"Promos": {}}})");
+  Drive("remote pellamMinimumStarsRequired 2\nadvance");
+  EXPECT_EQ(Drive("get PellamConfig.MinimumStarsRequired")["value"], 2);
+
+  Drive("remote pellamMinimumStarsRequired 3\nwait 1");
+  EXPECT_EQ(Drive("get PellamConfig.MinimumStarsRequired")["value"], 2) << "a running game has fetched already";
+  Drive("relaunch\nwait 3");
+  EXPECT_EQ(Drive("get PellamConfig.MinimumStarsRequired")["value"], 3);
+  EXPECT_EQ(ToJson(FromJson(Platform::ReadFile(RemoteFile()).value())),
+            R"({"crossPromoData":{"Promos":{}},"pellamMinimumStarsRequired":3})");
+
+  driver.device->files.Write(RemoteFile(), "[1,");
+  EXPECT_THAT(ErrorOf("remote pellamMinimumStarsRequired 4"), ::testing::HasSubstr("holds no JSON object"));
+  EXPECT_EQ(Platform::ReadFile(RemoteFile()), "[1,") << "a file that cannot be read is left as it is";
+}
+
+TEST_F(ScriptCommandsTest, TheLocaleGivesTheGameItsLanguageAndItsNumbers) {
+  EXPECT_THAT(ErrorOf("locale German"), ::testing::HasSubstr("is not a locale such as de_DE or de"));
+  EXPECT_THAT(ErrorOf("locale de_"), ::testing::HasSubstr("is not a locale"));
+  Drive("locale de-DE.UTF-8\nadvance");
+  EXPECT_EQ(OrvalleGames::Localization::Vantrel::ActiveLanguageCode(), "de");
+
+  Drive("raise onMainMenuLoad\nuntil onMainMenuReady\nwait 0.6\ntap SettingsButton\nwait 1.2");
+  EXPECT_EQ(Drive("get PistolAim/Value@Text.text")["value"], "1,00");
+}
+
+}  // namespace
+}  // namespace Engine
