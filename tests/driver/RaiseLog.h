@@ -15,9 +15,6 @@ class RaiseLog {
  public:
   /// What a raise is numbered by, in the order of the raises.
   using Mark = uint64_t;
-
-  /// Records the channels of the run that has just started.
-  void Watch();
   /// Where the commands stand, as a command that runs others keeps it for itself.
   struct Window {
     Mark lastRunStart = 0;
@@ -25,6 +22,8 @@ class RaiseLog {
     bool hasRun = false;  ///< Since the command began.
   };
 
+  /// Records the channels of the run that has just started.
+  void Watch();
   /// A command begins: if the one before ran the game, the window starts where that one began. Gives what to hand
   /// EndCommand.
   Window BeginCommand();
