@@ -21,6 +21,15 @@ std::vector<const TypeInfo*> TypeRegistry::Find(std::string_view name) const {
   return found;
 }
 
+bool TypeRegistry::IsA(const TypeInfo& type, std::string_view name) {
+  const auto fits = [name](std::string_view dotted) {
+    return dotted == name || (dotted.ends_with(name) && dotted[dotted.size() - name.size() - 1] == '.');
+  };
+  const std::string_view last = name.substr(name.rfind('.') + 1);
+  if (type.name == last && (last == name || type.dottedName.ends_with(name))) return true;
+  return std::ranges::any_of(type.bases, fits);
+}
+
 const TypeInfo* TypeRegistry::Find(const std::type_info& type) const {
   const auto found = _byType.find(type);
   return found == _byType.end() ? nullptr : found->second;

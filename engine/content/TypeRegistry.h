@@ -15,6 +15,8 @@ T& PerRun();
 struct TypeInfo {
   std::string name;        ///< As content writes it.
   std::string dottedName;  ///< With its namespaces.
+  /// The dotted names of the classes above it that REFLECT names, nearest first, whether registered or not.
+  std::vector<std::string> bases;
   bool isComponent = false;
   Object* (*create)() = nullptr;
   void (*visit)(Object&, Members&) = nullptr;
@@ -39,6 +41,9 @@ class TypeRegistry {
   template <class T>
   void AddAs(std::string_view name) {
     TypeInfo& info = Insert(typeid(T), name);
+    std::vector<const std::type_info*> bases;
+    Reflector::AddBases<T>(bases);
+    for (const std::type_info* base : bases) info.bases.push_back(DottedName(*base));
     info.isComponent = std::is_base_of_v<Component, T>;
     info.create = []() -> Object* { return new T(); };
     info.visit = [](Object& object, Members& members) {
@@ -67,6 +72,8 @@ class TypeRegistry {
 
   /// By name, or by any tail of the dotted name; several when the name is ambiguous.
   std::vector<const TypeInfo*> Find(std::string_view name) const;
+  /// Whether a type is named so, as Find takes names, or one of its bases is.
+  static bool IsA(const TypeInfo& type, std::string_view name);
   const TypeInfo* Find(const std::type_info& type) const;
   const std::deque<TypeInfo>& All() const { return _types; }
 

@@ -3,8 +3,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -13,6 +15,22 @@ struct Reflector {
   template <class T, class Visitor>
   static auto Visit(T& self, Visitor& visitor) -> decltype(self.VisitMembers(visitor)) {
     self.VisitMembers(visitor);
+  }
+
+  /// Adds the classes above T that REFLECT names, nearest first: the base that T's own list names, or the nearest
+  /// class above it with a list when T has none, and so on up.
+  template <class T>
+  static void AddBases(std::vector<const std::type_info*>& bases) {
+    if constexpr (requires { typename T::ReflectedClass; }) {
+      using Listed = typename T::ReflectedClass;
+      if constexpr (!std::is_same_v<Listed, T>) {
+        bases.push_back(&typeid(Listed));
+        AddBases<Listed>(bases);
+      } else if constexpr (!std::is_void_v<typename T::ReflectedBase>) {
+        bases.push_back(&typeid(typename T::ReflectedBase));
+        AddBases<typename T::ReflectedBase>(bases);
+      }
+    }
   }
 };
 
@@ -42,6 +60,8 @@ std::string_view NameOf(Enum value) {
 /// registered, so field types may be forward-declared here.
 #define REFLECT(Class, Base, ...)                                                              \
   friend struct ::Engine::Reflector;                                                           \
+  using ReflectedClass = Class;                                                                \
+  using ReflectedBase = Base;                                                                  \
   template <class Visitor>                                                                     \
   void VisitMembers(Visitor& visitor) {                                                        \
     using Self [[maybe_unused]] = Class;                                                       \
@@ -59,6 +79,8 @@ std::string_view NameOf(Enum value) {
 /// REFLECT for a class whose bases list nothing.
 #define REFLECT_ROOT(Class, ...)         \
   friend struct ::Engine::Reflector;     \
+  using ReflectedClass = Class;          \
+  using ReflectedBase = void;            \
   template <class Visitor>               \
   void VisitMembers(Visitor& visitor) {  \
     using Self [[maybe_unused]] = Class; \

@@ -268,15 +268,33 @@ void Hurt(Driver& driver, Command& command) {
   command.answer["dead"] = unit.GetHealth()->AmIDead();
 }
 
+/// The text of `expect error TEXT` and its kin: one text in quotes, or the rest of the line as it stands.
+std::string LoggedText(const Command& command) {
+  if (command.words.empty()) throw FormError("there is no text");
+  const size_t start = command.starts[0];
+  const char quote = command.line[start];
+  std::string text(Trimmed(std::string_view(command.line).substr(start)));
+  if (quote == '"' || quote == '\'') {
+    if (command.line.find(quote, start + 1) == command.line.npos) throw FormError("the text's quote is not closed");
+    if (command.words.size() > 1) throw FormError(fmt::format("{} follows the quoted text", command.words[1]));
+    text = command.words[0];
+  }
+  // Every line holds an empty text.
+  if (text.empty()) throw FormError("the text is empty");
+  return text;
+}
+
 void AllowError(Driver& driver, Command& command) {
-  driver.TolerateError(command.Word(0), driver.IsNested() ? Driver::Span::Command : Driver::Span::Script);
+  driver.TolerateError(LoggedText(command), driver.IsNested() ? Driver::Span::Command : Driver::Span::Script);
 }
 
 }  // namespace
 
 void AddArrangeCommands(Driver& driver) {
   driver.AddCommand(
-      "expect error", [](Driver& running, Command& command) { running.ExpectError(command.Word(0)); }, false);
+      "expect error", [](Driver& running, Command& command) { running.ExpectError(LoggedText(command)); }, false);
+  driver.AddCommand(
+      "expect warning", [](Driver& running, Command& command) { running.ExpectWarning(LoggedText(command)); }, false);
   driver.AddCommand("tolerate error", AllowError, false);
   driver.AddCommand("save set", SetInSave, false);
   driver.AddCommand("save load", LoadSave, false);

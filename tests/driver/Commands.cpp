@@ -26,24 +26,48 @@ std::pair<std::string, std::optional<int64_t>> SplitOrdinal(std::string_view wan
   return {std::string(number ? wanted.substr(0, mark) : wanted), number};
 }
 
-size_t PickOne(const std::vector<std::string>& paths, std::string_view wanted, std::string_view what) {
-  const auto [name, number] = SplitOrdinal(wanted);
+bool PathFits(std::string_view path, std::string_view name) {
+  return path == name || (path.ends_with(name) && path[path.size() - name.size() - 1] == '/');
+}
 
+size_t PickOne(const std::vector<std::string>& paths, std::string_view wanted, std::string_view what) {
+  const std::string name = SplitOrdinal(wanted).first;
   std::vector<size_t> found;
   for (size_t i = 0; i < paths.size(); ++i) {
-    if (("/" + paths[i]).ends_with("/" + name)) found.push_back(i);
+    if (PathFits(paths[i], name)) found.push_back(i);
   }
-  if (number && *number >= 1 && *number <= Count(found)) return found[*number - 1];
-  if (!number && found.size() == 1) return found[0];
+  if (found.empty()) {
+    // A list of every object in the scenes would say nothing.
+    constexpr size_t kMostListed = 12;
+    if (paths.empty() || paths.size() > kMostListed) {
+      throw CommandError(fmt::format("there is no {} called {}", what, name));
+    }
+    throw CommandError(fmt::format("there is no {} called {} among: {}", what, name, fmt::join(paths, ", ")));
+  }
+  std::vector<std::string> fitting;
+  for (const size_t i : found) fitting.push_back(paths[i]);
+  return found[PickFitting(fitting, wanted, what)];
+}
 
-  std::string names;
-  for (size_t i = 0; i < found.size(); ++i) names += fmt::format("{}{}#{}", i ? ", " : "", paths[found[i]], i + 1);
-  if (!found.empty()) {
-    throw CommandError(
-        fmt::format("{} fits {} {}s; write more of the path, or add #N: {}", wanted, found.size(), what, names));
+size_t PickFitting(const std::vector<std::string>& fitting, std::string_view wanted, std::string_view what) {
+  const auto [name, number] = SplitOrdinal(wanted);
+  if (fitting.empty()) throw CommandError(fmt::format("there is no {} called {}", what, name));
+  if (!number && fitting.size() == 1) return 0;
+  if (number && *number >= 1 && *number <= Count(fitting)) return *number - 1;
+
+  // Several that share a path are told apart by their numbers alone.
+  std::vector<std::pair<std::string, std::vector<std::string>>> byPath;
+  for (size_t i = 0; i < fitting.size(); ++i) {
+    auto same = std::ranges::find(byPath, fitting[i], &decltype(byPath)::value_type::first);
+    if (same == byPath.end()) same = byPath.insert(byPath.end(), {fitting[i], {}});
+    same->second.push_back(fmt::format("#{}", i + 1));
   }
-  for (const std::string& path : paths) names += (names.empty() ? "" : ", ") + path;
-  throw CommandError(fmt::format("there is no {} called {} among: {}", what, name, names));
+  std::vector<std::string> listed;
+  for (const auto& [path, numbers] : byPath) listed.push_back(fmt::format("{} ({})", path, fmt::join(numbers, ", ")));
+  const std::string list = fmt::to_string(fmt::join(listed, ", "));
+  if (number) throw CommandError(fmt::format("{} fits only {} {}s: {}", name, fitting.size(), what, list));
+  throw CommandError(
+      fmt::format("{} fits {} {}s; write more of the path, or add #N: {}", wanted, fitting.size(), what, list));
 }
 
 }  // namespace Driving

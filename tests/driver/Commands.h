@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "tests/driver/Driver.h"
 
 namespace Driving {
@@ -25,9 +27,28 @@ void AddArrangeCommands(Driver& driver);
 bool IsLevelInPlay();
 /// "NAME#N" names the Nth, from 1, of the objects that NAME fits, for those that share a path: ("NAME", N).
 std::pair<std::string, std::optional<int64_t>> SplitOrdinal(std::string_view wanted);
-/// The index of the one path that is `wanted` or ends in "/wanted", or of the one that "wanted#N" picks; refuses none
-/// or several, naming the candidates.
+/// Whether a path is `name`, or ends in "/name".
+bool PathFits(std::string_view path, std::string_view name);
+/// Of candidates given by their paths, in the order that numbers them, the index of the one that `wanted` names: the
+/// only one whose path it fits, or the Nth of those for "NAME#N". Refuses none or several, listing those that it fits
+/// by distinct path with their numbers, or when it fits none, the candidates if they are few.
 size_t PickOne(const std::vector<std::string>& paths, std::string_view wanted, std::string_view what);
+/// The same for the candidates that a name has already been found to fit; `wanted` says it in errors.
+size_t PickFitting(const std::vector<std::string>& fitting, std::string_view wanted, std::string_view what);
+/// Each object that `screen` lists, with its place in the list, from 0.
+std::unordered_map<const SceneObject*, size_t> ScreenPlaces();
+/// Orders things as `screen` lists their objects, which is how names number them; those that it does not list come
+/// after, in the order that they had.
+template <class T, class ObjectOf>
+void OrderAsOnScreen(std::vector<T*>& things, ObjectOf objectOf) {
+  const std::unordered_map<const SceneObject*, size_t> places = ScreenPlaces();
+  std::ranges::stable_sort(things, {}, [&](T* thing) {
+    const auto place = places.find(objectOf(*thing));
+    return place == places.end() ? places.size() : place->second;
+  });
+}
+/// Refuses a name that is not a notification channel's: only those can be waited for.
+void CheckCanAwait(Driver& driver, const std::string& channel);
 /// Hands `sink` the payload of every raise of a channel of any kind, for as long as `owner` lives.
 void Observe(Channel& channel, Tracked& owner, PayloadSink sink);
 

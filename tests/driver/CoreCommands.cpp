@@ -74,14 +74,16 @@ void Expect(Driver& driver, Command& command) {
   if (!Holds(actual, isShort ? "==" : command.Word(1), command.Rest(isShort ? 1 : 2))) throw CommandError(command.line);
 }
 
+/// Answers the first raise, that no earlier command took, since the last command that ran the game began, so that a
+/// script can wait for what a tap set off; runs the game until one comes when there is none.
 void Until(Driver& driver, Command& command) {
-  Tracked subscription;
-  std::optional<Value::List> payload;
-  Observe(ChannelNamed(command.Word(0)), subscription, [&](const Value::List& raised) { payload = raised; });
+  const std::string& name = command.Word(0);
+  CheckCanAwait(driver, name);
+  const double limit = command.Number(1, 60);
   const double start = Time::RealNow();
-  if (!driver.RunUntil([&] { return payload.has_value(); }, command.Number(1, 60))) {
-    throw CommandError("it was not raised");
-  }
+  std::optional<Value::List> payload;
+  const auto take = [&] { return (payload = driver.raises.Take(name, driver.raises.LastRunStart())).has_value(); };
+  if (!driver.RunUntil(take, limit)) throw CommandError("it was not raised");
   command.answer["seconds"] = Time::RealNow() - start;
   command.answer["payload"] = std::move(*payload);
 }
@@ -182,6 +184,11 @@ void Restart(Driver& driver, Command& command) {
 }
 
 }  // namespace
+
+void CheckCanAwait(Driver& driver, const std::string& channel) {
+  ChannelNamed(channel);
+  if (!driver.raises.Records(channel)) throw CommandError(channel + " is a request channel");
+}
 
 void Observe(Channel& channel, Tracked& owner, PayloadSink sink) {
   const TypeInfo* type = Runtime::Current().types.Find(typeid(channel));

@@ -113,6 +113,7 @@ Value Driver::Run(std::string_view line) {
   }
 
   command.answer = {{"cmd", command.name}, {"ok", true}};
+  const RaiseLog::Window enclosing = raises.BeginCommand();
   ++_depth;
   try {
     const auto entry = _commands.find(command.name);
@@ -127,6 +128,7 @@ Value Driver::Run(std::string_view line) {
     command.answer["ok"] = false;
     command.answer["error"] = text;
   }
+  raises.EndCommand(enclosing);
   if (--_depth == 0) {
     std::erase_if(_expectedErrors, [](const ExpectedError& expected) { return expected.span == Span::Command; });
   }
@@ -136,6 +138,7 @@ Value Driver::Run(std::string_view line) {
 
 void Driver::Launch() {
   _runtime = std::make_unique<Runtime>(*device, types, content, options.runtime);
+  raises.Watch();
   onLaunch.Raise();
 }
 
@@ -160,6 +163,7 @@ void Driver::Step() {
   const auto start = std::chrono::steady_clock::now();
   if (frameRate) _runtime->targetFrameRate = *frameRate;
   _runtime->Step(1.0f / static_cast<float>(std::max(_runtime->targetFrameRate, 1)));
+  raises.NoteFrame();
   onStepped.Raise(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   ThrowOnLoggedError();
 }
@@ -198,8 +202,9 @@ std::vector<std::string> Driver::MissingErrorReports() const {
   std::vector<std::string> reports;
   for (const ExpectedError& expected : _expectedErrors) {
     if (!expected.mustBeSeen || expected.wasSeen) continue;
-    reports.push_back(fmt::format("{}{}an error holding \"{}\" was expected, and never logged", expected.where,
-                                  expected.where.empty() ? "" : ": ", expected.text));
+    reports.push_back(fmt::format("{}{}{} holding \"{}\" was expected, and never logged", expected.where,
+                                  expected.where.empty() ? "" : ": ",
+                                  expected.level == Log::Level::Warning ? "a warning" : "an error", expected.text));
   }
   return reports;
 }
@@ -210,13 +215,13 @@ void Driver::OnLog(Log::Level level, std::string_view text) {
   } else {
     log.emplace_back(text);
   }
-  if (level != Log::Level::Error) return;
+  if (level == Log::Level::Info) return;
 
   bool isExpected = false;
   for (ExpectedError& expected : _expectedErrors) {
-    if (text.find(expected.text) != text.npos) isExpected = expected.wasSeen = true;
+    if (expected.level == level && text.find(expected.text) != text.npos) isExpected = expected.wasSeen = true;
   }
-  if (!isExpected) _unexpectedErrors.emplace_back(text);
+  if (!isExpected && level == Log::Level::Error) _unexpectedErrors.emplace_back(text);
 }
 
 void Driver::ThrowOnLoggedError() {

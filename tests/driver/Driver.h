@@ -8,6 +8,7 @@
 #include "engine/content/ContentSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "platform/Device.h"
+#include "tests/driver/RaiseLog.h"
 
 namespace Driving {
 
@@ -88,12 +89,16 @@ class Driver {
   };
   /// Tolerates logged errors that contain this text, for the whole script, and counts it as missing until one comes.
   void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text), Span::Script, true, where}); }
+  /// Counts a warning that contains this text as missing until one is logged.
+  void ExpectWarning(std::string text) {
+    _expectedErrors.push_back({std::move(text), Span::Script, true, where, false, Log::Level::Warning});
+  }
   /// Tolerates logged errors that contain this text, which need not come.
   void TolerateError(std::string text, Span span = Span::Command);
   /// Ends the tolerances of exactly this text that were not expected.
   void StopTolerating(std::string_view text);
   std::vector<std::string> TakeUnexpectedErrors() { return std::exchange(_unexpectedErrors, {}); }
-  /// The expected errors that have not been logged.
+  /// The expected errors and warnings that have not been logged.
   std::vector<std::string> MissingErrors() const;
   /// The same, each as a fault of the script line that expected it.
   std::vector<std::string> MissingErrorReports() const;
@@ -120,6 +125,7 @@ class Driver {
   std::string where;
   bool echoLog = true;
   std::vector<std::string> log;  ///< Kept only while it is not echoed.
+  RaiseLog raises;
 
  private:
   struct ExpectedError {
@@ -128,6 +134,8 @@ class Driver {
     bool mustBeSeen = false;
     std::string where;  ///< Of the line that expected it.
     bool wasSeen = false;
+    /// An expected warning only counts as seen: warnings fail nothing.
+    Log::Level level = Log::Level::Error;
   };
   struct Entry {
     Handler handler;

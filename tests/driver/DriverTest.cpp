@@ -64,6 +64,53 @@ TEST_F(DriverTest, AnExpectedErrorIsMissingUntilItComes) {
   EXPECT_TRUE(driver.MissingErrors().empty());
 }
 
+TEST_F(DriverTest, AnAllowedTextIsTheWholeLineOrOneQuotedTextAndAnyOtherFormIsRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"expect error [SERVICE] Timed out: going on", "[SERVICE] Timed out: going on"},
+      {"expect error \"quoted  # text\"", "quoted  # text"},
+      {"expect error 'in single quotes'", "in single quotes"},
+      {"expect error \"not closed", "the text's quote is not closed"},
+      {"expect error \"closed\" and more", "and follows the quoted text"},
+      {"expect error \"\"", "the text is empty"},
+      {"expect error", "there is no text"},
+  };
+  std::vector<std::string> expected;
+  for (const auto& [line, textOrError] : cases) {
+    const Value answer = Answer(line);
+    if (answer["ok"].AsBool()) {
+      expected.push_back(textOrError);
+    } else {
+      EXPECT_THAT(answer["error"].AsString(), testing::HasSubstr(textOrError)) << line;
+      EXPECT_THAT(answer["error"].AsString(), testing::HasSubstr("expected `expect error TEXT|\"TEXT\"`")) << line;
+    }
+    EXPECT_EQ(driver.MissingErrors(), expected) << line;
+  }
+  // They are not to fail the test.
+  driver.onStepped.Add(this, [] { Log::Error("[SERVICE] Timed out: going on; quoted  # text; in single quotes"); });
+  Drive("wait 0.1");
+  driver.onStepped.RemoveAll(this);
+
+  Drive("tolerate error planted fault, and more");
+  PlantFaults("a planted fault");
+  EXPECT_FALSE(Answer("wait 0.1")["ok"].AsBool()) << "only an error that holds the whole text is allowed";
+  driver.onStepped.RemoveAll(this);
+  driver.TakeUnexpectedErrors();
+}
+
+TEST_F(DriverTest, AnExpectedWarningIsMissingUntilAWarningHoldsIt) {
+  Drive("expect warning a planted warning");
+  driver.onStepped.Add(this, [] { Log::Error("a planted warning, logged as an error"); });
+  EXPECT_FALSE(Answer("wait 0.1")["ok"].AsBool()) << "an error is no warning, and is not allowed by one";
+  driver.onStepped.RemoveAll(this);
+  driver.TakeUnexpectedErrors();
+  EXPECT_THAT(driver.MissingErrors(), testing::ElementsAre("a planted warning"));
+
+  driver.onStepped.Add(this, [] { Log::Warning("here is a planted warning"); });
+  Drive("wait 0.1");
+  driver.onStepped.RemoveAll(this);
+  EXPECT_THAT(driver.MissingErrors(), testing::IsEmpty());
+}
+
 TEST_F(DriverTest, AnInterstitialRefusedForItsCapIsAllowedInEveryScript) {
   Drive("advance");
   PlantFaults("[ZORRIN] Can't show interstitial. Wait 12 seconds...");

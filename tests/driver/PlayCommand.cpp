@@ -35,32 +35,32 @@ void Play(Driver& game, Command& command) {
   }
   // "play STYLE until CHANNEL" stops at a moment of the level, "play STYLE SECONDS" after a time.
   const bool awaitsChannel = command.Word(1, "") == "until";
-  Value::List payload;
-  if (awaitsChannel) {
-    Observe(ChannelNamed(command.Word(2)), ending, [&](const Value::List& raised) {
-      if (!outcome.empty()) return;
-      outcome = "raised";
-      payload = raised;
-    });
-  }
+  const std::string awaited = awaitsChannel ? command.Word(2) : "";
+  if (awaitsChannel) CheckCanAwait(game, awaited);
+  const RaiseLog::Mark from = game.raises.Next();
+  std::optional<Value::List> payload;
   const double start = Time::RealNow();
   const double limit = command.Number(awaitsChannel ? 3 : 1, 300);
-  while (outcome.empty() && Time::RealNow() < start + limit) {
+  while (outcome.empty() && !payload && Time::RealNow() < start + limit) {
     bot.Act();
     game.Step();
+    if (awaitsChannel) payload = game.raises.Take(awaited, from);
   }
-  if (awaitsChannel && outcome != "raised") throw CommandError("it was not raised");
+  if (awaitsChannel && !payload) {
+    throw CommandError(outcome.empty() ? "it was not raised"
+                                       : fmt::format("the level ended ({}) before it was raised", outcome));
+  }
   const bool isCutShort = command.words.size() > 1;
   if (outcome.empty() && !isCutShort) {
     throw CommandError(fmt::format("the level did not end; the player is in \"{}\", \"{}\"",
                                    player->playerStateMachine->StateLabel(), player->playerStateMachine->subState));
   }
-  command.answer["outcome"] = outcome.empty() ? "unfinished" : outcome;
+  command.answer["outcome"] = !outcome.empty() ? outcome : payload ? "raised" : "unfinished";
   command.answer["seconds"] = Time::RealNow() - start;
   command.answer["shots"] = view.Shots();
   command.answer["hits"] = view.Hits();
   command.answer["health"] = player->GetHealth()->CurrentHealth();
-  if (awaitsChannel) command.answer["payload"] = std::move(payload);
+  if (payload) command.answer["payload"] = std::move(*payload);
 }
 
 }  // namespace

@@ -59,36 +59,19 @@ void Translate(Driver&, Command& command) {
   command.answer["value"] = text ? Value(*text) : Value();
 }
 
-/// How many times each notification channel has been raised since the script began, by name, across runs.
-using RaiseCounts = std::map<std::string, int64_t>;
-
-void CountRaises(RaiseCounts& counts) {
-  const TypeRegistry& types = Runtime::Current().types;
-  for (Channel* channel : Assets::All<Channel>()) {
-    const TypeInfo* type = types.Find(typeid(*channel));
-    if (!type || !type->observe) continue;
-    // The channel owns the subscription, which ends with its run.
-    type->observe(*channel, channel, [&counts, name = channel->Name()](const Value::List&) { ++counts[name]; });
-  }
-}
-
-/// `raises CHANNEL`
-void ReadRaises(const RaiseCounts& counts, Command& command) {
+/// `raises CHANNEL`: how many times it has been raised since the script began, across runs.
+void ReadRaises(Driver& driver, Command& command) {
   Channel& channel = ChannelNamed(command.Word(0));
-  const TypeInfo* type = Runtime::Current().types.Find(typeid(channel));
-  if (!type || !type->observe) {
+  if (!driver.raises.Records(channel.Name())) {
     throw CommandError(channel.Name() + " is a request channel: it is asked, not raised");
   }
-  const auto count = counts.find(channel.Name());
-  command.answer["count"] = count == counts.end() ? 0 : count->second;
+  command.answer["count"] = driver.raises.Count(channel.Name());
 }
 
 }  // namespace
 
 void AddReadCommands(Driver& driver) {
-  const auto counts = std::make_shared<RaiseCounts>();
-  driver.onLaunch.Add(&driver, [counts] { CountRaises(*counts); });
-  driver.AddCommand("raises", [counts](Driver&, Command& command) { ReadRaises(*counts, command); });
+  driver.AddCommand("raises", ReadRaises);
   driver.AddCommand("count", Count);
   driver.AddCommand("prefs", ReadPreference);
   driver.AddCommand("store", ReadStore);

@@ -122,19 +122,19 @@ TEST_F(ScriptValuesTest, ExpectComparesAValueAsTheDriverPrintsIt) {
 
 TEST_F(ScriptValuesTest, PropertiesFollowTheGameAndCannotBeSet) {
   Drive("advance\nwait 3");
-  // The one that "enemy@Health" names: the first awake Health on an object called so.
+  // The one that "enemy#1@Health" names: the first Health, in the scenes' order, on an object called so.
   TKUtility::Status::Health* enemy = nullptr;
   for (auto* health : FindAll<TKUtility::Status::Health>()) {
-    if (!enemy && health->object().Path().ends_with("enemy")) enemy = health;
+    if (!enemy && health->object().Path().ends_with("/enemy")) enemy = health;
   }
   ASSERT_NE(enemy, nullptr);
-  const float full = Drive("get enemy@Health.MaxHealth")["value"].AsFloat();
+  const float full = Drive("get enemy#1@Health.MaxHealth")["value"].AsFloat();
   EXPECT_EQ(full, enemy->MaxHealth());
-  EXPECT_NE(full, Drive("get enemy@Health.maxValue")["value"].AsFloat());
+  EXPECT_NE(full, Drive("get enemy#1@Health.maxValue")["value"].AsFloat());
 
   enemy->TakeDamage(10.5f);
-  EXPECT_EQ(Drive("get enemy@Health.CurrentHealth")["value"].AsFloat(), full - 10.5f);
-  EXPECT_THAT(ErrorOf("set enemy@Health.CurrentHealth 5"), ::testing::HasSubstr("has no field CurrentHealth"));
+  EXPECT_EQ(Drive("get enemy#1@Health.CurrentHealth")["value"].AsFloat(), full - 10.5f);
+  EXPECT_THAT(ErrorOf("set enemy#1@Health.CurrentHealth 5"), ::testing::HasSubstr("has no field CurrentHealth"));
   EXPECT_EQ(enemy->CurrentHealth(), full - 10.5f);
 }
 

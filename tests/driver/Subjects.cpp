@@ -3,6 +3,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
+#include "tests/driver/Commands.h"
 
 namespace Driving {
 namespace {
@@ -10,21 +11,13 @@ namespace {
 /// What the arguments are parsed as, each on a line of its own.
 constexpr const char* kFile = "argument";
 
-/// The objects whose path ends with `name`, as whole names.
-std::vector<SceneObject*> ObjectsNamed(std::string_view name) {
-  std::vector<SceneObject*> found;
-  for (SceneObject* object : Scenes::AllObjects()) {
-    if (("/" + object->Path()).ends_with("/" + std::string(name))) found.push_back(object);
-  }
-  return found;
-}
-
-/// Like a component, the first that is awake, or else the first.
-SceneObject& ObjectNamed(std::string_view name) {
-  const std::vector<SceneObject*> found = ObjectsNamed(name);
-  if (found.empty()) throw CommandError(fmt::format("there is no object {}", name));
-  const auto awake = std::ranges::find_if(found, &SceneObject::IsActiveInHierarchy);
-  return **(awake == found.end() ? found.begin() : awake);
+/// The one object of the loaded scenes that a name, or "NAME#N", picks.
+SceneObject& ObjectNamed(std::string_view wanted) {
+  std::vector<SceneObject*> objects = Scenes::AllObjects();
+  OrderAsOnScreen(objects, [](const SceneObject& object) { return &object; });
+  std::vector<std::string> paths;
+  for (const SceneObject* object : objects) paths.push_back(object->Path());
+  return *objects[PickOne(paths, wanted, "object")];
 }
 
 /// The subject before a dot and the member after it, trying the dots from the left: type names may hold dots too.
@@ -109,28 +102,47 @@ std::optional<float> ColourPart(const Value& value, std::string_view key) {
 
 Subject Subject::Named(std::string_view text) {
   const size_t at = text.find('@');
-  const std::string_view name = at == text.npos ? "" : text.substr(0, at);
   const std::string_view typeName = text.substr(at + 1);
-  if (at != text.npos && typeName == "SceneObject") return {&ObjectNamed(name)};
-  if (at != text.npos && typeName == "Transform") return {&ObjectNamed(name).transform()};
-
   const TypeRegistry& types = Runtime::Current().types;
-  const std::vector<const TypeInfo*> wanted = types.Find(typeName);
-  for (const TypeInfo* type : wanted) {
-    if (type->visitInstance && name.empty()) return {.singleton = type};
-  }
-  const auto isWanted = [&](const Object* object, const std::string& objectName) {
-    return Contains(wanted, types.Find(typeid(*object))) && objectName.ends_with(name);
+  const auto isA = [&](const Object& object) {
+    const TypeInfo* type = types.Find(typeid(object));
+    return type && TypeRegistry::IsA(*type, typeName);
   };
-  for (Asset* asset : Assets::All<Asset>()) {
-    if (isWanted(asset, asset->Name())) return {asset};
-  }
-  for (const bool includeInactive : {false, true}) {
-    for (Component* component : FindAll<Component>(includeInactive)) {
-      if (isWanted(component, name.empty() ? "" : component->object().Path())) return {component};
+
+  if (at == text.npos) {
+    for (const TypeInfo* type : types.Find(typeName)) {
+      if (type->visitInstance) return {.singleton = type};
     }
+    for (Asset* asset : Assets::All<Asset>()) {
+      if (isA(*asset)) return {asset};
+    }
+    for (const bool includeInactive : {false, true}) {
+      for (Component* component : FindAll<Component>(includeInactive)) {
+        if (isA(*component)) return {component};
+      }
+    }
+    throw CommandError(fmt::format("there is no {}", text));
   }
-  throw CommandError(fmt::format("there is no {}", text));
+
+  const std::string_view name = text.substr(0, at);
+  if (typeName == "SceneObject") return {&ObjectNamed(name)};
+  if (typeName == "Transform") return {&ObjectNamed(name).transform()};
+  // Assets by their names, then components by their objects' paths.
+  std::vector<Object*> candidates;
+  std::vector<std::string> paths;
+  for (Asset* asset : Assets::All<Asset>()) {
+    if (!isA(*asset)) continue;
+    candidates.push_back(asset);
+    paths.push_back(asset->Name());
+  }
+  std::vector<Component*> components = FindAll<Component>(true);
+  std::erase_if(components, [&](const Component* component) { return !isA(*component); });
+  OrderAsOnScreen(components, [](const Component& component) { return &component.object(); });
+  for (Component* component : components) {
+    candidates.push_back(component);
+    paths.push_back(component->object().Path());
+  }
+  return {candidates[PickOne(paths, name, typeName)]};
 }
 
 Members Subject::Reflect(bool withProperties) const {

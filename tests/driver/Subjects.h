@@ -7,8 +7,9 @@ namespace Driving {
 /// What a script names to read or write: an asset, a component, an object, its transform, or a run's one instance of a
 /// type that is no object, such as a publisher's module.
 ///
-/// "Type" is the first asset or component of that type, an active one if there is; "Name@Type" picks one whose name or
-/// path ends so; "Path@SceneObject" and "Path@Transform" are an object and its transform.
+/// "Type" is the first asset or component of that type or of a type below it, an active one if there is; "Name@Type"
+/// is the one asset or component of such a type whose name or path the name fits, or the Nth for "Name#N@Type", and
+/// refuses several; "Path@SceneObject" and "Path@Transform" are an object and its transform, picked the same way.
 struct Subject {
   static Subject Named(std::string_view text);
 

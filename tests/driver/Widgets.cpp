@@ -13,23 +13,25 @@ constexpr int kTappingFinger = 9;
 
 bool IsControl(UIComponent& part) { return dynamic_cast<IPointerHandler*>(&part) && part.CatchesTouches(); }
 
-bool IsNamed(const Widget& widget, std::string_view name) {
-  return ("/" + widget.object->Path()).ends_with("/" + std::string(name));
-}
+bool IsNamed(const Widget& widget, std::string_view name) { return PathFits(widget.object->Path(), name); }
 
-/// Front first: for each widget with that name or text, the control that it is or lies on.
+/// In the order that `screen` lists them: for each widget with that name or text, the frontmost control that it is or
+/// lies on, once.
 std::vector<Widget> ControlsMatching(std::string_view wanted, bool byName, bool byText) {
   const std::vector<Widget> all = VisibleWidgets();
-  std::vector<Widget> found;
-  for (auto widget = all.rbegin(); widget != all.rend(); ++widget) {
-    if (!(byName && IsNamed(*widget, wanted)) && !(byText && widget->text == wanted)) continue;
-    for (auto control = all.rbegin(); control != all.rend(); ++control) {
-      if (!control->isControl || !widget->object->transform().IsWithin(control->object->transform())) continue;
-      found.push_back(*control);
+  std::vector<size_t> found;
+  for (const Widget& widget : all) {
+    if (!(byName && IsNamed(widget, wanted)) && !(byText && widget.text == wanted)) continue;
+    for (size_t control = all.size(); control-- > 0;) {
+      if (!all[control].isControl || !widget.object->transform().IsWithin(all[control].object->transform())) continue;
+      if (!Contains(found, control)) found.push_back(control);
       break;
     }
   }
-  return found;
+  std::ranges::sort(found);
+  std::vector<Widget> controls;
+  for (const size_t control : found) controls.push_back(all[control]);
+  return controls;
 }
 
 bool TapFirst(Driver& driver, const std::vector<Widget>& controls) {
@@ -41,28 +43,15 @@ bool TapFirst(Driver& driver, const std::vector<Widget>& controls) {
   return false;
 }
 
-/// `tap NAME`, `tap PATH/TAIL`, `tap "TEXT"`; with #N, the Nth of several that fit, front first.
+/// `tap NAME`, `tap PATH/TAIL`, `tap "TEXT"`; with #N, the Nth of several that fit.
 void Tap(Driver& driver, Command& command) {
   const std::string& wanted = command.Word(0);
-  const auto [name, number] = SplitOrdinal(wanted);
-  std::vector<Widget> controls;
-  for (const Widget& control : ControlsMatching(name, !command.IsQuoted(0), command.IsQuoted(0))) {
-    const bool isKnown =
-        std::ranges::any_of(controls, [&](const Widget& other) { return other.object == control.object; });
-    if (!isKnown) controls.push_back(control);
-  }
+  const std::string name = SplitOrdinal(wanted).first;
+  const std::vector<Widget> controls = ControlsMatching(name, !command.IsQuoted(0), command.IsQuoted(0));
   if (controls.empty()) throw CommandError("nothing to tap called " + name + " is on the screen");
-  if (controls.size() > 1 && !number) {
-    std::string paths;
-    for (size_t i = 0; i < controls.size(); ++i)
-      paths += fmt::format("{}{}#{}", i ? ", " : "", controls[i].object->Path(), i + 1);
-    throw CommandError(
-        fmt::format("{} fits {} controls; write more of the path, or add #N: {}", wanted, controls.size(), paths));
-  }
-  if (number && (*number < 1 || *number > Count(controls))) {
-    throw CommandError(fmt::format("{} fits only {} controls", name, controls.size()));
-  }
-  const Widget& control = controls[number ? *number - 1 : 0];
+  std::vector<std::string> paths;
+  for (const Widget& control : controls) paths.push_back(control.object->Path());
+  const Widget& control = controls[PickFitting(paths, wanted, "control")];
   if (control.canBeTapped) return TapAt(driver, control.rect.Center());
 
   const SceneObject* hit = UI::HitAt(control.rect.Center());
@@ -92,7 +81,17 @@ std::vector<Widget> VisibleWidgets() {
     if (state.alpha < kFaintest || !(isText || IsControl(part))) return;
     const Rect rect = isText ? text->InkRect() : part.rect().ScreenRect();
     if (!state.mask.value_or(Rect{Vec2(0), ScreenSize()}).Contains(rect.Center())) return;
-    widgets.push_back({&part.object(), isText ? text->PlainText() : "", rect, !isText});
+    // An object is one widget, however many of its parts take touches.
+    const auto same =
+        std::ranges::find(widgets, &part.object(), [](const Widget& widget) { return widget.object.Get(); });
+    if (same == widgets.end()) {
+      return widgets.push_back({&part.object(), isText ? text->PlainText() : "", rect, !isText});
+    }
+    if (isText && same->text.empty()) same->text = text->PlainText();
+    if (!isText && !same->isControl) {
+      same->isControl = true;
+      same->rect = rect;
+    }
   });
 
   for (Widget& control : widgets) {
@@ -122,13 +121,9 @@ std::vector<Widget> PageControls() {
 }
 
 Rect WidgetRect(std::string_view wanted) {
-  std::vector<Widget> widgets;
+  const std::vector<Widget> widgets = VisibleWidgets();
   std::vector<std::string> paths;
-  for (const Widget& widget : VisibleWidgets()) {
-    if (std::ranges::any_of(widgets, [&](const Widget& known) { return known.object == widget.object; })) continue;
-    widgets.push_back(widget);
-    paths.push_back(widget.object->Path());
-  }
+  for (const Widget& widget : widgets) paths.push_back(widget.object->Path());
   return widgets[PickOne(paths, wanted, "widget")].rect;
 }
 
@@ -140,7 +135,15 @@ void TapAt(Driver& driver, Vec2 pixels) {
 }
 
 bool TryTap(Driver& driver, std::string_view nameOrText) {
-  return TapFirst(driver, ControlsMatching(nameOrText, true, true));
+  std::vector<Widget> controls = ControlsMatching(nameOrText, true, true);
+  std::ranges::reverse(controls);
+  return TapFirst(driver, controls);
+}
+
+std::unordered_map<const SceneObject*, size_t> ScreenPlaces() {
+  std::unordered_map<const SceneObject*, size_t> places;
+  for (const Widget& widget : VisibleWidgets()) places.emplace(widget.object.Get(), places.size());
+  return places;
 }
 
 void AddWidgetCommands(Driver& driver) {

@@ -1,0 +1,86 @@
+#include "engine/serialization/Json.h"
+#include "engine/ui/Widgets.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+/// How commands name objects: a name that fits several is refused, listing them, and NAME#N picks one, numbered as
+/// `screen` lists them.
+class NamingTest : public GameTest {
+ protected:
+  /// Two canvases, the one written first drawn in front, each with a button called Go; and a control made of several
+  /// parts that take touches.
+  void SetUp() override {
+    Load(R"(Front:
+  Canvas: {sortOrder: 2}
+  children:
+    Go: {use: ui/button, with: {text: FRONT, onClick: Front/Go.SetActive(false)}, Rect: {at: [0, 200]}}
+    Dial: {Rect: {at: [0, -100], size: 100}, Image: {color: "#35b6f2"}, Button: {}, PointerEvents: {}}
+Back:
+  Canvas: {sortOrder: 1}
+  children:
+    Go: {use: ui/button, with: {text: BACK, onClick: Back/Go.SetActive(false)}, Rect: {at: [0, -300]}})");
+    Step(2);
+  }
+
+  std::string ErrorOf(std::string_view line) {
+    const Value answer = driver.Run(line);
+    return answer["ok"].AsBool() ? "" : answer["error"].AsString();
+  }
+};
+
+TEST_F(NamingTest, ScreenListsEachWidgetOnceBackToFront) {
+  const Value screen = Drive("screen");
+  std::vector<std::string> paths;
+  for (const Value& widget : screen["widgets"].AsList()) paths.push_back(widget["path"].AsString());
+  EXPECT_THAT(paths, testing::ElementsAre("Back/Go", "Back/Go/Label", "Front/Go", "Front/Go/Label", "Front/Dial"));
+}
+
+TEST_F(NamingTest, EveryCommandRefusesANameThatFitsSeveralAndTakesItsNumberInScreensOrder) {
+  const std::string listed = "Back/Go/Label (#1), Front/Go/Label (#2)";
+  const std::pair<const char*, const char*> refused[] = {
+      {"get Label@Text.text", "Label fits 2 Texts; write more of the path, or add #N: "},
+      {"expect Go/Label@Text.text GONE", "Go/Label fits 2 Texts"},
+      {"set Label@Text.text GONE", "Label fits 2 Texts"},
+      {"get Label@SceneObject.IsActiveSelf", "Label fits 2 objects"},
+      {"get Label@Transform.Position", "Label fits 2 objects"},
+      {"get Label#3@Text.text", "Label fits only 2 Texts: "},
+  };
+  for (const auto& [line, error] : refused) {
+    EXPECT_THAT(ErrorOf(line), testing::AllOf(testing::HasSubstr(error), testing::HasSubstr(listed))) << line;
+  }
+  EXPECT_THAT(ErrorOf("tap Go"), testing::HasSubstr("Back/Go (#1), Front/Go (#2)"));
+  EXPECT_EQ(Get<Text>("Front/Go/Label").text, "<icon=>FRONT") << "a refused set writes nothing";
+
+  EXPECT_EQ(Drive("get Label#1@Text.text")["value"], "<icon=>BACK");
+  Drive("set Label#2@Text.text AHEAD\nexpect Go/Label#2@Text.text AHEAD\nexpect Front/Go/Label@Text.text AHEAD");
+  EXPECT_EQ(Drive("get Label#2@Transform.Position")["value"], Drive("get Front/Go/Label@Transform.Position")["value"]);
+  Drive("tap Go#1");
+  EXPECT_FALSE(FindObject("Back/Go").IsActiveSelf());
+  EXPECT_TRUE(FindObject("Front/Go").IsActiveSelf());
+}
+
+TEST_F(NamingTest, ANameIsWholeAndATypeTakesTheClassesBelowIt) {
+  struct Case {
+    const char* line;
+    const char* valueOrError;
+  };
+  const Case cases[] = {
+      {"get Dial@Image.color", "#35b6f2ff"},
+      {"get Dial@Graphic.color", "#35b6f2ff"},
+      {"get Dial@Engine.Graphic.color", "#35b6f2ff"},
+      {"get Dial@UIComponent.IsShown",
+       "Dial fits 4 UIComponents; write more of the path, or add #N: Front/Dial (#1, #2, #3, #4)"},
+      {"get Dial@Text.color", "there is no Text called Dial"},
+      {"get ial@Image.color", "there is no Image called ial"},
+  };
+  for (const Case& each : cases) {
+    const Value answer = driver.Run(each.line);
+    const std::string said = answer["ok"].AsBool() ? ToJson(answer["value"]) : answer["error"].AsString();
+    EXPECT_THAT(said, testing::HasSubstr(each.valueOrError)) << each.line;
+  }
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#include "engine/serialization/Json.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+/// What `until` and `play ... until` answer: a raise that an earlier command set off, each raise once, in order.
+class WaitingTest : public GameTest {
+ protected:
+  Value Answer(std::string_view line) { return driver.Run(line); }
+};
+
+TEST_F(WaitingTest, UntilAnswersWhatTheLastCommandThatRanTheGameSetOffEachRaiseOnceInItsOrder) {
+  Load(R"(Screen:
+  Canvas: {}
+  children:
+    Twice: {use: ui/button, with: {text: TWICE, onClick: [onLevelIndexUpdated.RaiseEvent(1), onLevelIndexUpdated.RaiseEvent(2)]}})");
+  Step(2);
+  Drive("tap Twice");
+  EXPECT_EQ(ToJson(Drive("until onLevelIndexUpdated 1")), R"({"cmd":"until","ok":true,"seconds":0.0,"payload":[1]})")
+      << "the tap set it off, and the first of the frame's raises comes first";
+  Drive("screen");
+  EXPECT_EQ(Drive("until onLevelIndexUpdated 1")["payload"], Value::List{2})
+      << "neither that answer nor `screen` ran the game, so the tap's raises still count";
+  EXPECT_EQ(Answer("until onLevelIndexUpdated 0.5")["error"], "it was not raised") << "each raise is answered once";
+
+  Drive("tap Twice\nwait 0.1");
+  EXPECT_EQ(Answer("until onLevelIndexUpdated 0.5")["error"], "it was not raised")
+      << "the wait ran the game after the tap";
+
+  EXPECT_EQ(Answer("until onLevelIndexRequested 1")["error"], "onLevelIndexRequested is a request channel");
+}
+
+TEST_F(WaitingTest, PlayUntilTheLevelsOwnOutcomeAnswersIt) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"level coverCourse", "play skilled until onLevelComplete 60", "complete"},
+      {"level getaway", "play exposed until onLevelFail 60", "fail"},
+  };
+  for (const auto& [level, play, outcome] : cases) {
+    SCOPED_TRACE(play);
+    Drive(level);
+    const Value answer = Answer(play);
+    ASSERT_TRUE(answer["ok"].AsBool()) << ToJson(answer);
+    EXPECT_EQ(answer["outcome"], outcome);
+    EXPECT_EQ(answer["payload"], Value::List{});
+  }
+  // What it waited for, it took: a later `until` waits for another.
+  EXPECT_EQ(Answer("until onLevelFail 1")["error"], "it was not raised");
+}
+
+}  // namespace
+}  // namespace Engine
