@@ -166,10 +166,22 @@ void CappedAd::Connect(IAdFullScreen& ad) {
   FullScreenAd::Connect(ad);
   // The clock may have been set back while the game was closed.
   const DateTime now = TheDevice().UtcNow();
-  KeepNextShowTime(Platform::WithinWait(NextShowTimeAt(now), now, TimeSpan::FromSeconds(_rules.LongestCap(Config()))));
+  KeepNextShowTime(
+      Platform::WithinWait(LoadNextShowTime(now), now, TimeSpan::FromSeconds(_rules.LongestCap(Config()))));
   Listen(Runtime::Current().onClockSetBack, &CappedAd::OnClockSetBack);
   if (Zorrin::FirstSession()) SetNextShowTime(FromNow(Config().*_rules.firstCap));
   LogNextShowTime();
+}
+
+DateTime CappedAd::LoadNextShowTime(DateTime now) {
+  try {
+    return NextShowTimeAt(now);
+  } catch (const ValueError& error) {
+    logger().Error("{}, and the cap is over", error.what());
+    SetNextShowTime(now);
+    Zorrin::Store().Save();
+    return now;
+  }
 }
 
 void CappedAd::OnClockSetBack(const Platform::ClockJump& jump) {

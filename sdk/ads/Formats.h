@@ -81,6 +81,9 @@ class CappedAd : public FullScreenAd {
   void OnClosed(bool) override;
   void LogNextShowTime() const;
   DateTime NextShowTimeAt(DateTime now) const;
+  /// The stored time as the game starts. A damaged store may hold another kind of value there, which would stop every
+  /// later read of the cap: that one is replaced by now, so the cap is over.
+  DateTime LoadNextShowTime(DateTime now);
   void OnClockSetBack(const Platform::ClockJump& jump);
   /// Sets a time that the clock has moved, and saves it at once, or the next run would move it again.
   void KeepNextShowTime(DateTime time);
