@@ -50,7 +50,8 @@ void TotalAmountQuest::RestoreState(const Value& state) {
   const auto saved = FromValue<TotalAmountQuestSaveData>(state);
   completed = saved.completed;
   rewardTaken = saved.rewardedTaken;
-  _currentAmount = saved.currentAmount;
+  // A count below nothing is damage, and would overflow what is left to reach the target.
+  _currentAmount = std::max(saved.currentAmount, 0);
 }
 
 void TotalAmountQuest::Validate(ContentCheck& check) const { check.Require(Target() > 0, "target", "more than 0"); }
