@@ -46,8 +46,8 @@ class Kobbin {
   Value::Map storedValues;
 
  protected:
-  /// Fills the store from the blob that `read` gives, or else from the one that `readPrevious` gives, and then says
-  /// true. Reports what neither can give.
+  /// Fills the store from the blob that `read` gives, or else from the one that `readPrevious` gives; says true only
+  /// when it took the one before, which the caller then puts in place. Reports what neither can give.
   bool Open(const std::function<std::string()>& read, const std::function<std::string()>& readPrevious = {});
   /// Empty after a failure, which is reported.
   std::string ToEncryptedBytes() const;
