@@ -4,6 +4,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Curve.h"
 #include "engine/core/Text.h"
+#include "engine/ui/Image.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -157,6 +158,19 @@ TEST(YamlTest, EachFaultOfAFileIsNamedAtItsOwnLine) {
       for (size_t i = 0; i < faults.size(); ++i) EXPECT_THAT(lines[i], ::testing::StartsWith(faults[i]));
     }
   }
+}
+
+TEST(TypeRegistryTest, ATypeAndTheClassesAboveItAreNamedByOneRule) {
+  TypeRegistry types;
+  types.Add<Image>();
+  const TypeInfo& image = *types.Find(typeid(Image));
+  const std::pair<const char*, bool> kCases[] = {
+      {"Image", true}, {"Engine.Image", true}, {"Graphic", true}, {"Engine.Graphic", true}, {"UIComponent", true},
+      {"mage", false}, {"gine.Image", false},  {"phic", false},   {"gine.Graphic", false},  {"Engine.Text", false},
+  };
+  for (const auto& [name, fits] : kCases) EXPECT_EQ(TypeRegistry::IsA(image, name), fits) << name;
+  EXPECT_THAT(types.Find("Engine.Image"), ::testing::ElementsAre(&image));
+  EXPECT_THAT(types.Find("gine.Image"), ::testing::IsEmpty());
 }
 
 TEST_F(ContentTest, WhatFollowsFromAnUnreadableFileIsOneFault) {
