@@ -5,8 +5,6 @@
 
 namespace Trevanik::SaveSystem {
 
-/// A component with state to keep between runs. It needs a SaveableEntity on its own object in the persistent scene,
-/// and its state is filed under its dotted type name: renaming it or its namespace orphans what players have saved.
 /// A component's state as the save keeps it. Anything but a Value is written with its enumerations by name, so that
 /// reordering an enumeration keeps what was saved; loading takes names and the numbers of older saves alike.
 struct SavedState : Value {
@@ -16,6 +14,8 @@ struct SavedState : Value {
   requires(!std::is_base_of_v<Value, T>) SavedState(const T& state) : Value(ToValue(state, Enumerations::ByName)) {}
 };
 
+/// A component with state to keep between runs. It needs a SaveableEntity on its own object in the persistent scene,
+/// and its state is filed under its dotted type name: renaming it or its namespace orphans what players have saved.
 class ISaveable {
  public:
   virtual ~ISaveable() = default;
