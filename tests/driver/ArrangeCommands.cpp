@@ -6,6 +6,7 @@
 #include "engine/serialization/Json.h"
 #include "framework/health/Health.h"
 #include "framework/items/ItemSO.h"
+#include "framework/save/SaveSum.h"
 #include "game/combat/data/KillInfo.h"
 #include "game/level/units/Unit.h"
 #include "game/level/units/UnitBody.h"
@@ -71,14 +72,14 @@ void PutAt(Value& root, std::string_view path, Value value) {
 std::filesystem::path SavePath(const Driver& driver) { return driver.options.dataFolder / kSaveFile; }
 
 void WriteSave(const Driver& driver, const Value& save) {
-  driver.device->files.Write(SavePath(driver), ToBinary(save));
+  driver.device->files.Write(SavePath(driver), SaveSystem::WithSum(ToBinary(save)));
 }
 
 /// `save set PATH VALUE`: an empty save when there is none yet.
 void SetInSave(Driver& driver, Command& command) {
   StopForSetup(driver);
   const std::optional<std::string> bytes = Platform::ReadFile(SavePath(driver));
-  Value save = bytes ? FromBinary(*bytes) : Value(Value::Map{});
+  Value save = bytes ? FromBinary(SaveSystem::ContentOf(*bytes)) : Value(Value::Map{});
   PutAt(save, command.Word(0), command.Rest(1));
   WriteSave(driver, save);
   command.answer["value"] = command.Rest(1);
