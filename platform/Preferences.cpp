@@ -12,6 +12,7 @@
 // The file has an entry a line, after the sum of the rest of its line in eight hexadecimal digits. A text stands after
 // its length: `#1a2b3c4d 5:sound=1` and `#5e6f7a8b 8:language=2:en`. A line that starts with its entry, with no sum, was
 // written before lines had one, and reads as it stands: no change of one byte turns a line with a sum into one of those.
+// The first line counts the entries, `#9c0e5f1a entries 2`, so that lines lost whole are found, and counted, too.
 
 namespace Platform {
 namespace {
@@ -47,6 +48,7 @@ bool TakeEntry(std::string_view& text, Preferences::Entries& entries) {
 
 constexpr char kSumMark = '#';
 constexpr size_t kSumDigits = 8;
+constexpr std::string_view kCount = "entries ";
 
 /// An entry after its sum: what is left of `text` is the entry, when the sum is well formed.
 std::optional<uint32_t> TakeSum(std::string_view& text) {
@@ -73,6 +75,25 @@ bool TakeSummedEntry(std::string_view& text, Preferences::Entries& entries) {
   return true;
 }
 
+/// The line that counts the entries, with its sum.
+std::optional<size_t> TakeCount(std::string_view& text) {
+  std::string_view line = text;
+  const std::optional<uint32_t> sum = TakeSum(line);
+  if (!sum || !line.starts_with(kCount)) return std::nullopt;
+  const std::string_view content = line;
+  line.remove_prefix(kCount.size());
+  size_t count = 0;
+  const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), count);
+  if (error != std::errc()) return std::nullopt;
+  line.remove_prefix(end - line.data());
+  if (!Take(line, '\n') || Crc32(content.substr(0, end - content.data())) != *sum) return std::nullopt;
+  text = line;
+  return count;
+}
+
+/// Whether a line that cannot be read is the one that counts the entries, as far as it reads.
+bool IsCount(std::string_view line) { return line.substr(std::min(line.size(), kSumDigits + 2)).starts_with(kCount); }
+
 /// The key of a line that cannot be read, as far as it reads: at its start, or after the place of a sum, which may be
 /// what is damaged. It may be damaged itself.
 std::optional<std::string> KeyOf(std::string_view line) {
@@ -96,7 +117,7 @@ struct Preferences::Generation {
   Entries entries;                   ///< Those that could be read.
   std::string damage;                ///< Why it is damaged; empty when it is whole or missing.
   std::vector<std::string> damagedKeys;  ///< Those that the lines that cannot be read seem to be for.
-  int unnamed = 0;                       ///< Lines that cannot be read, whose keys cannot be read either.
+  size_t unnamed = 0;  ///< Entries that cannot be read, whose keys cannot be read either, or whose lines are missing.
 
   /// An entry that cannot be read is skipped, and reading goes on at the next line.
   static Generation Read(const std::filesystem::path& path) {
@@ -109,23 +130,39 @@ struct Preferences::Generation {
     }
     if (!read.bytes) return read;
     int unreadable = 0;
+    size_t lines = 0;  // Of entries, whether they can be read or not.
+    std::optional<size_t> count;
     for (std::string_view rest = *read.bytes; !rest.empty();) {
       std::string_view entry = rest;
+      if (!count && rest.starts_with(kSumMark) && (count = TakeCount(entry))) {
+        rest = entry;
+        continue;
+      }
       if (rest.starts_with(kSumMark) ? TakeSummedEntry(entry, read.entries) : TakeEntry(entry, read.entries)) {
         rest = entry;
+        ++lines;
         continue;
       }
       ++unreadable;
       const size_t end = std::min(rest.find('\n'), rest.size() - 1) + 1;
-      if (std::optional<std::string> key = KeyOf(rest.substr(0, end))) {
+      const std::string_view line = rest.substr(0, end);
+      rest.remove_prefix(end);
+      if (IsCount(line)) continue;
+      ++lines;
+      if (std::optional<std::string> key = KeyOf(line)) {
         read.damagedKeys.push_back(std::move(*key));
       } else {
         ++read.unnamed;
       }
-      rest.remove_prefix(end);
     }
-    if (unreadable == 1) read.damage = "a line cannot be read";
-    if (unreadable > 1) read.damage = fmt::format("{} lines cannot be read", unreadable);
+    std::vector<std::string> damage;
+    if (unreadable == 1) damage.emplace_back("a line cannot be read");
+    if (unreadable > 1) damage.push_back(fmt::format("{} lines cannot be read", unreadable));
+    if (const size_t missing = count && *count > lines ? *count - lines : 0; missing > 0) {
+      read.unnamed += missing;
+      damage.push_back(missing == 1 ? "a line is missing" : fmt::format("{} lines are missing", missing));
+    }
+    read.damage = fmt::format("{}", fmt::join(damage, ", and "));
     return read;
   }
 };
@@ -160,7 +197,7 @@ void Preferences::Remove(const std::string& key) { _hasChanges |= _values.erase(
 
 bool Preferences::Flush() {
   if (!_hasChanges) return true;
-  std::string text;
+  std::string text = Line(fmt::format("{}{}", kCount, _values.size()));
   for (const auto& [key, value] : _values) {
     text += Line(fmt::format("{}={}", Field(key), std::visit([](const auto& held) { return Field(held); }, value)));
   }
@@ -215,8 +252,9 @@ std::string Preferences::Lost(const Generation& current, size_t recovered) const
   }
   std::string listed = fmt::format("{}", fmt::join(named, ", "));
   if (const size_t unnamed = lost - named.size(); unnamed > 0) {
-    listed += fmt::format("{}{} {} whose {} cannot be read", listed.empty() ? "" : " and ", unnamed,
-                          unnamed == 1 ? "line" : "lines", unnamed == 1 ? "key" : "keys");
+    listed += fmt::format("{}{}", listed.empty() ? "" : " and ",
+                          unnamed == 1 ? "an entry whose key cannot be read"
+                                       : fmt::format("{} entries whose keys cannot be read", unnamed));
   }
   return listed;
 }

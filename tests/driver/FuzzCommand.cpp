@@ -159,6 +159,7 @@ class StoresTarget : public StartOnDamage {
 
     Platform::Preferences& kept = driver.device->preferences;
     for (const std::string_view line : Split(preferences, '\n')) {
+      if (line.find('=') == std::string_view::npos) continue;  // The line that counts them.
       const size_t start = line.find(':') + 1;
       const std::string key(line.substr(start, line.find('=') - start));
       const std::string text = kept.GetString(key);

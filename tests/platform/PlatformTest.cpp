@@ -115,8 +115,9 @@ TEST_F(PlatformTest, ADamagedPreferencesFileLosesOnlyItsBadLinesAndTakesThemFrom
   const std::string before = ReadFile(current).value();
   write(2, "two", 4);
   const std::string whole = ReadFile(current).value();
-  ASSERT_EQ(whole, "#2edfc6c7 1:a=2\n#f81f4fd2 1:b=3:two\n#c438b79c 1:c=4\n");
-  ASSERT_EQ(before, "#b7d6977d 1:a=1\n#93b94345 1:b=3:one\n#5a5c223f 1:c=3\n");
+  const std::string count = "#8f68bb8e entries 3\n";
+  ASSERT_EQ(whole, count + "#2edfc6c7 1:a=2\n#f81f4fd2 1:b=3:two\n#c438b79c 1:c=4\n");
+  ASSERT_EQ(before, count + "#b7d6977d 1:a=1\n#93b94345 1:b=3:one\n#5a5c223f 1:c=3\n");
   const auto kept = [&] {
     std::map<std::string, Preferences::Entry> entries;
     for (const char* key : {"a", "b", "c", "d"}) {
@@ -124,11 +125,13 @@ TEST_F(PlatformTest, ADamagedPreferencesFileLosesOnlyItsBadLinesAndTakesThemFrom
     }
     return entries;
   };
-  const auto firstByteX = [](std::string bytes) { return bytes.replace(0, 1, "x"); };
+  // The first byte of the first entry's line.
+  const auto firstByteX = [&](std::string bytes) { return bytes.replace(count.size(), 1, "x"); };
   const auto replaced = [&](const std::string& from, const std::string& to) {
     return std::string(whole).replace(whole.find(from), from.size(), to);
   };
-  const std::string withoutA = before.substr(before.find('\n') + 1);
+  const auto without = [](std::string bytes, const std::string& line) { return bytes.erase(bytes.find(line), line.size()); };
+  const std::string withoutA = "#f86f8b18 entries 2\n#93b94345 1:b=3:one\n#5a5c223f 1:c=3\n";
 
   struct Case {
     const char* damage;
@@ -154,7 +157,15 @@ TEST_F(PlatformTest, ADamagedPreferencesFileLosesOnlyItsBadLinesAndTakesThemFrom
       {"not in the one before", firstByteX(whole), withoutA, {{"b", "two"}, {"c", 4}},
        "preferences.previous, but for what that one does not hold, which is lost: \"a\"."},
       {"a key not in the one before", replaced("1:a=2", "9:a=2"), withoutA, {{"b", "two"}, {"c", 4}},
-       "which is lost: 1 line whose key cannot be read."},
+       "which is lost: an entry whose key cannot be read."},
+      {"the count", replaced("entries 3", "entries 4"), before, {{"a", 2}, {"b", "two"}, {"c", 4}}, "comes from the"},
+      {"a line lost whole", without(whole, "#f81f4fd2 1:b=3:two\n"), before, {{"a", 2}, {"b", "one"}, {"c", 4}},
+       "(a line is missing). It was renamed to preferences.damaged1, and what it lost comes from the one before it, "
+       "preferences.previous."},
+      {"a line lost whole, not in the one before", without(whole, "#2edfc6c7 1:a=2\n"), withoutA,
+       {{"b", "two"}, {"c", 4}}, "(a line is missing). It was renamed to preferences.damaged1, and what it lost comes from "
+       "the one before it, preferences.previous, but for what that one does not hold, which is lost: an entry whose key "
+       "cannot be read."},
       {"both",
        firstByteX(whole),
        firstByteX(before),
