@@ -33,8 +33,8 @@ uint32_t Crc32(std::string_view bytes) {
   uint32_t sum = 0xFFFFFFFFu;
   size_t at = 0;
   for (; at + 8 <= bytes.size(); at += 8) {
-    const uint32_t low = sum ^ (Byte(bytes, at) | Byte(bytes, at + 1) << 8 | Byte(bytes, at + 2) << 16 |
-                                Byte(bytes, at + 3) << 24);
+    const uint32_t low =
+        sum ^ (Byte(bytes, at) | Byte(bytes, at + 1) << 8 | Byte(bytes, at + 2) << 16 | Byte(bytes, at + 3) << 24);
     sum = kTables[7][low & 0xFF] ^ kTables[6][(low >> 8) & 0xFF] ^ kTables[5][(low >> 16) & 0xFF] ^
           kTables[4][low >> 24] ^ kTables[3][Byte(bytes, at + 4)] ^ kTables[2][Byte(bytes, at + 5)] ^
           kTables[1][Byte(bytes, at + 6)] ^ kTables[0][Byte(bytes, at + 7)];

@@ -10,9 +10,10 @@
 #include "platform/Log.h"
 
 // The file has an entry a line, after the sum of the rest of its line in eight hexadecimal digits. A text stands after
-// its length: `#1a2b3c4d 5:sound=1` and `#5e6f7a8b 8:language=2:en`. A line that starts with its entry, with no sum, was
-// written before lines had one, and reads as it stands: no change of one byte turns a line with a sum into one of those.
-// The first line counts the entries, `#9c0e5f1a entries 2`, so that lines lost whole are found, and counted, too.
+// its length: `#1a2b3c4d 5:sound=1` and `#5e6f7a8b 8:language=2:en`. A line that starts with its entry, with no sum,
+// was written before lines had one, and reads as it stands: no change of one byte turns a line with a sum into one of
+// those. The first line counts the entries, `#9c0e5f1a entries 2`, so that lines lost whole are found, and counted,
+// too.
 
 namespace Platform {
 namespace {
@@ -113,9 +114,9 @@ std::string Line(const std::string& entry) { return fmt::format("{}{:08x} {}\n",
 
 /// What one generation of the file held when it was read.
 struct Preferences::Generation {
-  std::optional<std::string> bytes;  ///< None when the file is missing or cannot be read.
-  Entries entries;                   ///< Those that could be read.
-  std::string damage;                ///< Why it is damaged; empty when it is whole or missing.
+  std::optional<std::string> bytes;      ///< None when the file is missing or cannot be read.
+  Entries entries;                       ///< Those that could be read.
+  std::string damage;                    ///< Why it is damaged; empty when it is whole or missing.
   std::vector<std::string> damagedKeys;  ///< Those that the lines that cannot be read seem to be for.
   size_t unnamed = 0;  ///< Entries that cannot be read, whose keys cannot be read either, or whose lines are missing.
 
@@ -275,9 +276,10 @@ void Preferences::Recover(const std::string& lost, const Generation& current, co
   } else if (!previous.bytes) {
     Log::Error("{}. There is none before it, {}, and what could not be read is lost{}.", lost, previousName, named);
   } else if (!unrecovered.empty()) {
-    Log::Error("{}, and what it lost comes from the one before it, {}, but for what that one does not hold, which is "
-               "lost{}.",
-               lost, previousName, named);
+    Log::Error(
+        "{}, and what it lost comes from the one before it, {}, but for what that one does not hold, which is "
+        "lost{}.",
+        lost, previousName, named);
   } else {
     Log::Write(level, fmt::format("{}, and what it lost comes from the one before it, {}.", lost, previousName));
   }

@@ -182,7 +182,9 @@ uintmax_t OffsetToDamage(const Command& command, const std::string& bytes) {
 /// Inverts the bits of MASK, 255 unless given as the argument at `index`, in the byte of `bytes` at `offset`.
 void Invert(const Command& command, size_t index, std::string& bytes, uintmax_t offset) {
   const double mask = command.Number(index, 255);
-  if (mask < 1 || mask > 255 || mask != std::floor(mask)) throw FormError(fmt::format("{} is not a mask of bits", mask));
+  if (mask < 1 || mask > 255 || mask != std::floor(mask)) {
+    throw FormError(fmt::format("{} is not a mask of bits", mask));
+  }
   if (offset >= bytes.size()) throw FormError(fmt::format("{} holds only {} bytes", command.Word(0), bytes.size()));
   bytes[offset] = static_cast<char>(bytes[offset] ^ static_cast<int>(mask));
 }
@@ -203,9 +205,11 @@ void FlipInStore(Driver& driver, Command& command) {
   const fs::path path = driver.device->DataFolder() / "preferences";
   std::string bytes = Platform::ReadFile(path).value_or("");
   const std::string text = driver.device->preferences.GetString(command.Word(0));
-  const size_t at = text.empty() ? std::string::npos : bytes.find(fmt::format("{}:{}=", command.Word(0).size(), command.Word(0)));
+  const size_t at =
+      text.empty() ? std::string::npos : bytes.find(fmt::format("{}:{}=", command.Word(0).size(), command.Word(0)));
   const size_t found = at == std::string::npos ? at : bytes.find(text, at);
-  if (found == std::string::npos) throw FormError(fmt::format("the preferences file holds no store {}", command.Word(0)));
+  if (found == std::string::npos)
+    throw FormError(fmt::format("the preferences file holds no store {}", command.Word(0)));
   std::string blob = OrvalleGames::KobbinModule::Encryptor::FromBase64(text);
   Invert(command, 2, blob, ByteCount(command, 1));
   bytes.replace(found, text.size(), OrvalleGames::KobbinModule::Encryptor::ToBase64(blob));

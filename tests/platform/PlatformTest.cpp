@@ -130,7 +130,9 @@ TEST_F(PlatformTest, ADamagedPreferencesFileLosesOnlyItsBadLinesAndTakesThemFrom
   const auto replaced = [&](const std::string& from, const std::string& to) {
     return std::string(whole).replace(whole.find(from), from.size(), to);
   };
-  const auto without = [](std::string bytes, const std::string& line) { return bytes.erase(bytes.find(line), line.size()); };
+  const auto without = [](std::string bytes, const std::string& line) {
+    return bytes.erase(bytes.find(line), line.size());
+  };
   const std::string withoutA = "#f86f8b18 entries 2\n#93b94345 1:b=3:one\n#5a5c223f 1:c=3\n";
 
   struct Case {
@@ -152,19 +154,35 @@ TEST_F(PlatformTest, ADamagedPreferencesFileLosesOnlyItsBadLinesAndTakesThemFrom
       {"a text that still reads", replaced(":two", ":twp"), before, {{"a", 2}, {"b", "one"}, {"c", 4}}, "comes from"},
       {"a number that still reads", replaced("1:c=4", "1:c=5"), before, {{"a", 2}, {"b", "two"}, {"c", 3}}, "comes"},
       {"a sum", replaced("#2edfc6c7", "#2edfc6c8"), before, {{"a", 1}, {"b", "two"}, {"c", 4}}, "comes from the"},
-      {"with none before", firstByteX(whole), std::nullopt, {{"b", "two"}, {"c", 4}},
+      {"with none before",
+       firstByteX(whole),
+       std::nullopt,
+       {{"b", "two"}, {"c", 4}},
        "There is none before it, preferences.previous, and what could not be read is lost: \"a\"."},
-      {"not in the one before", firstByteX(whole), withoutA, {{"b", "two"}, {"c", 4}},
+      {"not in the one before",
+       firstByteX(whole),
+       withoutA,
+       {{"b", "two"}, {"c", 4}},
        "preferences.previous, but for what that one does not hold, which is lost: \"a\"."},
-      {"a key not in the one before", replaced("1:a=2", "9:a=2"), withoutA, {{"b", "two"}, {"c", 4}},
+      {"a key not in the one before",
+       replaced("1:a=2", "9:a=2"),
+       withoutA,
+       {{"b", "two"}, {"c", 4}},
        "which is lost: an entry whose key cannot be read."},
       {"the count", replaced("entries 3", "entries 4"), before, {{"a", 2}, {"b", "two"}, {"c", 4}}, "comes from the"},
-      {"a line lost whole", without(whole, "#f81f4fd2 1:b=3:two\n"), before, {{"a", 2}, {"b", "one"}, {"c", 4}},
+      {"a line lost whole",
+       without(whole, "#f81f4fd2 1:b=3:two\n"),
+       before,
+       {{"a", 2}, {"b", "one"}, {"c", 4}},
        "(a line is missing). It was renamed to preferences.damaged1, and what it lost comes from the one before it, "
        "preferences.previous."},
-      {"a line lost whole, not in the one before", without(whole, "#2edfc6c7 1:a=2\n"), withoutA,
-       {{"b", "two"}, {"c", 4}}, "(a line is missing). It was renamed to preferences.damaged1, and what it lost comes from "
-       "the one before it, preferences.previous, but for what that one does not hold, which is lost: an entry whose key "
+      {"a line lost whole, not in the one before",
+       without(whole, "#2edfc6c7 1:a=2\n"),
+       withoutA,
+       {{"b", "two"}, {"c", 4}},
+       "(a line is missing). It was renamed to preferences.damaged1, and what it lost comes from "
+       "the one before it, preferences.previous, but for what that one does not hold, which is lost: an entry whose "
+       "key "
        "cannot be read."},
       {"both",
        firstByteX(whole),
