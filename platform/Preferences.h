@@ -21,8 +21,8 @@ class Preferences {
   bool Has(const std::string& key) const { return _values.contains(key); }
   /// Null when there is none.
   const Entry* Find(const std::string& key) const;
-  /// What the generation before the one last read held under `key`, for a value that turns out to be unusable. Null
-  /// when it held none.
+  /// What the previous generation held under `key` when last read, for a value that turns out to be unusable: it
+  /// differs from the file only where a flush was cut short between its two writes. Null when it held none.
   const Entry* FindPrevious(const std::string& key) const;
   /// A key that holds the other type gives the fallback.
   int GetInt(const std::string& key, int fallback = 0) const;
