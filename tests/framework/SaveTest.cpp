@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/serialization/Binary.h"
+#include "framework/save/SaveSum.h"
 #include "framework/save/SavingSystem.h"
 #include "framework/settings/GeneralSettings.h"
 #include "tests/support/EngineTest.h"
@@ -124,7 +125,18 @@ TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheGameGoesOn) {
   CountOf("A") = 7;
   Save();
   const std::string whole = Bytes(File());
-  const std::string damaged[] = {"", whole.substr(0, whole.size() / 2), "\xff\xfe garbled", ToBinary(Value::List{1})};
+  const std::string content(ContentOf(whole));
+  const std::string trailer = whole.substr(content.size());
+  // Damage that still decodes: a changed count, mark or sum.
+  const auto changed = [&](std::string bytes, size_t at) { return bytes.replace(at, 1, 1, bytes[at] ^ 0x0f); };
+  ASSERT_NE(FromBinary(changed(content, content.rfind('\x07'))), FromBinary(content)) << "it still decodes, to another";
+  const std::string damaged[] = {"",
+                                 whole.substr(0, whole.size() / 2),
+                                 "\xff\xfe garbled",
+                                 ToBinary(Value::List{1}),
+                                 changed(content, content.rfind('\x07')) + trailer,
+                                 changed(whole, content.size() + 1),
+                                 changed(whole, whole.size() - 1)};
 
   int setAside = 0;
   for (const std::string& bytes : damaged) {
@@ -136,6 +148,12 @@ TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheGameGoesOn) {
     Save();
     EXPECT_TRUE(Drive("save")["save"].AsMap().Contains("a"));
   }
+
+  // A save written before saves had a sum loads as it stands.
+  Overwrite(content);
+  RestartAndRestore();
+  EXPECT_EQ(CountOf("A"), 7);
+  EXPECT_EQ(LogCount("is damaged"), setAside);
 }
 
 TEST_F(SaveTest, ADamagedSaveGivesWayToTheOneBeforeIt) {
