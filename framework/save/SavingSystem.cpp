@@ -143,6 +143,16 @@ void SavingSystem::Load(const std::string& fileName) {
   for (const auto& entity : CollectEntities()) {
     if (const Value* state = entries.Find(entity->GetUniqueIdentifier())) entity->RestoreState(*state);
   }
+  if (!_onInitialLoadCommandExecuterFinished) OnStartUpFinished();
+}
+
+void SavingSystem::OnEnable() {
+  if (_onInitialLoadCommandExecuterFinished) {
+    Listen(_onInitialLoadCommandExecuterFinished, &SavingSystem::OnStartUpFinished);
+  }
+}
+
+void SavingSystem::OnStartUpFinished() {
   _isLoading = false;
   for (const std::string& postponed : std::exchange(_postponedSaves, {})) Save(postponed);
 }

@@ -56,6 +56,25 @@ TEST_F(DriverTest, AToleranceEndsWithTheCommandThatNeededIt) {
   EXPECT_TRUE(driver.MissingErrors().empty()) << "what is only tolerated need not come";
 }
 
+TEST_F(DriverTest, ARunOnDataThatAnotherLeftGoesOnFromTheEndOfItsCalendar) {
+  const std::filesystem::path folder = driver.device->DataFolder() / "phone";
+  const Platform::DateTime start = driver.device->UtcNow();
+  const auto lastMomentOfARun = [&](const char* script) {
+    Driving::Driver run({.dataFolder = folder});
+    const Platform::DateTime first = run.device->UtcNow();
+    run.Run(script);
+    return std::pair{first, run.device->UtcNow()};
+  };
+  const auto [firstStart, firstEnd] = lastMomentOfARun("clock +3600");
+  EXPECT_EQ(firstStart, start) << "on fresh data, at the usual moment";
+  const auto [secondStart, secondEnd] = lastMomentOfARun("clock -7200");
+  EXPECT_GT(secondStart, firstEnd);
+  EXPECT_LT(secondStart, firstEnd + Platform::TimeSpan::FromSeconds(2));
+  const auto [thirdStart, thirdEnd] = lastMomentOfARun("clock +0");
+  EXPECT_GT(thirdStart, secondEnd) << "also after a clock set back";
+  EXPECT_LT(thirdStart, start);
+}
+
 TEST_F(DriverTest, AnExpectedErrorIsMissingUntilItComes) {
   Drive("expect error \"planted\"");
   EXPECT_THAT(driver.MissingErrors(), testing::ElementsAre("planted"));

@@ -61,7 +61,11 @@ Settings:
   SaveableEntity: {uniqueIdentifier: settings}
   GeneralSettings: {settingsData: {soundStatus: true, pistolAimSpeed: 1}})");
   }
-  void Restore() { Get<SavingWrapper>().Load(); }
+  /// As the start-up does: the load, then its other commands, then its end.
+  void Restore() {
+    Get<SavingWrapper>().Load();
+    Drive("raise onInitialLoadCommandExecuterFinished");
+  }
   void RestartAndRestore() {
     Restart();
     Restore();
@@ -277,6 +281,24 @@ TEST_F(SaveTest, ASaveRaisedWhileLoadingDoesNotEraseWhatIsStillToBeRestored) {
 
   RestartAndRestore();
   EXPECT_EQ(CountOf("B"), 2);
+}
+
+TEST_F(SaveTest, ASaveAskedForDuringTheStartUpWaitsUntilItHasPutEveryStateInPlace) {
+  CountOf("A") = 4;
+  Save();
+  Restart();
+  // A holder that trims its state as it is restored, and asks for a save at once.
+  Get<Counter>("A").onRestored.Add(this, [this] { Save(); });
+  Get<SavingWrapper>().Load();
+  const std::string loaded = Bytes(File());
+  CountOf("B") = 5;  // Put in place by a later start-up command.
+  Save();
+  EXPECT_EQ(Bytes(File()), loaded);
+
+  Drive("raise onInitialLoadCommandExecuterFinished");
+  RestartAndRestore();
+  EXPECT_EQ(CountOf("A"), 4);
+  EXPECT_EQ(CountOf("B"), 5);
 }
 
 TEST_F(SaveTest, TheBridgeKeepsItsStateWhileNobodyAnswers) {
