@@ -38,7 +38,7 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
-/// Where a write puts the new content until it is whole. The game names nothing else in its data folder so.
+/// Where a write puts the new content until it is whole.
 constexpr std::string_view kTemporaryEnding = ".tmp";
 
 fs::path TemporaryOf(const fs::path& path) { return path.string() + std::string(kTemporaryEnding); }
@@ -127,14 +127,16 @@ uintmax_t FileWriter::Append(const fs::path& path, std::string_view bytes) const
   return static_cast<uintmax_t>(size) + bytes.size();
 }
 
-std::vector<fs::path> FileWriter::ClearLeftovers(const fs::path& folder) {
+std::vector<fs::path> FileWriter::ClearLeftovers(const fs::path& folder,
+                                                 const std::function<bool(const fs::path&)>& isWritten) {
   std::vector<fs::path> leftovers;
   std::error_code error, ignored;
   for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
        entry.increment(error)) {
-    if (entry->is_regular_file(ignored) && entry->path().string().ends_with(kTemporaryEnding)) {
-      leftovers.push_back(entry->path());
-    }
+    std::string file = entry->path().lexically_relative(folder).string();
+    if (!entry->is_regular_file(ignored) || !file.ends_with(kTemporaryEnding)) continue;
+    file.resize(file.size() - kTemporaryEnding.size());
+    if (isWritten(file)) leftovers.push_back(entry->path());
   }
   std::erase_if(leftovers, [&](const fs::path& leftover) { return !fs::remove(leftover, ignored); });
   return leftovers;

@@ -240,6 +240,8 @@ TEST_F(DriverTest, FileCommandsRefuseANameOutsideTheDataFolderAndAFileThatIsNotT
       {"file cut notes/a.txt 7", "holds only 6 bytes"},
       {"file flip notes/a.txt 6", "holds only 6 bytes"},
       {"file cut notes/a.txt -1", "expected `file cut NAME BYTES`"},
+      {"file write " + sibling + " x", "expected `file write NAME TEXT`"},
+      {"file exists " + sibling, "expected `file exists NAME`"},
   };
   for (const auto& [line, expected] : cases) {
     const Value answer = Answer(line);
