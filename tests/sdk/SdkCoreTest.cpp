@@ -386,7 +386,9 @@ TEST_F(LocalizationTest, AFileIsParsedByLinesAndCopiedAnewOnlyForANewHash) {
   device.files.beforeStep = [](auto) { return false; };
   Boot();
   device.files.beforeStep = nullptr;
-  EXPECT_EQ(Lookup("a"), "1 = 2") << "a failed copy keeps the old file";
+  EXPECT_EQ(Lookup("RatingLater"), "LATER") << "a failed copy reads the file that ships";
+  EXPECT_FALSE(Lookup("a"));
+  EXPECT_EQ(Platform::ReadFile(english), edited) << "and leaves the old copy as it was";
 
   Configure<LanguageConfig>().Md5Hashes["en"] = "newer";
   Boot();
