@@ -20,7 +20,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Where the generation written before the one at `path` is kept.
 std::filesystem::path PreviousOf(const std::filesystem::path& path);
 
-/// Keeps a file that cannot be used under a name that no earlier one has, for someone to rescue, and gives that name.
+/// Keeps a file that cannot be used under a name that no earlier one has, for someone to rescue, and gives that name:
+/// its own, ".damaged" and a number above those of the ones set aside before it, of which only the newest few stay.
 /// Throws FileError.
 std::string SetAside(const std::filesystem::path& path);
 

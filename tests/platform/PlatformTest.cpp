@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <set>
+
 #include "engine/serialization/Binary.h"
 #include "engine/serialization/Json.h"
 #include "platform/Locale.h"
@@ -49,6 +51,22 @@ TEST_F(PlatformTest, AWriteThatFailsOrDiesAtAnyStepLeavesAWholeFile) {
     EXPECT_EQ(ReadFile(file), expected);
   }
   EXPECT_THROW(ReadFile(file.parent_path()), FileError);
+}
+
+TEST_F(PlatformTest, OfTheFilesSetAsideUnderOneNameOnlyTheNewestFewStay) {
+  const std::filesystem::path folder = file.parent_path();
+  const std::set<std::string> others = {"other.damaged1", "file.damaged", "file.damaged-notes", "file.damaged01"};
+  for (const std::string& other : others) device.files.Write(folder / other, other);
+  for (int number = 1; number <= 10; ++number) {
+    device.files.Write(file, std::to_string(number));
+    EXPECT_EQ(SetAside(file), "file.damaged" + std::to_string(number));
+  }
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  std::set<std::string> expected = others;
+  expected.insert({"file.damaged8", "file.damaged9", "file.damaged10"});
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(ReadFile(folder / "file.damaged10"), "10");
 }
 
 TEST_F(PlatformTest, ADataFolderServesOneCopyAtATime) {
