@@ -4,6 +4,7 @@
 
 #include "engine/serialization/Binary.h"
 #include "engine/serialization/Json.h"
+#include "platform/Hash.h"
 #include "platform/Locale.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
@@ -309,6 +310,25 @@ TEST_F(PlatformTest, HttpsAcceptsOnlyACertificateForItsAddressFromATrustedAuthor
     EXPECT_EQ(answer.body, isAccepted ? "hello" : "");
     EXPECT_EQ(server.RequestCount("/page"), isAccepted ? 1 : 0);
   }
+}
+
+TEST(HashTest, Md5GivesTheKnownAnswersAcrossTheEdgesOfItsBlocks) {
+  std::string everyByte;
+  for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+      {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+      {std::string(55, 'a'), "ef1772b6dff9a122358552954ad0df65"},
+      {std::string(56, 'a'), "3b0c8ac703f828b04c6c197006d17218"},
+      {std::string(63, 'a'), "b06521f39153d618550606be297466d5"},
+      {std::string(64, 'a'), "014842d480b571495a4a0363793f7367"},
+      {std::string(65, 'a'), "c743a45e0d2e6a95cb859adae0248435"},
+      {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+       "57edf4a22be3c955ac49da2e2107b67a"},
+      {everyByte, "e2c865db4162bed963bfaa9ef6ac18f0"},
+  };
+  for (const auto& [bytes, sum] : cases) EXPECT_EQ(Md5Text(bytes), sum) << bytes.size() << " bytes";
 }
 
 TEST(SerializationTest, BinaryKeepsEveryKindAndTheOrderOfKeys) {

@@ -4,7 +4,7 @@
 #include "engine/core/Text.h"
 #include "engine/ui/Text.h"
 #include "platform/Device.h"
-#include "sdk/core/store/Encryptor.h"
+#include "platform/Hash.h"
 
 namespace OrvalleGames::Localization {
 namespace {
@@ -40,7 +40,7 @@ std::optional<std::string> CurrentCopy(const std::string& code, const std::strin
   const bool isCurrent = preferences.Has(ImportedKey(code)) && preferences.GetString(ImportedKey(code)) == hash;
   std::optional<std::string> text = isCurrent ? Platform::ReadFile(WritableFile(code)) : std::nullopt;
   // A copy that was cut or changed on the disk would otherwise stay so until the next version of its file.
-  if (!text || hash.empty() || KobbinModule::Encryptor::Md5Text(*text) == hash) return text;
+  if (!text || hash.empty() || Platform::Md5Text(*text) == hash) return text;
   if (logger) {
     logger->Warning(fmt::format(
         "The copy of Languages/{}.txt in the data folder differs from its recorded sum, and is copied again", code));
@@ -136,7 +136,7 @@ void LanguageConfig::Validate(ContentCheck& check) const {
     }
     if (!text) {
       check.Require(false, "Md5Hashes", fmt::format("a file {} for {}", name, code));
-    } else if (const std::string sum = KobbinModule::Encryptor::Md5Text(*text); sum != hash) {
+    } else if (const std::string sum = Platform::Md5Text(*text); sum != hash) {
       check.Require(false, "Md5Hashes", fmt::format("the sum of {}, {}, for {}", name, sum, code));
     }
   }
