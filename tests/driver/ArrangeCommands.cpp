@@ -180,6 +180,7 @@ void RemoveFile(Driver& driver, Command& command) { fs::remove(DataFileToDamage(
 void WriteFile(Driver& driver, Command& command) {
   const fs::path path = DataPath(driver, command);
   const std::string& text = command.Word(1);
+  if (command.words.size() > 2) throw FormError("a text with spaces is written in double quotes");
   StopForSetup(driver);
   fs::create_directories(path.parent_path());
   std::ofstream file(path, std::ios::binary | std::ios::trunc);

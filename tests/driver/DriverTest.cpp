@@ -241,6 +241,7 @@ TEST_F(DriverTest, FileCommandsRefuseANameOutsideTheDataFolderAndAFileThatIsNotT
       {"file flip notes/a.txt 6", "holds only 6 bytes"},
       {"file cut notes/a.txt -1", "expected `file cut NAME BYTES`"},
       {"file write " + sibling + " x", "expected `file write NAME TEXT`"},
+      {"file write notes/c.txt two words", "a text with spaces is written in double quotes"},
       {"file exists " + sibling, "expected `file exists NAME`"},
   };
   for (const auto& [line, expected] : cases) {
