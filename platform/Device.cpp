@@ -45,10 +45,12 @@ bool IsStoreAddress(const std::string& url) {
   return (url.starts_with("market://") || url.starts_with("itms-apps://")) && url.find('\0') == url.npos;
 }
 
+constexpr const char* kPreferencesFile = "preferences";
+
 }  // namespace
 
 Device::Device(DeviceOptions options)
-    : preferences(options.dataFolder / "preferences", files),
+    : preferences(options.dataFolder / kPreferencesFile, files),
       calendar(options.simulated),
       haptics(options.simulated),
       _options(std::move(options)),
@@ -58,6 +60,10 @@ Device::Device(DeviceOptions options)
   if (IsSimulated()) return;
   DescribeSystem(info);
   _reachability = FindReachability();
+}
+
+bool Device::IsOwnDataFile(const std::filesystem::path& file) {
+  return file == kPreferencesFile || file == PreviousOf(kPreferencesFile);
 }
 
 void Device::SetReachability(Reachability reachability) {

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <map>
 #include <utility>
 
 namespace Platform {
@@ -38,8 +40,12 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
-/// Where a write puts the new content until it is whole. The game names nothing else in its data folder so.
+/// Where a write puts the new content until it is whole.
 constexpr std::string_view kTemporaryEnding = ".tmp";
+
+/// How many files of one name SetAside keeps, the newest of them: a file that is damaged at every start would
+/// otherwise fill the disk.
+constexpr ptrdiff_t kDamagedKept = 3;
 
 fs::path TemporaryOf(const fs::path& path) { return path.string() + std::string(kTemporaryEnding); }
 
@@ -82,9 +88,29 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 fs::path PreviousOf(const fs::path& path) { return path.string() + ".previous"; }
 
 std::string SetAside(const fs::path& path) {
-  fs::path aside;
-  for (int i = 1; aside.empty() || fs::exists(aside); ++i) aside = fmt::format("{}.damaged{}", path.string(), i);
+  const fs::path folder = fs::absolute(path).parent_path();
+  const std::string start = path.filename().string() + ".damaged";
+  // By their numbers, the newest last.
+  std::map<uintmax_t, fs::path> earlier;
+  std::error_code error, ignored;
+  for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::end(entry); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    const std::string_view digits = std::string_view(name).substr(std::min(name.size(), start.size()));
+    uintmax_t number = 0;
+    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (name.starts_with(start) && !digits.starts_with('0') && failure == std::errc() &&
+        end == name.data() + name.size()) {
+      earlier.emplace(number, entry->path());
+    }
+  }
+  const fs::path aside =
+      fmt::format("{}{}", (folder / start).string(), earlier.empty() ? 1 : earlier.rbegin()->first + 1);
   if (rename(path.c_str(), aside.c_str()) != 0) Fail("rename", path);
+
+  while (std::ssize(earlier) >= kDamagedKept) {
+    fs::remove(earlier.begin()->second, ignored);
+    earlier.erase(earlier.begin());
+  }
   return aside.filename().string();
 }
 
@@ -127,14 +153,16 @@ uintmax_t FileWriter::Append(const fs::path& path, std::string_view bytes) const
   return static_cast<uintmax_t>(size) + bytes.size();
 }
 
-std::vector<fs::path> FileWriter::ClearLeftovers(const fs::path& folder) {
+std::vector<fs::path> FileWriter::ClearLeftovers(const fs::path& folder,
+                                                 const std::function<bool(const fs::path&)>& isWritten) {
   std::vector<fs::path> leftovers;
   std::error_code error, ignored;
   for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
        entry.increment(error)) {
-    if (entry->is_regular_file(ignored) && entry->path().string().ends_with(kTemporaryEnding)) {
-      leftovers.push_back(entry->path());
-    }
+    std::string file = entry->path().lexically_relative(folder).string();
+    if (!entry->is_regular_file(ignored) || !file.ends_with(kTemporaryEnding)) continue;
+    file.resize(file.size() - kTemporaryEnding.size());
+    if (isWritten(file)) leftovers.push_back(entry->path());
   }
   std::erase_if(leftovers, [&](const fs::path& leftover) { return !fs::remove(leftover, ignored); });
   return leftovers;

@@ -20,7 +20,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Where the generation written before the one at `path` is kept.
 std::filesystem::path PreviousOf(const std::filesystem::path& path);
 
-/// Keeps a file that cannot be used under a name that no earlier one has, for someone to rescue, and gives that name.
+/// Keeps a file that cannot be used under a name that no earlier one has, for someone to rescue, and gives that name:
+/// its own, ".damaged" and a number above those of the ones set aside before it, of which only the newest few stay.
 /// Throws FileError.
 std::string SetAside(const std::filesystem::path& path);
 
@@ -35,8 +36,11 @@ class FileWriter {
   /// Makes the file, not its folder. Gives the new size in bytes; throws FileError.
   uintmax_t Append(const std::filesystem::path& path, std::string_view bytes) const;
   /// Removes what writes cut short by the end of the process left in a folder and the folders in it: the temporary
-  /// files. Gives the paths of those removed. For when no write can be under way, such as the start of the game.
-  static std::vector<std::filesystem::path> ClearLeftovers(const std::filesystem::path& folder);
+  /// files beside the files that `isWritten` says are written so, by their paths inside the folder. Other files that
+  /// only end as a temporary one does are someone else's, and stay. Gives the paths of those removed. For when no
+  /// write can be under way, such as the start of the game.
+  static std::vector<std::filesystem::path> ClearLeftovers(
+      const std::filesystem::path& folder, const std::function<bool(const std::filesystem::path&)>& isWritten);
 
   /// For tests: asked ahead of each step, which fails as on a full disk when the answer is false.
   std::function<bool(Step)> beforeStep;

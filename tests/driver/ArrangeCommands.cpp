@@ -123,17 +123,22 @@ void SetInStore(Driver& driver, Command& command) {
   driver.Stop(true);
 }
 
-/// A file of the data folder, named by its path inside it. The game is stopped first, so that a file that it writes as
-/// it quits is there, and is not written over later.
-fs::path DataFileToDamage(Driver& driver, Command& command) {
+/// Where the file of the data folder that the first argument names by its path inside it is.
+fs::path DataPath(const Driver& driver, const Command& command) {
   const fs::path name(command.Word(0));
   const bool leaves = name.empty() || name.is_absolute() ||
                       std::ranges::any_of(name, [](const fs::path& part) { return part == ".."; });
   if (leaves) throw FormError(fmt::format("{} is not a path inside the data folder", name.string()));
+  return driver.options.dataFolder / name;
+}
+
+/// A file of the data folder, named by its path inside it. The game is stopped first, so that a file that it writes as
+/// it quits is there, and is not written over later.
+fs::path DataFileToDamage(Driver& driver, Command& command) {
+  const fs::path path = DataPath(driver, command);
   StopForSetup(driver);
-  const fs::path path = driver.options.dataFolder / name;
   if (!fs::is_regular_file(fs::symlink_status(path))) {
-    throw FormError(fmt::format("there is no file {} in the data folder", name.string()));
+    throw FormError(fmt::format("there is no file {} in the data folder", command.Word(0)));
   }
   return path;
 }
@@ -217,6 +222,24 @@ void FlipInStore(Driver& driver, Command& command) {
 }
 
 void RemoveFile(Driver& driver, Command& command) { fs::remove(DataFileToDamage(driver, command)); }
+
+/// `file write NAME TEXT` puts a file of the player's, or one that the game would leave, into the data folder, with the
+/// folders on its way.
+void WriteFile(Driver& driver, Command& command) {
+  const fs::path path = DataPath(driver, command);
+  const std::string& text = command.Word(1);
+  if (command.words.size() > 2) throw FormError("a text with spaces is written in double quotes");
+  StopForSetup(driver);
+  fs::create_directories(path.parent_path());
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.flush();
+  if (!file) throw CommandError("cannot write " + path.string());
+}
+
+void FileExists(Driver& driver, Command& command) {
+  command.answer["exists"] = fs::is_regular_file(fs::symlink_status(DataPath(driver, command)));
+}
 
 /// `give ITEM [AMOUNT]`: an item of the store's inventory, such as noAds, or of the player's, through the channel
 /// that rewards use.
@@ -360,6 +383,8 @@ void AddArrangeCommands(Driver& driver) {
   driver.AddCommand("file flip", damaging(FlipInFile), false);
   driver.AddCommand("file remove", damaging(RemoveFile), false);
   driver.AddCommand("store flip", damaging(FlipInStore), false);
+  driver.AddCommand("file write", damaging(WriteFile), false);
+  driver.AddCommand("file exists", FileExists, false);
   driver.AddCommand("give", Give);
   driver.AddCommand("fps", SetFrameRate, false);
   driver.AddCommand("frames", StepFrames);

@@ -281,6 +281,9 @@ TEST_F(DriverTest, FileCommandsRefuseANameOutsideTheDataFolderAndAFileThatIsNotT
       {"file flip notes/a.txt \"cdx\"", "notes/a.txt does not hold \\\"cdx\\\""},
       {"file flip notes/a.txt 0 256", "256 is not a mask of bits"},
       {"store flip Nobody 0", "the preferences file holds no store Nobody"},
+      {"file write " + sibling + " x", "expected `file write NAME TEXT`"},
+      {"file write notes/c.txt two words", "a text with spaces is written in double quotes"},
+      {"file exists " + sibling, "expected `file exists NAME`"},
   };
   for (const auto& [line, expected] : cases) {
     const Value answer = Answer(line);

@@ -8,6 +8,7 @@
 #include "engine/serialization/Json.h"
 #include "engine/ui/Text.h"
 #include "framework/save/SaveSum.h"
+#include "platform/Hash.h"
 #include "sdk/core/localization/Vantrel.h"
 #include "sdk/core/store/Encryptor.h"
 #include "sdk/services/promo/Halvick.h"
@@ -31,6 +32,14 @@ constexpr std::string_view kMarkdownMarks[] = {"*",    "**",    "`",  "```\n",  
 constexpr std::string_view kTextMarks[] = {"<b>",        "</b>",   "</color>", "</size>",  "</link>",   "<color=#",
                                            "<color=x/",  "<link=", "<icon=x>", "<size=0>", "<size=-1>", "<size=1e38>",
                                            "<size=nan>", ">",      "=",        "\n"};
+/// What a language file's reader splits and trims at: lines, the "=" and the spaces beside it, whole characters.
+constexpr std::string_view kLanguageFileMarks[] = {"=\n", " =\n", " = ", "\r", "\r\n", "\xef\xbb\xbf", "\x80", "\xc3"};
+/// A language file's texts end up in a Text.
+constexpr auto kLanguageMarks = [] {
+  std::array<std::string_view, std::size(kTextMarks) + std::size(kLanguageFileMarks)> marks{};
+  std::ranges::copy(kLanguageFileMarks, std::ranges::copy(kTextMarks, marks.begin()).out);
+  return marks;
+}();
 
 /// How a store or a save that cannot be decoded is reported.
 constexpr const char* kUndecodable = "Error raised at deserialization process";
@@ -301,23 +310,42 @@ class MarkdownTarget : public TextTarget {
   }
 };
 
+/// The reader of the language files, given the damaged copy as though it had shipped so: a copy that differs from the
+/// sum of the file that ships is copied again before it is read.
 class LanguageTarget : public TextTarget {
  public:
-  explicit LanguageTarget(Driver& running) : TextTarget(running), _english(ReadData("Languages/en.txt")) {}
+  explicit LanguageTarget(Driver& running)
+      : TextTarget(running), _english(ReadData(kCopy)), _sum(Localization::Vantrel::Config()->Md5Hashes.GetOr("en")) {}
 
   void RunCase() override {
-    const std::string file = mutator.Words(_english, kTextMarks);
-    WriteData("Languages/en.txt", mutator.OneIn(2) ? mutator.Bytes(file) : file);
+    const std::string file = mutator.Words(_english, kLanguageMarks);
+    const std::string damaged = mutator.OneIn(2) ? mutator.Bytes(file) : file;
+    WriteData(kCopy, damaged);
+    Ship(Platform::Md5Text(damaged));
     Localization::DefaultLocalizeService service;
     service.Change("en");
+    if (ReadData(kCopy) != damaged) throw CommandError("the reader was given the file that ships, not the damaged one");
     for (const std::string_view line : Split(_english, '\n')) {
       document->GetComponent<Text>()->text = service.Get(std::string(line.substr(0, line.find(' '))));
       LayOut();
     }
   }
 
+  void Finish() override {
+    WriteData(kCopy, _english);
+    Ship(_sum);
+  }
+
  private:
+  static constexpr const char* kCopy = "Languages/en.txt";
+
+  void Ship(const std::string& sum) const {
+    Localization::Vantrel::Config()->Md5Hashes["en"] = sum;
+    driver.device->preferences.SetString("PlayerPrefsLangImported_en", sum);
+  }
+
   std::string _english;
+  std::string _sum;
 };
 
 /// One damaged file among the game's own. Nothing but a ContentError may come of loading it.

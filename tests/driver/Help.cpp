@@ -87,6 +87,10 @@ constexpr CommandForm kForms[] = {
      "stops the game and inverts the bits of MASK (all unless given) in byte BYTE of the blob of a store in the "
      "preferences file, so that its text stays Base64"},
     {"file remove", "file remove NAME", "file remove Xsave", "stops the game and removes a file of the data folder"},
+    {"file write", "file write NAME TEXT", "file write drafts/letter.tmp \"Dear\"",
+     "stops the game and writes a text into a file of the data folder, making the folders on its way"},
+    {"file exists", "file exists NAME", "file exists drafts/letter.tmp",
+     "answers whether the data folder holds that file, as `exists`"},
     {"give", "give ITEM [AMOUNT]", "give noAds 1",
      "puts an item of the store's inventory, or of the player's as rewards do"},
     {"hurt", "hurt UNIT AMOUNT [PART]", "hurt enemy#1 1000 Head",

@@ -13,10 +13,14 @@ constexpr int kSecondFinger = 2;
 constexpr int kHighestLevel = 30;
 constexpr int kDaySeconds = 24 * 3600;
 
-/// What the game is right to log while an outside SDK is failing.
-constexpr const char* kProvokedErrors[] = {
-    "Failed: ",          "FailedToDisplay", "[ErrorInfo code", "Service initialization failed", "ErrorRequestingFlow",
-    "ErrorLaunchingFlow"};
+/// What the game is right to log while an outside SDK is failing, or so slow that a module stops waiting for it.
+constexpr const char* kProvokedErrors[] = {"Failed: ",
+                                           "FailedToDisplay",
+                                           "[ErrorInfo code",
+                                           "Service initialization failed",
+                                           "ErrorRequestingFlow",
+                                           "ErrorLaunchingFlow",
+                                           "Timeout: no result in"};
 
 struct WalletWatch : Listener {
   WalletWatch() {

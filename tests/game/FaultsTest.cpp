@@ -7,6 +7,7 @@
 #include "engine/serialization/Binary.h"
 #include "engine/serialization/Json.h"
 #include "framework/currency/Currency.h"
+#include "sdk/core/localization/Vantrel.h"
 #include "sdk/core/store/Kobbin.h"
 #include "tests/support/EngineTest.h"
 
@@ -14,6 +15,8 @@ namespace Trevanik::Kestrum {
 namespace {
 
 using OrvalleGames::KobbinModule::Kobbin;
+using OrvalleGames::Localization::DefaultLocalizeService;
+using OrvalleGames::Localization::Vantrel;
 using WriteStep = Platform::FileWriter::Step;
 
 /// Keeps one number in each of the four places where the game keeps things.
@@ -152,6 +155,34 @@ TEST_F(FaultsTest, OnAFullDiskTheGamePlaysOnAndKeepsItsOldFiles) {
 
   WriteAll(300);
   EXPECT_EQ(AfterPowerLoss(), All(300));
+}
+
+TEST_F(FaultsTest, OnAFullDiskALanguageIsReadFromTheFileThatShipsWhenItsCopyCannotBeMade) {
+  ExpectError("cannot write");
+  const auto expectShipped = [this](const char* when) {
+    const auto* service = dynamic_cast<const DefaultLocalizeService*>(Vantrel::Instance()->MainService.get());
+    ASSERT_TRUE(service);
+    EXPECT_EQ(service->TryGet("RatingRate"), "RATE IT") << when;
+    EXPECT_EQ(Drive("translate RatingRate")["value"], Value("RATE IT")) << when;
+  };
+  const std::filesystem::path copy = driver.options.dataFolder / "Languages/en.txt";
+  {
+    const FullDisk full;
+    Drive("advance");
+    expectShipped("at a first start");
+  }
+  Drive("kill\nadvance");
+  expectShipped("once there is room");
+  ASSERT_EQ(Platform::ReadFile(copy), Platform::ReadFile(TheDevice().ReadOnlyFolder() / "Languages/en.txt"));
+
+  Drive("file cut Languages/en.txt 90");
+  {
+    const FullDisk full;
+    Drive("advance");
+    expectShipped("beside a damaged copy");
+  }
+  Drive("kill\nadvance");
+  expectShipped("once the copy is made again");
 }
 
 TEST_F(FaultsTest, ASecondCopyOfTheGameIsTurnedAwayBeforeItWritesAnything) {

@@ -1,8 +1,11 @@
 #include <unistd.h>
 
+#include <set>
+
 #include "engine/serialization/Binary.h"
 #include "engine/serialization/Json.h"
 #include "platform/Checksum.h"
+#include "platform/Hash.h"
 #include "platform/Locale.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
@@ -50,6 +53,22 @@ TEST_F(PlatformTest, AWriteThatFailsOrDiesAtAnyStepLeavesAWholeFile) {
     EXPECT_EQ(ReadFile(file), expected);
   }
   EXPECT_THROW(ReadFile(file.parent_path()), FileError);
+}
+
+TEST_F(PlatformTest, OfTheFilesSetAsideUnderOneNameOnlyTheNewestFewStay) {
+  const std::filesystem::path folder = file.parent_path();
+  const std::set<std::string> others = {"other.damaged1", "file.damaged", "file.damaged-notes", "file.damaged01"};
+  for (const std::string& other : others) device.files.Write(folder / other, other);
+  for (int number = 1; number <= 10; ++number) {
+    device.files.Write(file, std::to_string(number));
+    EXPECT_EQ(SetAside(file), "file.damaged" + std::to_string(number));
+  }
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  std::set<std::string> expected = others;
+  expected.insert({"file.damaged8", "file.damaged9", "file.damaged10"});
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(ReadFile(folder / "file.damaged10"), "10");
 }
 
 TEST_F(PlatformTest, ADataFolderServesOneCopyAtATime) {
@@ -354,6 +373,25 @@ TEST_F(PlatformTest, HttpsAcceptsOnlyACertificateForItsAddressFromATrustedAuthor
     EXPECT_EQ(answer.body, isAccepted ? "hello" : "");
     EXPECT_EQ(server.RequestCount("/page"), isAccepted ? 1 : 0);
   }
+}
+
+TEST(HashTest, Md5GivesTheKnownAnswersAcrossTheEdgesOfItsBlocks) {
+  std::string everyByte;
+  for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+      {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+      {std::string(55, 'a'), "ef1772b6dff9a122358552954ad0df65"},
+      {std::string(56, 'a'), "3b0c8ac703f828b04c6c197006d17218"},
+      {std::string(63, 'a'), "b06521f39153d618550606be297466d5"},
+      {std::string(64, 'a'), "014842d480b571495a4a0363793f7367"},
+      {std::string(65, 'a'), "c743a45e0d2e6a95cb859adae0248435"},
+      {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+       "57edf4a22be3c955ac49da2e2107b67a"},
+      {everyByte, "e2c865db4162bed963bfaa9ef6ac18f0"},
+  };
+  for (const auto& [bytes, sum] : cases) EXPECT_EQ(Md5Text(bytes), sum) << bytes.size() << " bytes";
 }
 
 TEST(SerializationTest, BinaryKeepsEveryKindAndTheOrderOfKeys) {

@@ -3,6 +3,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Text.h"
+#include "platform/Hash.h"
 #include "sdk/backends/local/LocalSdk.h"
 #include "sdk/core/LevelBase.h"
 #include "sdk/core/Managers.h"
@@ -378,8 +379,8 @@ TEST_F(LocalizationTest, AFileIsParsedByLinesAndCopiedAnewOnlyForANewHash) {
       "a = 1 = 2\r\na = again\r\nkeyä=öb\nempty = \n= x\nplain";
   device.files.Write(english, edited);
   // As if it had shipped so, since a copy that differs from its recorded sum is copied again.
-  Configure<LanguageConfig>().Md5Hashes["en"] = Encryptor::Md5Text(edited);
-  device.preferences.SetString("PlayerPrefsLangImported_en", Encryptor::Md5Text(edited));
+  Configure<LanguageConfig>().Md5Hashes["en"] = Platform::Md5Text(edited);
+  device.preferences.SetString("PlayerPrefsLangImported_en", Platform::Md5Text(edited));
   Boot();
   EXPECT_EQ(Lookup("a"), "1 = 2");
   EXPECT_EQ(Lookup("key"), "b");
@@ -390,7 +391,9 @@ TEST_F(LocalizationTest, AFileIsParsedByLinesAndCopiedAnewOnlyForANewHash) {
   device.files.beforeStep = [](auto) { return false; };
   Boot();
   device.files.beforeStep = nullptr;
-  EXPECT_EQ(Lookup("a"), "1 = 2") << "a failed copy keeps the old file";
+  EXPECT_EQ(Lookup("RatingLater"), "LATER") << "a failed copy reads the file that ships";
+  EXPECT_FALSE(Lookup("a"));
+  EXPECT_EQ(Platform::ReadFile(english), edited) << "and leaves the old copy as it was";
 
   Configure<LanguageConfig>().Md5Hashes["en"] = "newer";
   Boot();
@@ -419,12 +422,12 @@ TEST_F(LocalizationTest, TheContentCheckRefusesASumThatIsNotItsFiles) {
   EXPECT_THAT(PerRun<ContentLibrary>().CheckAll().errors, Not(Contains(HasSubstr("Md5Hashes"))));
   LanguageConfig& config = Configure<LanguageConfig>();
   config.Md5Hashes["en"] = "0";
-  config.Md5Hashes["fi"] = Encryptor::Md5Text("");
+  config.Md5Hashes["fi"] = Platform::Md5Text("");
   EXPECT_THAT(
       PerRun<ContentLibrary>().CheckAll().errors,
       IsSupersetOf(
           {HasSubstr("Md5Hashes: expected the sum of Languages/en.txt, " +
-                     Encryptor::Md5Text(Platform::ReadFile(device.ReadOnlyFolder() / "Languages/en.txt").value())),
+                     Platform::Md5Text(Platform::ReadFile(device.ReadOnlyFolder() / "Languages/en.txt").value())),
            HasSubstr("Md5Hashes: expected a file Languages/fi.txt for fi")}));
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/Text.h"
 #include "engine/ui/Text.h"
 #include "platform/Device.h"
-#include "sdk/core/store/Encryptor.h"
+#include "platform/Hash.h"
 
 namespace OrvalleGames::Localization {
 namespace {
@@ -31,6 +31,21 @@ std::string ReadExisting(const fs::path& path) {
   std::optional<std::string> bytes = Platform::ReadFile(path);
   if (!bytes) throw Platform::FileError("there is no file " + path.string());
   return std::move(*bytes);
+}
+
+/// The player's copy of a language file when it was copied from the file that ships now and is whole; none otherwise.
+/// Throws FileError when it cannot be read.
+std::optional<std::string> CurrentCopy(const std::string& code, const std::string& hash, Logger* logger) {
+  const Platform::Preferences& preferences = TheDevice().preferences;
+  const bool isCurrent = preferences.Has(ImportedKey(code)) && preferences.GetString(ImportedKey(code)) == hash;
+  std::optional<std::string> text = isCurrent ? Platform::ReadFile(WritableFile(code)) : std::nullopt;
+  // A copy that was cut or changed on the disk would otherwise stay so until the next version of its file.
+  if (!text || hash.empty() || Platform::Md5Text(*text) == hash) return text;
+  if (logger) {
+    logger->Warning(fmt::format(
+        "The copy of Languages/{}.txt in the data folder differs from its recorded sum, and is copied again", code));
+  }
+  return std::nullopt;
 }
 
 void ResetWritableFolderOnce() {
@@ -121,7 +136,7 @@ void LanguageConfig::Validate(ContentCheck& check) const {
     }
     if (!text) {
       check.Require(false, "Md5Hashes", fmt::format("a file {} for {}", name, code));
-    } else if (const std::string sum = KobbinModule::Encryptor::Md5Text(*text); sum != hash) {
+    } else if (const std::string sum = Platform::Md5Text(*text); sum != hash) {
       check.Require(false, "Md5Hashes", fmt::format("the sum of {}, {}, for {}", name, sum, code));
     }
   }
@@ -218,47 +233,43 @@ void DefaultLocalizeService::LoadData(const std::string& code) {
   const OrderedMap<std::string, std::string>& hashes = Vantrel::Config()->Md5Hashes;
   if (!hashes.Contains(code)) GetLogger(*this).Warning("Md5Hashes has no entry for " + code);
   const std::string hash = hashes.GetOr(code);
-  const Platform::Preferences& preferences = TheDevice().preferences;
-  const bool isCurrent = preferences.Has(ImportedKey(code)) && preferences.GetString(ImportedKey(code)) == hash;
 
   _translations.clear();
   try {
-    std::optional<std::string> text = isCurrent ? Platform::ReadFile(WritableFile(code)) : std::nullopt;
-    // A copy that was cut or changed on the disk would otherwise stay so until the next version of its file.
-    if (text && !hash.empty() && KobbinModule::Encryptor::Md5Text(*text) != hash) {
-      GetLogger(*this).Warning(fmt::format(
-          "The copy of Languages/{}.txt in the data folder differs from its recorded sum, and is copied again", code));
-      text.reset();
-    }
-    if (!text) {
-      ImportLanguage(code, hash);
-      text = ReadExisting(WritableFile(code));
-    }
+    std::optional<std::string> text = CurrentCopy(code, hash, &GetLogger(*this));
+    if (!text) text = ImportLanguage(code, hash);
     for (const std::string_view line : LanguageLines(*text)) AddLine(line);
   } catch (const Platform::FileError& error) {
     GetLogger(*this).Error(error.what());
   }
 }
 
-void DefaultLocalizeService::ImportLanguage(const std::string& code, const std::string& hash) {
+std::string DefaultLocalizeService::ImportLanguage(const std::string& code, const std::string& hash) {
+  std::string text = ReadExisting(ReadOnlyFile(code));
   try {
-    TheDevice().files.Write(WritableFile(code), ReadExisting(ReadOnlyFile(code)));
+    TheDevice().files.Write(WritableFile(code), text);
     TheDevice().preferences.SetString(ImportedKey(code), hash);
   } catch (const Platform::FileError& error) {
+    // Such as on a full disk: the file that ships serves until a copy can be made, which the next load tries again.
     Log::Write(Log::Level::Info, error.what());
   }
+  return text;
 }
 
 std::optional<std::string> DefaultLocalizeService::Translate(const std::string& key, const std::string& code) {
-  std::error_code ignored;
-  const fs::path file = fs::exists(WritableFile(code), ignored) ? WritableFile(code) : ReadOnlyFile(code);
-  std::string text = Platform::ReadFile(file).value_or("");
-  for (const std::string_view line : LanguageLines(text)) {
+  const std::string hash = Vantrel::Config() ? Vantrel::Config()->Md5Hashes.GetOr(code) : "";
+  std::optional<std::string> text = CurrentCopy(code, hash, nullptr);
+  if (!text) text = Platform::ReadFile(ReadOnlyFile(code)).value_or("");
+  for (const std::string_view line : LanguageLines(*text)) {
     const auto translation = TranslationOf(line);
     if (translation && translation->first == key && !translation->second.empty())
       return std::string(translation->second);
   }
   return std::nullopt;
+}
+
+bool DefaultLocalizeService::IsOwnDataFile(const fs::path& file) {
+  return file.extension() == ".txt" && TheDevice().DataFolder() / file == WritableFile(file.stem());
 }
 
 void DefaultLocalizeService::AddLine(std::string_view line) {

@@ -120,13 +120,16 @@ class DefaultLocalizeService : public BaseLocalizeHelper, public ILocalizeServic
 
   std::optional<std::string> TryGet(const std::string& key) const override;
   void InvokeLanguageChangeWhenReady() override { Vantrel::InvokeLanguageChange(); }
-  /// In any language, from its file as this installation holds it, imported or as it ships; the first of a repeated
-  /// key, as a lookup in that language gives.
+  /// In any language, from its file as a load of it reads it: the player's copy when it is current and whole, else the
+  /// one that ships; the first of a repeated key, as a lookup in that language gives.
   static std::optional<std::string> Translate(const std::string& key, const std::string& code);
+  /// Whether a file of the data folder, by its path inside it, is where the copy of a language file is kept.
+  static bool IsOwnDataFile(const std::filesystem::path& file);
 
  private:
   void LoadData(const std::string& code) override;
-  void ImportLanguage(const std::string& code, const std::string& hash);
+  /// Copies the file that ships into the writable folder, and gives its text, copied or not.
+  std::string ImportLanguage(const std::string& code, const std::string& hash);
   void AddLine(std::string_view line);
 
   std::unordered_map<std::string, std::string> _translations;

@@ -1,11 +1,9 @@
 #include "sdk/core/store/Encryptor.h"
 
-#include <fmt/format.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 
 #include "sdk/core/store/Rijndael.h"
@@ -74,17 +72,6 @@ std::string Generate256BitsOfRandomEntropy() {
   std::string bytes(kBlock, '\0');
   if (RAND_bytes(Buffer(bytes), kBlock) != 1) throw std::runtime_error("there is no source of randomness");
   return bytes;
-}
-
-std::string Md5Text(std::string_view bytes) {
-  std::array<unsigned char, EVP_MAX_MD_SIZE> sum{};
-  unsigned int length = 0;
-  if (!EVP_Digest(bytes.data(), bytes.size(), sum.data(), &length, EVP_md5(), nullptr)) {
-    throw std::runtime_error("cannot sum the bytes");
-  }
-  std::string text;
-  for (unsigned int i = 0; i < length; ++i) text += fmt::format("{:02x}", sum[i]);
-  return text;
 }
 
 std::string ToBase64(std::string_view bytes) {
