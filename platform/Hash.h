@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -7,5 +8,9 @@ namespace Platform {
 
 /// The MD5 sum of the bytes, in 32 lowercase hexadecimal digits: a file's version, not a protection against anyone.
 std::string Md5Text(std::string_view bytes);
+
+/// The CRC-32 of the bytes (the polynomial of zlib and PNG): a sum that any change of up to four bytes in a row, and
+/// so any changed byte, alters. For finding damage that a file still decodes through, not for trust.
+uint32_t Crc32(std::string_view bytes);
 
 }  // namespace Platform

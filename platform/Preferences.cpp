@@ -6,7 +6,7 @@
 #include <charconv>
 #include <utility>
 
-#include "platform/Checksum.h"
+#include "platform/Hash.h"
 #include "platform/Log.h"
 
 // The file has an entry a line, after the sum of the rest of its line in eight hexadecimal digits. A text stands after

@@ -1,7 +1,7 @@
 #include "framework/save/SaveSum.h"
 
 #include "engine/core/Value.h"
-#include "platform/Checksum.h"
+#include "platform/Hash.h"
 
 namespace Trevanik::SaveSystem {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "engine/serialization/Binary.h"
 #include "engine/serialization/Json.h"
-#include "platform/Checksum.h"
 #include "platform/Hash.h"
 #include "platform/Locale.h"
 #include "tests/support/EngineTest.h"
