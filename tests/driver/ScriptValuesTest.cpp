@@ -7,29 +7,7 @@ namespace Trevanik::Kestrum {
 namespace {
 
 /// What `raise`, `ask` and `set` make of values written as content writes them.
-class ScriptValuesTest : public GameTest {
- protected:
-  /// The error of a line that fails; empty when it succeeds.
-  std::string ErrorOf(const std::string& line) {
-    const Value answer = driver.Run(line);
-    return answer["ok"].AsBool() ? "" : answer["error"].AsString();
-  }
-
-  struct Case {
-    const char* line;
-    const char* error;  ///< Empty for a line that works.
-  };
-  void ExpectEach(std::span<const Case> cases) {
-    for (const Case& each : cases) {
-      const std::string error = ErrorOf(each.line);
-      if (*each.error) {
-        EXPECT_THAT(error, ::testing::HasSubstr(each.error)) << each.line;
-      } else {
-        EXPECT_EQ(error, "") << each.line;
-      }
-    }
-  }
-};
+class ScriptValuesTest : public GameTest {};
 
 TEST_F(ScriptValuesTest, ArgumentsInContentFormsReachTheGameAndOthersAreRefusedSayingWhatWasExpected) {
   Drive("advance\ntrace onPlayerTakeDamage");
