@@ -95,17 +95,19 @@ void LoadSave(Driver& driver, Command& command) {
   WriteSave(driver, save);
 }
 
-/// `prefs set KEY VALUE`: a whole number is kept as a number, anything else as a text, as the preferences hold them.
+/// `prefs set KEY VALUE`: a whole number is kept as a number, anything else as a text, as the preferences hold them:
+/// a text in quotes as what they hold, and any other as it is written.
 void SetPreference(Driver& driver, Command& command) {
   StopForSetup(driver);
   const std::string& key = command.Word(0);
-  const std::string text = command.line.substr(command.starts.at(1));
+  const std::string text(Trimmed(std::string_view(command.line).substr(command.starts.at(1))));
   const std::optional<int64_t> number = ParseInt(text);
+  const Value value = command.Rest(1);
   Platform::Preferences& preferences = driver.device->preferences;
   if (number && *number == static_cast<int>(*number)) {
     preferences.SetInt(key, static_cast<int>(*number));
   } else {
-    preferences.SetString(key, command.Word(1));
+    preferences.SetString(key, value.If<std::string>() ? value.AsString() : text);
   }
   if (!preferences.Flush()) throw CommandError("cannot write the preferences");
 }
@@ -136,28 +138,19 @@ fs::path DataFileToDamage(Driver& driver, Command& command) {
   return path;
 }
 
-/// A whole number from 0, such as a count or an offset of bytes.
-uintmax_t ByteCount(const Command& command, size_t index) {
-  const double number = command.Number(index);
-  if (number < 0 || number != std::floor(number)) throw FormError(fmt::format("{} is not a count of bytes", number));
-  return static_cast<uintmax_t>(number);
-}
-
 /// `file cut NAME BYTES` keeps the first BYTES bytes, as a write that was cut short would.
 void CutFile(Driver& driver, Command& command) {
-  const uintmax_t kept = ByteCount(command, 1);
   const fs::path path = DataFileToDamage(driver, command);
-  const uintmax_t size = fs::file_size(path);
-  if (kept > size) throw FormError(fmt::format("{} holds only {} bytes", command.Word(0), size));
-  fs::resize_file(path, kept);
+  const auto size = static_cast<double>(fs::file_size(path));
+  fs::resize_file(path, static_cast<uintmax_t>(command.Number(1, {0, size, true})));
 }
 
 /// `file flip NAME OFFSET` inverts every bit of the byte at OFFSET, from 0.
 void FlipInFile(Driver& driver, Command& command) {
-  const uintmax_t offset = ByteCount(command, 1);
   const fs::path path = DataFileToDamage(driver, command);
   const uintmax_t size = fs::file_size(path);
-  if (offset >= size) throw FormError(fmt::format("{} holds only {} bytes", command.Word(0), size));
+  if (size == 0) throw CommandError(fmt::format("{} holds no bytes", command.Word(0)));
+  const auto offset = static_cast<uintmax_t>(command.Number(1, {0, static_cast<double>(size - 1), true}));
   std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
   char byte = 0;
   file.seekg(static_cast<std::streamoff>(offset));
@@ -174,8 +167,7 @@ void RemoveFile(Driver& driver, Command& command) { fs::remove(DataFileToDamage(
 /// that rewards use.
 void Give(Driver& driver, Command& command) {
   const std::string& name = command.Word(0);
-  const int amount = TruncateToInt(command.Number(1, 1));
-  if (amount < 1) throw FormError("the amount is to be 1 or more");
+  const int amount = static_cast<int>(command.Number(1, kIntCount, 1));
   if (const auto* item = Assets::Find<OrvalleGames::OstrelModule::Item>(name)) {
     using OrvalleGames::OstrelModule::Ostrel;
     const int before = Ostrel::GetOwnedQuantity(item->id);
@@ -191,20 +183,21 @@ void Give(Driver& driver, Command& command) {
   driver.Step();
 }
 
+/// Frames a second.
+constexpr double kHighestRate = 1000;
+
 /// `fps RATE` holds the rate over what the game's settings choose, until `fps game`.
 void SetFrameRate(Driver& driver, Command& command) {
   if (command.Word(0) == "game") {
     driver.frameRate.reset();
     return;
   }
-  const double rate = command.Number(0);
-  if (rate < 1 || rate > 1000 || rate != std::floor(rate)) throw FormError("the rate is a whole number of frames");
-  driver.frameRate = static_cast<int>(rate);
+  driver.frameRate = static_cast<int>(command.Number(0, {1, kHighestRate, true}));
 }
 
 void StepFrames(Driver& driver, Command& command) {
-  const double count = command.Number(0);
-  if (count < 0 || count != std::floor(count)) throw FormError("the count is a whole number");
+  // As many as the longest run holds at the highest rate.
+  const double count = command.Number(0, {0, kRunSeconds.most * kHighestRate, true});
   const double start = Time::RealNow();
   for (int frame = 0; frame < count; ++frame) driver.Step();
   command.answer["frames"] = static_cast<int>(count);
@@ -245,8 +238,8 @@ Unit& UnitNamed(std::string_view name) {
 
 /// `hurt UNIT AMOUNT [PART]`
 void Hurt(Driver& driver, Command& command) {
-  const double damage = command.Number(1);
-  if (damage <= 0) throw FormError("the damage is above 0");
+  const double damage = command.Number(1, {0, 1e6});
+  if (damage == 0) throw FormError("the damage is above 0");
   const std::string limbName = command.Word(2, "Chest");
   Unit& unit = UnitNamed(command.Word(0));
   UnitBodyPart* part = nullptr;
@@ -270,14 +263,12 @@ void Hurt(Driver& driver, Command& command) {
 
 /// The text of `expect error TEXT` and its kin: one text in quotes, or the rest of the line as it stands.
 std::string LoggedText(const Command& command) {
-  if (command.words.empty()) throw FormError("there is no text");
   const size_t start = command.starts[0];
   const char quote = command.line[start];
   std::string text(Trimmed(std::string_view(command.line).substr(start)));
   if (quote == '"' || quote == '\'') {
-    if (command.line.find(quote, start + 1) == command.line.npos) throw FormError("the text's quote is not closed");
+    text = command.Word(0);
     if (command.words.size() > 1) throw FormError(fmt::format("{} follows the quoted text", command.words[1]));
-    text = command.words[0];
   }
   // Every line holds an empty text.
   if (text.empty()) throw FormError("the text is empty");

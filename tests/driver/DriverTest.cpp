@@ -69,10 +69,10 @@ TEST_F(DriverTest, AnAllowedTextIsTheWholeLineOrOneQuotedTextAndAnyOtherFormIsRe
       {"expect error [SERVICE] Timed out: going on", "[SERVICE] Timed out: going on"},
       {"expect error \"quoted  # text\"", "quoted  # text"},
       {"expect error 'in single quotes'", "in single quotes"},
-      {"expect error \"not closed", "the text's quote is not closed"},
+      {"expect error \"not closed", "a quote is not closed in \"not closed"},
       {"expect error \"closed\" and more", "and follows the quoted text"},
       {"expect error \"\"", "the text is empty"},
-      {"expect error", "there is no text"},
+      {"expect error", "TEXT|\"TEXT\" is missing"},
   };
   std::vector<std::string> expected;
   for (const auto& [line, textOrError] : cases) {
@@ -237,8 +237,8 @@ TEST_F(DriverTest, FileCommandsRefuseANameOutsideTheDataFolderAndAFileThatIsNotT
       {"file remove " + outside.string(), "expected `file remove NAME`"},
       {"file remove notes/b.txt", "there is no file notes/b.txt"},
       {"file remove notes", "there is no file notes"},
-      {"file cut notes/a.txt 7", "holds only 6 bytes"},
-      {"file flip notes/a.txt 6", "holds only 6 bytes"},
+      {"file cut notes/a.txt 7", "is out of range: 0 to 6;"},
+      {"file flip notes/a.txt 6", "is out of range: 0 to 5;"},
       {"file cut notes/a.txt -1", "expected `file cut NAME BYTES`"},
   };
   for (const auto& [line, expected] : cases) {
