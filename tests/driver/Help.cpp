@@ -233,29 +233,33 @@ class FormMatch {
   std::string _wanted;
 };
 
+/// Null for a name that no command has.
+const CommandForm* FormOf(const std::string& name) {
+  const auto* form = std::ranges::find_if(kForms, [&](const CommandForm& each) { return each.name == name; });
+  return form == std::end(kForms) ? nullptr : form;
+}
+
 }  // namespace
 
 std::span<const CommandForm> CommandForms() { return kForms; }
 
 std::string Misfit(const std::string& name, const std::vector<std::string>& words) {
-  const auto* form = std::ranges::find_if(kForms, [&](const CommandForm& each) { return each.name == name; });
-  if (form == std::end(kForms)) return "";
+  const CommandForm* form = FormOf(name);
+  if (!form) return "";
   // The ways of writing a command are split by " | "; those after the first may leave out its name.
   FormMatch match(words);
   const std::string_view forms = form->form;
   for (size_t start = 0, end = 0; start <= forms.size(); start = end + 3) {
     end = std::min(forms.find(" | ", start), forms.size());
     std::string_view way = forms.substr(start, end - start);
-    if (way == name || way.starts_with(std::string(name) + " "))
-      way.remove_prefix(std::min(way.size(), name.size() + 1));
+    if (way == name || way.starts_with(name + " ")) way.remove_prefix(std::min(way.size(), name.size() + 1));
     if (match.Fits(PiecesOf(way))) return "";
   }
   return match.Misfit();
 }
 
 std::string ExpectedForm(const std::string& name) {
-  const auto* form = std::ranges::find_if(kForms, [&](const CommandForm& each) { return each.name == name; });
-  if (form != std::end(kForms)) return fmt::format("expected `{}`", form->form);
+  if (const CommandForm* form = FormOf(name)) return fmt::format("expected `{}`", form->form);
   std::string names;
   for (const CommandForm& each : kForms) names += (names.empty() ? "" : ", ") + std::string(each.name);
   return "expected one of " + names;
