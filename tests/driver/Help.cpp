@@ -126,13 +126,13 @@ constexpr CommandForm kForms[] = {
 };
 
 /// A part of a form: a word, such as `SECONDS` or `on|off`, or a group in brackets, which may be left out.
-struct Piece {
+struct Term {
   std::string text;                  ///< As the form writes it.
   std::vector<std::string> choices;  ///< Of a word, split at `|`.
   bool isLiteral = false;            ///< Each choice is written as it stands, as `on` is; `SECONDS` stands for one.
   bool isRest = false;               ///< A value or a text: the rest of the line, a word or more.
   bool isGroup = false;
-  std::vector<Piece> group;
+  std::vector<Term> group;
 };
 
 /// Splits at `separator` outside brackets and quotes.
@@ -169,24 +169,24 @@ size_t ClosingBracket(std::string_view text) {
   return text.npos;
 }
 
-std::vector<Piece> PiecesOf(std::string_view text) {
-  std::vector<Piece> pieces;
+std::vector<Term> TermsOf(std::string_view text) {
+  std::vector<Term> terms;
   for (const std::string& word : SplitOutside(text, ' ')) {
-    Piece piece{.text = word};
+    Term term{.text = word};
     // `[NAME@]Type.member` is a word that starts with a bracket, `[FINGER]` a group.
     if (ClosingBracket(word) == word.size() - 1) {
-      piece.isGroup = true;
-      piece.group = PiecesOf(std::string_view(word).substr(1, word.size() - 2));
+      term.isGroup = true;
+      term.group = TermsOf(std::string_view(word).substr(1, word.size() - 2));
     } else {
-      piece.choices = SplitOutside(word, '|');
-      piece.isLiteral = std::ranges::none_of(word, [](char c) { return c >= 'A' && c <= 'Z'; });
-      piece.isRest = std::ranges::any_of(piece.choices, [](const std::string& choice) {
+      term.choices = SplitOutside(word, '|');
+      term.isLiteral = std::ranges::none_of(word, [](char c) { return c >= 'A' && c <= 'Z'; });
+      term.isRest = std::ranges::any_of(term.choices, [](const std::string& choice) {
         return choice == "VALUE" || choice == "VALUE..." || choice == "V" || choice == "TEXT";
       });
     }
-    pieces.push_back(std::move(piece));
+    terms.push_back(std::move(term));
   }
-  return pieces;
+  return terms;
 }
 
 /// Matches a command's words against a form, and remembers how far the best try got.
@@ -194,8 +194,8 @@ class FormMatch {
  public:
   explicit FormMatch(const std::vector<std::string>& words) : _words(words) {}
 
-  bool Fits(const std::vector<Piece>& pieces) {
-    return Match(pieces, 0, [this](size_t at) { return at == _words.size() || Note(at, ""); });
+  bool Fits(const std::vector<Term>& terms) {
+    return Match(terms, 0, [this](size_t at) { return at == _words.size() || Note(at, ""); });
   }
   /// What keeps the words from fitting the form in the best try.
   std::string Misfit() const {
@@ -206,17 +206,17 @@ class FormMatch {
  private:
   using Then = std::function<bool(size_t)>;
 
-  /// Whether the words from `at` on fit the pieces and then what `then` asks of those after them.
-  bool Match(std::span<const Piece> pieces, size_t at, const Then& then) {
-    if (pieces.empty()) return then(at);
-    const Piece& piece = pieces.front();
-    const std::span<const Piece> after = pieces.subspan(1);
-    if (piece.isGroup) {
-      return Match(piece.group, at, [&](size_t end) { return Match(after, end, then); }) || Match(after, at, then);
+  /// Whether the words from `at` on fit the terms and then what `then` asks of those after them.
+  bool Match(std::span<const Term> terms, size_t at, const Then& then) {
+    if (terms.empty()) return then(at);
+    const Term& term = terms.front();
+    const std::span<const Term> after = terms.subspan(1);
+    if (term.isGroup) {
+      return Match(term.group, at, [&](size_t end) { return Match(after, end, then); }) || Match(after, at, then);
     }
-    if (at == _words.size()) return Note(at, piece.text);
-    if (piece.isLiteral && std::ranges::find(piece.choices, _words[at]) == piece.choices.end()) return Note(at, "");
-    return Match(after, piece.isRest ? _words.size() : at + 1, then);
+    if (at == _words.size()) return Note(at, term.text);
+    if (term.isLiteral && std::ranges::find(term.choices, _words[at]) == term.choices.end()) return Note(at, "");
+    return Match(after, term.isRest ? _words.size() : at + 1, then);
   }
 
   /// Always false: a word at `at` that does not fit, or `wanted` missing there.
@@ -253,7 +253,7 @@ std::string Misfit(const std::string& name, const std::vector<std::string>& word
     end = std::min(forms.find(" | ", start), forms.size());
     std::string_view way = forms.substr(start, end - start);
     if (way == name || way.starts_with(name + " ")) way.remove_prefix(std::min(way.size(), name.size() + 1));
-    if (match.Fits(PiecesOf(way))) return "";
+    if (match.Fits(TermsOf(way))) return "";
   }
   return match.Misfit();
 }
