@@ -86,7 +86,8 @@ std::string Command::Word(size_t index, std::string fallback) const {
 double Command::Number(size_t index, const Range& range) const {
   const std::string_view word = Word(index);
   const bool hasSign = word.starts_with('+') || word.starts_with('-');
-  const std::optional<double> number = ParseDouble(word.substr(word.starts_with('+')));
+  const std::string_view digits = word.substr(0, word.ends_with(range.unit) ? word.size() - range.unit.size() : 0);
+  const std::optional<double> number = ParseDouble(digits.substr(digits.starts_with('+')));
   if (!number || !std::isfinite(*number)) throw FormError(fmt::format("\"{}\" is not a number", word));
   if (range.isSigned && !hasSign) throw FormError(fmt::format("\"{}\" is to be written with its sign, + or -", word));
   if (range.isWhole && *number != std::floor(*number)) {

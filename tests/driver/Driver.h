@@ -31,6 +31,8 @@ struct Range {
   bool isWhole = false;
   /// Written with its sign, + or -, as a move by so much is.
   bool isSigned = false;
+  /// Written after the number, as "%" is after a share.
+  std::string_view unit;
 };
 
 /// What a command runs the game for, in real seconds: an hour at most, since a longer wait is a slip of the pen.

@@ -86,6 +86,8 @@ TEST_F(ScriptFormsTest, NumbersOutOfTheirRangeAreRefusedWithTheRange) {
       {"file cut Xsave 99999999999999999999", "\"99999999999999999999\" is out of range: 0 to "},
       {"file flip Xsave 18446744073709551616", "\"18446744073709551616\" is out of range: 0 to "},
       {"file cut Xsave -1", "\"-1\" is out of range: 0 to "},
+      {"file cut Xsave 1e3%", "\"1e3%\" is out of range: 0 to 100"},
+      {"file flip Xsave 0 -1", "\"-1\" is out of range: 1 to 255"},
       {"clock +86400", ""},
       {"clock -86400", ""},
   };
@@ -94,7 +96,7 @@ TEST_F(ScriptFormsTest, NumbersOutOfTheirRangeAreRefusedWithTheRange) {
   const uintmax_t size = saveSize();
   EXPECT_GT(size, 0u);
   EXPECT_EQ(ErrorOf(fmt::format("file cut Xsave {}", size + 1)),
-            fmt::format("\"{}\" is out of range: 0 to {}; expected `file cut NAME BYTES`", size + 1, size));
+            fmt::format("\"{}\" is out of range: 0 to {}; expected `file cut NAME BYTES|SHARE%`", size + 1, size));
   EXPECT_EQ(saveSize(), size) << "a refused cut keeps the file";
   EXPECT_EQ(Drive("advance")["ok"], true) << "the save is still read";
 }

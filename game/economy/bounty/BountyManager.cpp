@@ -50,10 +50,8 @@ void BountyCountdownManager::LateUpdate() {
   _onNewBountyCountdownDone->RaiseEvent();
 }
 
-Value BountyCountdownManager::CaptureState() {
-  return ToValue(
-      CountdownData{_inProgress, static_cast<float>(_countDown), TheDevice().IsOnline(), TheDevice().LocalNow()},
-      Enumerations::ByName);
+SavedState BountyCountdownManager::CaptureState() {
+  return CountdownData{_inProgress, static_cast<float>(_countDown), TheDevice().IsOnline(), TheDevice().LocalNow()};
 }
 
 void BountyCountdownManager::RestoreState(const Value& state) {
@@ -139,13 +137,13 @@ void BountyManager::OnStartUpFinished() {
   if (!BountyCountdownManager::Instance()->InProgress()) CheckBountyCountAndTriggerCountdown();
 }
 
-Value BountyManager::CaptureState() {
+SavedState BountyManager::CaptureState() {
   std::vector<BountySaveData> saved;
   for (const BountyPtr& bounty : _currentBounties) {
     saved.push_back(
         {bounty->isCompleted, bounty->pricingData.GetSaveData(), bounty->bountyDataIndex, bounty->bountyDifficulty});
   }
-  return ToValue(saved, Enumerations::ByName);
+  return saved;
 }
 
 void BountyManager::RestoreState(const Value& state) {

@@ -138,12 +138,12 @@ void QuestController::DeleteAllQuests() {
   for (const auto& period : _periodTypeQuestControllers) period->DeleteAllQuests();
 }
 
-Value QuestController::CaptureState() {
+SavedState QuestController::CaptureState() {
   PeriodsByIndex periods;
   for (int i = 0; i < Count(_periodTypeQuestControllers); ++i) {
     periods[i] = _periodTypeQuestControllers[i]->CaptureState();
   }
-  return ToValue(periods, Enumerations::ByName);
+  return periods;
 }
 
 void QuestController::RestoreState(const Value& state) {

@@ -103,7 +103,7 @@ class QuestController : public Component, public ISaveable {
   void RegenerateRandomUniqueQuestsByPeriods(const std::vector<QuestPeriodType>& periods);
   void DeleteAllQuests();
 
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   void RestoreState(const Value& state) override;
 
   Event<QuestABS*> onQuestComplete;
