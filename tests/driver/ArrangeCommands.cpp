@@ -97,17 +97,19 @@ void LoadSave(Driver& driver, Command& command) {
   WriteSave(driver, save);
 }
 
-/// `prefs set KEY VALUE`: a whole number is kept as a number, anything else as a text, as the preferences hold them.
+/// `prefs set KEY VALUE`: a whole number is kept as a number, anything else as a text, as the preferences hold them:
+/// a text in quotes as what they hold, and any other as it is written.
 void SetPreference(Driver& driver, Command& command) {
   StopForSetup(driver);
   const std::string& key = command.Word(0);
-  const std::string text = command.line.substr(command.starts.at(1));
+  const std::string text(Trimmed(std::string_view(command.line).substr(command.starts.at(1))));
   const std::optional<int64_t> number = ParseInt(text);
+  const Value value = command.Rest(1);
   Platform::Preferences& preferences = driver.device->preferences;
   if (number && *number == static_cast<int>(*number)) {
     preferences.SetInt(key, static_cast<int>(*number));
   } else {
-    preferences.SetString(key, command.Word(1));
+    preferences.SetString(key, value.If<std::string>() ? value.AsString() : text);
   }
   if (!preferences.Flush()) throw CommandError("cannot write the preferences");
 }
@@ -143,27 +145,15 @@ fs::path DataFileToDamage(Driver& driver, Command& command) {
   return path;
 }
 
-/// A whole number from 0, such as a count or an offset of bytes.
-uintmax_t ByteCount(const Command& command, size_t index) {
-  const double number = command.Number(index);
-  if (number < 0 || number != std::floor(number)) throw FormError(fmt::format("{} is not a count of bytes", number));
-  return static_cast<uintmax_t>(number);
-}
-
 /// `file cut NAME BYTES` keeps the first BYTES bytes, as a write that was cut short would; `BYTES%` keeps that share of
 /// them, rounded down.
 void CutFile(Driver& driver, Command& command) {
-  const std::string& bytes = command.Word(1);
-  const bool share = bytes.ends_with('%');
-  const std::optional<double> number = ParseDouble(share ? bytes.substr(0, bytes.size() - 1) : bytes);
-  if (!number || *number < 0 || (share ? *number > 100 : *number != std::floor(*number))) {
-    throw FormError(fmt::format("{} is neither a count of bytes nor a share of them", bytes));
-  }
+  const bool isShare = command.Word(1).ends_with('%');
   const fs::path path = DataFileToDamage(driver, command);
-  const uintmax_t size = fs::file_size(path);
-  const auto kept = static_cast<uintmax_t>(share ? std::floor(static_cast<double>(size) * *number / 100) : *number);
-  if (kept > size) throw FormError(fmt::format("{} holds only {} bytes", command.Word(0), size));
-  fs::resize_file(path, kept);
+  const auto size = static_cast<double>(fs::file_size(path));
+  const double kept = isShare ? std::floor(size * command.Number(1, {0, 100, false, false, "%"}) / 100)
+                              : command.Number(1, {0, size, true});
+  fs::resize_file(path, static_cast<uintmax_t>(kept));
 }
 
 /// Writes over a file where it is, as a failing disk would, with none of the care of the game's writes.
@@ -174,9 +164,15 @@ void WriteInPlace(const fs::path& path, const std::string& bytes) {
   if (!file) throw CommandError("cannot write " + path.string());
 }
 
+/// The offsets of the bytes of `bytes`, as `what` is named; refuses one that holds none.
+Range OffsetsIn(const std::string& bytes, const std::string& what) {
+  if (bytes.empty()) throw CommandError(fmt::format("{} holds no bytes", what));
+  return {0, static_cast<double>(bytes.size() - 1), true};
+}
+
 /// Where a byte to damage is: an offset from 0, or the first byte of the first place that holds a text.
 uintmax_t OffsetToDamage(const Command& command, const std::string& bytes) {
-  if (!command.IsQuoted(1)) return ByteCount(command, 1);
+  if (!command.IsQuoted(1)) return static_cast<uintmax_t>(command.Number(1, OffsetsIn(bytes, command.Word(0))));
   const size_t found = bytes.find(command.Word(1));
   if (command.Word(1).empty() || found == std::string::npos) {
     throw FormError(fmt::format("{} does not hold \"{}\"", command.Word(0), command.Word(1)));
@@ -186,11 +182,7 @@ uintmax_t OffsetToDamage(const Command& command, const std::string& bytes) {
 
 /// Inverts the bits of MASK, 255 unless given as the argument at `index`, in the byte of `bytes` at `offset`.
 void Invert(const Command& command, size_t index, std::string& bytes, uintmax_t offset) {
-  const double mask = command.Number(index, 255);
-  if (mask < 1 || mask > 255 || mask != std::floor(mask)) {
-    throw FormError(fmt::format("{} is not a mask of bits", mask));
-  }
-  if (offset >= bytes.size()) throw FormError(fmt::format("{} holds only {} bytes", command.Word(0), bytes.size()));
+  const double mask = command.Number(index, {1, 255, true}, 255);
   bytes[offset] = static_cast<char>(bytes[offset] ^ static_cast<int>(mask));
 }
 
@@ -216,7 +208,7 @@ void FlipInStore(Driver& driver, Command& command) {
   if (found == std::string::npos)
     throw FormError(fmt::format("the preferences file holds no store {}", command.Word(0)));
   std::string blob = OrvalleGames::KobbinModule::Encryptor::FromBase64(text);
-  Invert(command, 2, blob, ByteCount(command, 1));
+  Invert(command, 2, blob, static_cast<uintmax_t>(command.Number(1, OffsetsIn(blob, "the store " + command.Word(0)))));
   bytes.replace(found, text.size(), OrvalleGames::KobbinModule::Encryptor::ToBase64(blob));
   WriteInPlace(path, bytes);
 }
@@ -245,8 +237,7 @@ void FileExists(Driver& driver, Command& command) {
 /// that rewards use.
 void Give(Driver& driver, Command& command) {
   const std::string& name = command.Word(0);
-  const int amount = TruncateToInt(command.Number(1, 1));
-  if (amount < 1) throw FormError("the amount is to be 1 or more");
+  const int amount = static_cast<int>(command.Number(1, kIntCount, 1));
   if (const auto* item = Assets::Find<OrvalleGames::OstrelModule::Item>(name)) {
     using OrvalleGames::OstrelModule::Ostrel;
     const int before = Ostrel::GetOwnedQuantity(item->id);
@@ -262,20 +253,21 @@ void Give(Driver& driver, Command& command) {
   driver.Step();
 }
 
+/// Frames a second.
+constexpr double kHighestRate = 1000;
+
 /// `fps RATE` holds the rate over what the game's settings choose, until `fps game`.
 void SetFrameRate(Driver& driver, Command& command) {
   if (command.Word(0) == "game") {
     driver.frameRate.reset();
     return;
   }
-  const double rate = command.Number(0);
-  if (rate < 1 || rate > 1000 || rate != std::floor(rate)) throw FormError("the rate is a whole number of frames");
-  driver.frameRate = static_cast<int>(rate);
+  driver.frameRate = static_cast<int>(command.Number(0, {1, kHighestRate, true}));
 }
 
 void StepFrames(Driver& driver, Command& command) {
-  const double count = command.Number(0);
-  if (count < 0 || count != std::floor(count)) throw FormError("the count is a whole number");
+  // As many as the longest run holds at the highest rate.
+  const double count = command.Number(0, {0, kRunSeconds.most * kHighestRate, true});
   const double start = Time::RealNow();
   for (int frame = 0; frame < count; ++frame) driver.Step();
   command.answer["frames"] = static_cast<int>(count);
@@ -316,8 +308,8 @@ Unit& UnitNamed(std::string_view name) {
 
 /// `hurt UNIT AMOUNT [PART]`
 void Hurt(Driver& driver, Command& command) {
-  const double damage = command.Number(1);
-  if (damage <= 0) throw FormError("the damage is above 0");
+  const double damage = command.Number(1, {0, 1e6});
+  if (damage == 0) throw FormError("the damage is above 0");
   const std::string limbName = command.Word(2, "Chest");
   Unit& unit = UnitNamed(command.Word(0));
   UnitBodyPart* part = nullptr;
@@ -341,14 +333,12 @@ void Hurt(Driver& driver, Command& command) {
 
 /// The text of `expect error TEXT` and its kin: one text in quotes, or the rest of the line as it stands.
 std::string LoggedText(const Command& command) {
-  if (command.words.empty()) throw FormError("there is no text");
   const size_t start = command.starts[0];
   const char quote = command.line[start];
   std::string text(Trimmed(std::string_view(command.line).substr(start)));
   if (quote == '"' || quote == '\'') {
-    if (command.line.find(quote, start + 1) == command.line.npos) throw FormError("the text's quote is not closed");
+    text = command.Word(0);
     if (command.words.size() > 1) throw FormError(fmt::format("{} follows the quoted text", command.words[1]));
-    text = command.words[0];
   }
   // Every line holds an empty text.
   if (text.empty()) throw FormError("the text is empty");

@@ -79,7 +79,7 @@ void Expect(Driver& driver, Command& command) {
 void Until(Driver& driver, Command& command) {
   const std::string& name = command.Word(0);
   CheckCanAwait(driver, name);
-  const double limit = command.Number(1, 60);
+  const double limit = command.Number(1, kRunSeconds, 60);
   const double start = Time::RealNow();
   std::optional<Value::List> payload;
   const auto take = [&] { return (payload = driver.raises.Take(name, driver.raises.LastRunStart())).has_value(); };
@@ -136,29 +136,41 @@ void LoadScene(Driver& driver, Command& command) {
 /// Where each finger that a script put down went down, for the moves written as offsets from there.
 using DownPlaces = std::map<int, Vec2>;
 
-/// The finger and the pixels of `down`/`move`: `X Y [F]`, `NAME [DX DY] [F]` at a widget's centre and offset, and for
-/// `move` also `+DX -DY [F]`, signed pixels from where the finger went down.
-std::pair<int, Vec2> TouchPlace(const Command& command, const DownPlaces& downPlaces) {
-  const std::string& first = command.Word(0);
-  const bool isSigned = first.starts_with('+') || first.starts_with('-');
-  if (!ParseDouble(first.substr(first.starts_with('+')))) {
-    const bool hasOffset = command.words.size() > 2;
-    const Vec2 offset = hasOffset ? Vec2(command.Number(1), command.Number(2)) : Vec2(0);
-    return {static_cast<int>(command.Number(hasOffset ? 3 : 1, 0)), WidgetRect(first).Center() + offset};
-  }
-  const int finger = static_cast<int>(command.Number(2, 0));
-  const Vec2 pixels(command.Number(0), command.Number(1));
-  if (!isSigned || command.name == "down") return {finger, pixels};
+/// Those of a script; the driver's own taps use another.
+constexpr Range kFingers{0, 8, true};
 
-  const std::string& second = command.Word(1);
-  if (!second.starts_with('+') && !second.starts_with('-')) throw FormError("an offset gives both numbers a sign");
+bool IsSigned(std::string_view word) { return word.starts_with('+') || word.starts_with('-'); }
+
+/// The finger and the pixels of `down`/`move`: `X Y [F]`, `NAME [DX DY] [F]` at a widget's centre and offset, and for
+/// `move` also `+DX -DY [F]`, signed pixels from where the finger went down. A point is on the screen, and an offset
+/// less than its size. Only a finger that is down moves.
+std::pair<int, Vec2> TouchPlace(const Command& command, const DownPlaces& downPlaces) {
+  const Vec2 screen = ScreenSize();
+  const auto pixels = [&](size_t index, bool isOffset) {
+    const Range x{isOffset ? -screen.x : 0, screen.x};
+    const Range y{isOffset ? -screen.y : 0, screen.y};
+    return Vec2(command.Number(index, x), command.Number(index + 1, y));
+  };
+  const std::string& first = command.Word(0);
+  const bool isPoint = ParseDouble(first.substr(first.starts_with('+'))).has_value();
+  const bool isOffset = isPoint && command.name == "move" && (IsSigned(first) || IsSigned(command.Word(1)));
+  if (isOffset && IsSigned(first) != IsSigned(command.Word(1))) throw FormError("an offset gives both numbers a sign");
+  const bool hasWidgetOffset = !isPoint && command.words.size() > 2;
+  const size_t fingerAt = isPoint ? 2 : hasWidgetOffset ? 3 : 1;
+  const int finger = static_cast<int>(command.Number(fingerAt, kFingers, 0));
   const auto downAt = downPlaces.find(finger);
-  if (downAt == downPlaces.end()) throw CommandError(fmt::format("finger {} is not down", finger));
-  return {finger, downAt->second + pixels};
+  if (command.name == "move" && downAt == downPlaces.end()) {
+    throw CommandError(fmt::format("finger {} is not down", finger));
+  }
+  if (!isPoint) return {finger, WidgetRect(first).Center() + (hasWidgetOffset ? pixels(1, true) : Vec2(0))};
+  if (!isOffset) return {finger, pixels(0, false)};
+  return {finger, downAt->second + pixels(0, true)};
 }
 
 void AddTouchCommands(Driver& driver) {
   const auto downPlaces = std::make_shared<DownPlaces>();
+  // A new run has no finger down.
+  driver.onLaunch.Add(&driver, [downPlaces] { downPlaces->clear(); });
   driver.AddCommand("down", [downPlaces](Driver& running, Command& command) {
     const auto [finger, pixels] = TouchPlace(command, *downPlaces);
     Input::FeedDown(finger, pixels);
@@ -171,9 +183,9 @@ void AddTouchCommands(Driver& driver) {
     running.Step();
   });
   driver.AddCommand("up", [downPlaces](Driver& running, Command& command) {
-    const int finger = static_cast<int>(command.Number(0, 0));
+    const int finger = static_cast<int>(command.Number(0, kFingers, 0));
+    if (!downPlaces->erase(finger)) throw CommandError(fmt::format("finger {} is not down", finger));
     Input::FeedUp(finger);
-    downPlaces->erase(finger);
     running.Step();
   });
 }
@@ -198,7 +210,7 @@ void Observe(Channel& channel, Tracked& owner, PayloadSink sink) {
 
 void AddCoreCommands(Driver& driver) {
   driver.AddCommand("scene", LoadScene, false);
-  driver.AddCommand("wait", [](Driver& running, Command& command) { running.RunFor(command.Number(0)); });
+  driver.AddCommand("wait", [](Driver& running, Command& command) { running.RunFor(command.Number(0, kRunSeconds)); });
   driver.AddCommand("until", Until);
   AddTouchCommands(driver);
   driver.AddCommand("get", [](Driver&, Command& command) { command.answer["value"] = ReadPath(command.Word(0)); });

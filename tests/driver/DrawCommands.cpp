@@ -69,8 +69,8 @@ void AddDrawCommands(Driver& driver) {
 
   driver.AddCommand("shot", [viewer](Driver&, Command& command) { viewer->Shoot(command.Word(0)); });
   driver.AddCommand("film", [viewer](Driver&, Command& command) {
-    viewer->film = {command.Word(0), Time::RealNow() + command.Number(3, 0), command.Number(2),
-                    static_cast<int>(command.Number(1))};
+    viewer->film = {command.Word(0), Time::RealNow() + command.Number(3, kRunSeconds, 0),
+                    command.Number(2, kRunSeconds), static_cast<int>(command.Number(1, {1, 1000, true}))};
   });
   const auto draw = [viewer](Driver&, Command& command) {
     if (command.Word(0) != "on" && command.Word(0) != "off") throw CommandError("expected on or off");

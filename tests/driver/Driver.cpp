@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/Game.h"
@@ -12,28 +13,54 @@
 namespace Driving {
 namespace {
 
-/// A word ends at a space outside double quotes, so that `.save."A B"` stays one.
-size_t EndOfWord(std::string_view line, size_t at) {
-  for (bool isInQuotes = false; at < line.size(); ++at) {
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+/// A word ends at a space outside double quotes, so that `.save."A B"` stays one. Sets `isClosed` to whether every
+/// quote in it was closed.
+size_t EndOfWord(std::string_view line, size_t at, bool& isClosed) {
+  bool isInQuotes = false;
+  for (; at < line.size(); ++at) {
     if (line[at] == '"') isInQuotes = !isInQuotes;
-    if (!isInQuotes && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) break;
+    if (!isInQuotes && IsSpace(line[at])) break;
   }
+  isClosed = !isInQuotes;
   return at;
 }
 
+/// Splits a line into its words. A word in quotes, double or single, holds what is between them, and ends with its
+/// closing quote. A word that leaves a quote open, or goes on after its closing quote, is kept with a fault, which
+/// reading it throws: a value that is the rest of the line, as YAML, is read from the line itself, quotes and all.
 Command Parse(std::string_view line) {
   Command command;
   for (size_t at = 0; (at = line.find_first_not_of(" \t\r", at)) != line.npos && line[at] != '#';) {
-    const bool isQuoted = line[at] == '"' || line[at] == '\'';
-    const size_t end = std::min(isQuoted ? line.find(line[at], at + 1) : EndOfWord(line, at), line.size());
-    std::string word(line.substr(at + isQuoted, end - at - isQuoted));
+    const char quote = line[at] == '"' || line[at] == '\'' ? line[at] : 0;
+    const size_t close = quote ? line.find(quote, at + 1) : line.npos;
+    bool isClosed = close != line.npos;
+    size_t end = line.size();
+    if (!quote) {
+      end = EndOfWord(line, at, isClosed);
+    } else if (isClosed) {
+      end = close + 1;
+    }
+    const bool isGlued = quote && isClosed && end < line.size() && !IsSpace(line[end]);
+    if (isGlued) end = EndOfWord(line, end, isClosed);
+    std::string word(line.substr(at, end - at));
+    std::string fault;
+    if (!isClosed) {
+      fault = fmt::format("a quote is not closed in {}", word);
+    } else if (isGlued) {
+      fault = fmt::format("{} goes on after its closing quote", word);
+    } else if (quote) {
+      word = word.substr(1, word.size() - 2);
+    }
     if (command.name.empty()) {
       command.name = std::move(word);
     } else {
       command.words.push_back(std::move(word));
+      command.faults.push_back(std::move(fault));
       command.starts.push_back(at);
     }
-    at = std::min(end + isQuoted, line.size());
+    at = end;
     command.line = line.substr(0, at);
   }
   return command;
@@ -61,25 +88,44 @@ void GoOnFromTheLastRun(Platform::Device& device) {
 
 const std::string& Command::Word(size_t index) const {
   if (index >= words.size()) throw FormError(fmt::format("{} needs at least {} arguments", name, index + 1));
+  if (!faults[index].empty()) throw FormError(faults[index]);
   return words[index];
 }
 
 std::string Command::Word(size_t index, std::string fallback) const {
-  return index < words.size() ? words[index] : fallback;
+  return index < words.size() ? Word(index) : fallback;
 }
 
-double Command::Number(size_t index) const {
+double Command::Number(size_t index, const Range& range) const {
   const std::string_view word = Word(index);
-  const std::optional<double> number = ParseDouble(word.substr(word.starts_with('+')));
-  if (!number) throw FormError(fmt::format("\"{}\" is not a number", word));
+  const bool hasSign = word.starts_with('+') || word.starts_with('-');
+  const std::string_view digits = word.substr(0, word.ends_with(range.unit) ? word.size() - range.unit.size() : 0);
+  const std::optional<double> number = ParseDouble(digits.substr(digits.starts_with('+')));
+  if (!number || !std::isfinite(*number)) throw FormError(fmt::format("\"{}\" is not a number", word));
+  if (range.isSigned && !hasSign) throw FormError(fmt::format("\"{}\" is to be written with its sign, + or -", word));
+  if (range.isWhole && *number != std::floor(*number)) {
+    throw FormError(fmt::format("\"{}\" is not a whole number", word));
+  }
+  if (*number < range.least || *number > range.most) {
+    throw FormError(fmt::format("\"{}\" is out of range: {} to {}", word, range.least, range.most));
+  }
   return *number;
 }
 
-double Command::Number(size_t index, double fallback) const { return index < words.size() ? Number(index) : fallback; }
+double Command::Number(size_t index, const Range& range, double fallback) const {
+  return index < words.size() ? Number(index, range) : fallback;
+}
 
 Value Command::Rest(size_t index) const {
-  Word(index);
+  if (index >= words.size()) Word(index);
   return ValueOf(ParseYaml(std::string_view(line).substr(starts[index]), "script"));
+}
+
+void Command::JoinName() {
+  name += " " + words.front();
+  words.erase(words.begin());
+  faults.erase(faults.begin());
+  starts.erase(starts.begin());
 }
 
 Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) {
@@ -127,11 +173,7 @@ Value Driver::Run(std::string_view line) {
   Command command = Parse(line);
   if (command.name.empty()) return {};
   // A command of two words, such as `save set`, takes the place of the first word's own.
-  if (!command.words.empty() && _commands.contains(command.name + " " + command.words[0])) {
-    command.name += " " + command.words[0];
-    command.words.erase(command.words.begin());
-    command.starts.erase(command.starts.begin());
-  }
+  if (!command.words.empty() && _commands.contains(command.name + " " + command.words[0])) command.JoinName();
 
   command.answer = {{"cmd", command.name}, {"ok", true}};
   const RaiseLog::Window enclosing = raises.BeginCommand();
@@ -139,6 +181,11 @@ Value Driver::Run(std::string_view line) {
   try {
     const auto entry = _commands.find(command.name);
     if (entry == _commands.end()) throw FormError("there is no such command");
+    if (const std::string misfit = Misfit(command.name, command.words); !misfit.empty()) {
+      // A quote left open takes in the words after it, and so is what to mend.
+      const auto fault = std::ranges::find_if(command.faults, [](const std::string& each) { return !each.empty(); });
+      throw FormError(fault != command.faults.end() ? *fault : misfit);
+    }
     if (entry->second.needsGame && !IsRunning()) Boot();
     entry->second.handler(*this, command);
     ThrowOnLoggedError();

@@ -24,21 +24,42 @@ struct FormError : CommandError {
   using CommandError::CommandError;
 };
 
+/// The numbers that an argument may be: from `least` to `most`, both included.
+struct Range {
+  double least;
+  double most;
+  bool isWhole = false;
+  /// Written with its sign, + or -, as a move by so much is.
+  bool isSigned = false;
+  /// Written after the number, as "%" is after a share.
+  std::string_view unit;
+};
+
+/// What a command runs the game for, in real seconds: an hour at most, since a longer wait is a slip of the pen.
+constexpr Range kRunSeconds{0, 3600};
+/// A count, such as an amount of cash or of an item, that the game holds as an int.
+constexpr Range kIntCount{1, std::numeric_limits<int>::max(), true};
+
 /// One line of a script, and the answer that is being put together for it.
 struct Command {
-  /// Arguments count from 0. These throw for one that is missing, unless there is a fallback.
+  /// Arguments count from 0. These throw for one that is missing, unless there is a fallback, and for one whose quotes
+  /// are amiss.
   const std::string& Word(size_t index) const;
   std::string Word(size_t index, std::string fallback) const;
-  double Number(size_t index) const;
-  double Number(size_t index, double fallback) const;
+  /// Throws for a word that is not a number in the range, saying the range.
+  double Number(size_t index, const Range& range) const;
+  double Number(size_t index, const Range& range, double fallback) const;
   /// The line from an argument to its end, read as YAML.
   Value Rest(size_t index) const;
   /// Written in double quotes, as a text is. Single quotes only keep a name with spaces in one word.
   bool IsQuoted(size_t index) const { return line[starts.at(index)] == '"'; }
+  /// Takes the first argument off, as a command of two words, such as `save set`, does.
+  void JoinName();
 
   std::string line;
   std::string name;
   std::vector<std::string> words;
+  std::vector<std::string> faults;  ///< Of each word: empty, or what is amiss with its quotes.
   std::vector<size_t> starts;
   Value::Map answer;
 };

@@ -393,10 +393,11 @@ void Fuzz(Driver& driver, Command& command) {
   const auto make = makers.GetOr(command.Word(0));
   if (!make) throw CommandError("expected save, stores, remote, formats, catalogue, language, markdown or content");
 
+  const int cases = static_cast<int>(command.Number(1, {1, 1'000'000, true}));
   // A damaged address could name any host.
   driver.device->http.isOffline = true;
   const std::unique_ptr<Target> target = make(driver);
-  for (int number = 1; number <= command.Number(1); ++number) {
+  for (int number = 1; number <= cases; ++number) {
     command.answer["cases"] = number;
     target->RunCase();
     // What the case set off runs in its own frame, and what that logs counts against the case.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace Driving {
 namespace {
@@ -41,7 +43,7 @@ constexpr CommandForm kForms[] = {
      "NAME or NAME#N names one object, and Type may be a class above the component's"},
     {"set", "set [NAME@]Type.field VALUE", "set SecondaryHandSmoothRecoil.recoilWeight [[0, 0], [0.5, 1]]",
      "writes a field, in any form that content takes"},
-    {"expect", "expect [NAME@]Type.field|.KEY [== != < <= > >=] VALUE", "expect .outcome complete",
+    {"expect", "expect [NAME@]Type.field|.KEY [==|!=|<|<=|>|>=] VALUE", "expect .outcome complete",
      "fails unless a field, or a key of the last answer, compares so"},
     {"expect error", "expect error TEXT|\"TEXT\"", "expect error \"ITEM IS NULL\"",
      "allows logged errors holding TEXT, the rest of the line or one quoted text, and fails the script if none has "
@@ -132,13 +134,141 @@ constexpr CommandForm kForms[] = {
      "feeds damaged input to one of the game's readers"},
 };
 
+/// A part of a form: a word, such as `SECONDS` or `on|off`, or a group in brackets, which may be left out.
+struct Term {
+  std::string text;                  ///< As the form writes it.
+  std::vector<std::string> choices;  ///< Of a word, split at `|`.
+  bool isLiteral = false;            ///< Each choice is written as it stands, as `on` is; `SECONDS` stands for one.
+  bool isRest = false;               ///< A value or a text: the rest of the line, a word or more.
+  bool isGroup = false;
+  std::vector<Term> group;
+};
+
+/// Splits at `separator` outside brackets and quotes.
+std::vector<std::string> SplitOutside(std::string_view text, char separator) {
+  std::vector<std::string> parts(1);
+  int depth = 0;
+  char quote = 0;
+  for (const char c : text) {
+    if (quote) {
+      quote = c == quote ? 0 : quote;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else if (c == '[') {
+      ++depth;
+    } else if (c == ']') {
+      --depth;
+    } else if (c == separator && depth == 0) {
+      parts.emplace_back();
+      continue;
+    }
+    parts.back() += c;
+  }
+  std::erase(parts, "");
+  return parts;
+}
+
+/// Where the bracket that a text opens with closes; npos for a text that does not start with one.
+size_t ClosingBracket(std::string_view text) {
+  if (!text.starts_with('[')) return text.npos;
+  for (size_t at = 0, depth = 0; at < text.size(); ++at) {
+    if (text[at] == '[') ++depth;
+    if (text[at] == ']' && --depth == 0) return at;
+  }
+  return text.npos;
+}
+
+std::vector<Term> TermsOf(std::string_view text) {
+  std::vector<Term> terms;
+  for (const std::string& word : SplitOutside(text, ' ')) {
+    Term term{.text = word};
+    // `[NAME@]Type.member` is a word that starts with a bracket, `[FINGER]` a group.
+    if (ClosingBracket(word) == word.size() - 1) {
+      term.isGroup = true;
+      term.group = TermsOf(std::string_view(word).substr(1, word.size() - 2));
+    } else {
+      term.choices = SplitOutside(word, '|');
+      term.isLiteral = std::ranges::none_of(word, [](char c) { return c >= 'A' && c <= 'Z'; });
+      term.isRest = std::ranges::any_of(term.choices, [](const std::string& choice) {
+        return choice == "VALUE" || choice == "VALUE..." || choice == "V" || choice == "TEXT";
+      });
+    }
+    terms.push_back(std::move(term));
+  }
+  return terms;
+}
+
+/// Matches a command's words against a form, and remembers how far the best try got.
+class FormMatch {
+ public:
+  explicit FormMatch(const std::vector<std::string>& words) : _words(words) {}
+
+  bool Fits(const std::vector<Term>& terms) {
+    return Match(terms, 0, [this](size_t at) { return at == _words.size() || Note(at, ""); });
+  }
+  /// What keeps the words from fitting the form in the best try.
+  std::string Misfit() const {
+    if (_furthest < _words.size()) return fmt::format("there is no place for \"{}\"", _words[_furthest]);
+    return fmt::format("{} is missing", _wanted);
+  }
+
+ private:
+  using Then = std::function<bool(size_t)>;
+
+  /// Whether the words from `at` on fit the terms and then what `then` asks of those after them.
+  bool Match(std::span<const Term> terms, size_t at, const Then& then) {
+    if (terms.empty()) return then(at);
+    const Term& term = terms.front();
+    const std::span<const Term> after = terms.subspan(1);
+    if (term.isGroup) {
+      return Match(term.group, at, [&](size_t end) { return Match(after, end, then); }) || Match(after, at, then);
+    }
+    if (at == _words.size()) return Note(at, term.text);
+    if (term.isLiteral && std::ranges::find(term.choices, _words[at]) == term.choices.end()) return Note(at, "");
+    return Match(after, term.isRest ? _words.size() : at + 1, then);
+  }
+
+  /// Always false: a word at `at` that does not fit, or `wanted` missing there.
+  bool Note(size_t at, const std::string& wanted) {
+    if (at > _furthest || (at == _furthest && _wanted.empty())) {
+      _furthest = at;
+      _wanted = wanted;
+    }
+    return false;
+  }
+
+  const std::vector<std::string>& _words;
+  size_t _furthest = 0;
+  std::string _wanted;
+};
+
+/// Null for a name that no command has.
+const CommandForm* FormOf(const std::string& name) {
+  const auto* form = std::ranges::find_if(kForms, [&](const CommandForm& each) { return each.name == name; });
+  return form == std::end(kForms) ? nullptr : form;
+}
+
 }  // namespace
 
 std::span<const CommandForm> CommandForms() { return kForms; }
 
+std::string Misfit(const std::string& name, const std::vector<std::string>& words) {
+  const CommandForm* form = FormOf(name);
+  if (!form) return "";
+  // The ways of writing a command are split by " | "; those after the first may leave out its name.
+  FormMatch match(words);
+  const std::string_view forms = form->form;
+  for (size_t start = 0, end = 0; start <= forms.size(); start = end + 3) {
+    end = std::min(forms.find(" | ", start), forms.size());
+    std::string_view way = forms.substr(start, end - start);
+    if (way == name || way.starts_with(name + " ")) way.remove_prefix(std::min(way.size(), name.size() + 1));
+    if (match.Fits(TermsOf(way))) return "";
+  }
+  return match.Misfit();
+}
+
 std::string ExpectedForm(const std::string& name) {
-  const auto* form = std::ranges::find_if(kForms, [&](const CommandForm& each) { return each.name == name; });
-  if (form != std::end(kForms)) return fmt::format("expected `{}`", form->form);
+  if (const CommandForm* form = FormOf(name)) return fmt::format("expected `{}`", form->form);
   std::string names;
   for (const CommandForm& each : kForms) names += (names.empty() ? "" : ", ") + std::string(each.name);
   return "expected one of " + names;

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Driving {
 
@@ -16,6 +17,9 @@ struct CommandForm {
 std::span<const CommandForm> CommandForms();
 /// "expected `FORM`" for a command, or the names of all commands when there is no such one.
 std::string ExpectedForm(const std::string& name);
+/// What keeps a command's words from fitting its form, such as a word too many; empty when they fit, and for a
+/// command with no form.
+std::string Misfit(const std::string& name, const std::vector<std::string>& words);
 /// Every command, a line each, as `--help` ends.
 std::string CommandList();
 

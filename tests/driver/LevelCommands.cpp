@@ -90,7 +90,7 @@ void JumpToLevel(Driver& driver, Command& command) {
     ChannelNamed<LevelLoadEventChannelSO>("onLevelLoad").RaiseEvent(named, false, true);
   } else {
     auto* levels = FindFirst<LevelLoadController>();
-    levels->UpdateIndex(static_cast<int>(command.Number(0)));
+    levels->UpdateIndex(static_cast<int>(command.Number(0, {0, std::numeric_limits<int>::max(), true})));
     levels->PlayInitialLevel();
   }
   Advance(driver, command);

@@ -240,7 +240,9 @@ Value Monkey::Run(const std::string& line) {
 void AddMonkeyCommand(Driver& driver) {
   driver.AddCommand("monkey", [](Driver& running, Command& command) {
     Monkey monkey(running, command.Word(1, "/dev/null"));
-    while (monkey.seconds < command.Number(0)) monkey.Act();
+    // A day at most, as a soak's runs are ten minutes.
+    const double seconds = command.Number(0, {0, 86400});
+    while (monkey.seconds < seconds) monkey.Act();
     monkey.Recover();
     command.answer["seconds"] = monkey.seconds;
     command.answer["highest_level"] = monkey.highestLevel;

@@ -23,11 +23,6 @@ Back:
     Go: {use: ui/button, with: {text: BACK, onClick: Back/Go.SetActive(false)}, Rect: {at: [0, -300]}})");
     Step(2);
   }
-
-  std::string ErrorOf(std::string_view line) {
-    const Value answer = driver.Run(line);
-    return answer["ok"].AsBool() ? "" : answer["error"].AsString();
-  }
 };
 
 TEST_F(NamingTest, ScreenListsEachWidgetOnceBackToFront) {

@@ -40,7 +40,7 @@ void Play(Driver& game, Command& command) {
   const RaiseLog::Mark from = game.raises.Next();
   std::optional<Value::List> payload;
   const double start = Time::RealNow();
-  const double limit = command.Number(awaitsChannel ? 3 : 1, 300);
+  const double limit = command.Number(awaitsChannel ? 3 : 1, kRunSeconds, 300);
   while (outcome.empty() && !payload && Time::RealNow() < start + limit) {
     bot.Act();
     game.Step();

@@ -22,14 +22,14 @@ void ShowSave(Driver&, Command& command) {
 
 void Earn(Driver&, Command& command) {
   ChannelNamed<CurrencyValueEventChannelSO>("onAddToPlayerCurrency")
-      .RaiseEvent(Assets::Find<CurrencyTypeSO>("cash"), TruncateToInt(command.Number(0)));
+      .RaiseEvent(Assets::Find<CurrencyTypeSO>("cash"), static_cast<int>(command.Number(0, kIntCount)));
 }
 
 /// `bench-save [COUNT]` saves the game as it stands, and times that apart from the waits for the disk.
 void BenchmarkSave(Driver& driver, Command& command) {
   using Clock = std::chrono::steady_clock;
   using Step = Platform::FileWriter::Step;
-  const int count = std::max(1, TruncateToInt(command.Number(0, 200)));
+  const int count = static_cast<int>(command.Number(0, {1, 100'000, true}, 200));
 
   std::chrono::duration<double, std::milli> working{}, syncing{};
   Clock::time_point lapStart;

@@ -8,11 +8,6 @@ namespace {
 /// What a script can arrange and count on the device and the outside SDKs.
 class ScriptCommandsTest : public GameTest {
  protected:
-  /// The error of a line that fails; empty when it succeeds.
-  std::string ErrorOf(const std::string& line) {
-    const Value answer = driver.Run(line);
-    return answer["ok"].AsBool() ? "" : answer["error"].AsString();
-  }
   int64_t Raises(const std::string& channel) { return Drive("raises " + channel)["count"].AsInt64(); }
   std::filesystem::path RemoteFile() const { return driver.device->DataFolder() / "remote-config.json"; }
 };

@@ -7,29 +7,7 @@ namespace Trevanik::Kestrum {
 namespace {
 
 /// What `raise`, `ask` and `set` make of values written as content writes them.
-class ScriptValuesTest : public GameTest {
- protected:
-  /// The error of a line that fails; empty when it succeeds.
-  std::string ErrorOf(const std::string& line) {
-    const Value answer = driver.Run(line);
-    return answer["ok"].AsBool() ? "" : answer["error"].AsString();
-  }
-
-  struct Case {
-    const char* line;
-    const char* error;  ///< Empty for a line that works.
-  };
-  void ExpectEach(std::span<const Case> cases) {
-    for (const Case& each : cases) {
-      const std::string error = ErrorOf(each.line);
-      if (*each.error) {
-        EXPECT_THAT(error, ::testing::HasSubstr(each.error)) << each.line;
-      } else {
-        EXPECT_EQ(error, "") << each.line;
-      }
-    }
-  }
-};
+class ScriptValuesTest : public GameTest {};
 
 TEST_F(ScriptValuesTest, ArgumentsInContentFormsReachTheGameAndOthersAreRefusedSayingWhatWasExpected) {
   Drive("advance\ntrace onPlayerTakeDamage");
@@ -106,8 +84,15 @@ TEST_F(ScriptValuesTest, ExpectComparesAValueAsTheDriverPrintsIt) {
       {"expect .wait == 90", ""},
       {"expect .wait > 89.5", ""},
       {"expect .save.player.\"Trevanik.TKUtility.Status.DeathCounter\" == 2", ""},
-      {"expect .save.player.Trevanik.TKUtility.Status.DeathCounter 2", "there is nothing inside to call TKUtility"},
+      {"expect .save.player.Trevanik.TKUtility.Status.DeathCounter 2",
+       "there is no key Trevanik; there are Trevanik.TKUtility.Status.DeathCounter"},
       {"expect .save.\"a b\" c", ""},
+      // A key that is not there is refused, rather than read as null.
+      {"expect .nothng null",
+       "there is no key nothng; there are now, earliest, wait, nothing, list, save, colour, text"},
+      {"expect .save.player.\"Trevanik.TKUtility.Status.DeathCountr\" != 3",
+       "there is no key Trevanik.TKUtility.Status.DeathCountr; there are Trevanik.TKUtility.Status.DeathCounter"},
+      {"expect .save.\"a c\" ~", "there is no key a c; there are player, a b"},
       {"expect .save.\"player 2", "a quote is not closed"},
       {"expect .colour.r > 0.89", ""},
       {"expect .colour.r < 0.9", ""},

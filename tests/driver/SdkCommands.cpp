@@ -17,7 +17,6 @@ struct SdkState {
 /// `sdk [PREFIX [NAME]]`: the calls since the last `sdk`, or those of them whose "sdk.call" starts so and, with a NAME,
 /// whose "name" argument is that, such as an analytics event's. The others are kept for the next.
 void ListCalls(SdkState& state, Command& command) {
-  if (command.words.size() > 2) throw FormError("sdk takes a prefix and a name at most");
   Value::List calls;
   std::erase_if(state.calls, [&, prefix = command.Word(0, ""), name = command.Word(1, "")](const Value& call) {
     const bool isShown = (call["sdk"].AsString() + "." + call["call"].AsString()).starts_with(prefix) &&
@@ -29,23 +28,53 @@ void ListCalls(SdkState& state, Command& command) {
   command.answer["calls"] = std::move(calls);
 }
 
+/// Refuses a target that names no back end or none of its calls, and a map of a value that holds a key that the call
+/// does not read.
+void CheckTarget(const std::string& target, const Value& value, bool isSent) {
+  const std::string sdk = target.substr(0, target.find('.'));
+  std::vector<std::string> sdks;
+  std::vector<std::string_view> calls;
+  std::vector<std::string> keys;
+  for (const ScriptableCall& call : ScriptableCalls()) {
+    const std::string_view name = call.name;
+    const std::string_view own = name.substr(0, name.find('.'));
+    if (!Contains(sdks, own)) sdks.emplace_back(own);
+    if (own != sdk || !(isSent ? call.canBeSent : call.isDecided)) continue;
+    calls.push_back(name.substr(own.size() + 1));
+    if (name == target || target == sdk) keys.insert(keys.end(), call.keys.begin(), call.keys.end());
+  }
+  if (!Contains(sdks, sdk)) {
+    throw CommandError(fmt::format("there is no SDK {}; there are {}", sdk, fmt::join(sdks, ", ")));
+  }
+  const ScriptableCall* call = FindScriptableCall(target);
+  if (target != sdk && (!call || !(isSent ? call->canBeSent : call->isDecided))) {
+    throw CommandError(fmt::format("{} has no call {} that a script {}; it has {}", sdk, target.substr(sdk.size() + 1),
+                                   isSent ? "sends" : "decides", fmt::join(calls, ", ")));
+  }
+  if (!value.If<Value::Map>()) return;
+  if (keys.empty()) throw CommandError(fmt::format("the value of {} is not read as a map", target));
+  for (const auto& [key, entry] : value.AsMap()) {
+    if (!Contains(keys, key)) {
+      throw CommandError(
+          fmt::format("the value of {} holds no {}; it may hold {}", target, key, fmt::join(keys, ", ")));
+    }
+  }
+}
+
+/// `[ok|fail|silent|throw] [delay S] [value V]`, after the target, in that order as the form has them.
 SdkRule ReadRule(const Command& command) {
   using enum SdkRule::Outcome;
   const OrderedMap<std::string, SdkRule::Outcome> outcomes{
       {"ok", Success}, {"fail", Failure}, {"silent", Silence}, {"throw", Exception}};
   SdkRule rule;
-  for (size_t i = 1; i < command.words.size() && rule.value.IsNone(); ++i) {
-    const std::string& word = command.Word(i);
-    if (outcomes.Contains(word)) {
-      rule.outcome = outcomes.GetOr(word);
-    } else if (word == "delay") {
-      rule.delay = command.Number(++i);
-    } else if (word == "value") {
-      rule.value = command.Rest(i + 1);
-    } else {
-      throw CommandError("expected ok, fail, silent, throw, delay S, value V or send V");
-    }
+  size_t at = 1;
+  if (outcomes.Contains(command.Word(at, ""))) rule.outcome = outcomes.GetOr(command.Word(at++));
+  if (command.Word(at, "") == "delay") {
+    rule.delay = command.Number(at + 1, kRunSeconds);
+    at += 2;
   }
+  if (command.Word(at, "") == "value") rule.value = command.Rest(at + 1);
+  CheckTarget(command.Word(0), rule.value, false);
   return rule;
 }
 
@@ -55,10 +84,14 @@ void Script(SdkState& state, Driver& driver, Command& command) {
   const std::string& target = command.Word(0);
   if (target == "clear") {
     state.rules.clear();
-  } else if (command.Word(1) != "send") {
+  } else if (command.Word(1, "") != "send") {
     state.rules[target] = ReadRule(command);
   } else {
-    return PerRun<SdkScript>().onSend.Raise(target, command.words.size() > 2 ? command.Rest(2) : Value());
+    const Value value = command.Rest(2);
+    CheckTarget(target, value, true);
+    // What is sent goes to the running game.
+    if (!driver.IsRunning()) driver.Boot();
+    return PerRun<SdkScript>().onSend.Raise(target, value);
   }
   if (driver.IsRunning()) PerRun<SdkScript>().rules = state.rules;
 }
@@ -74,8 +107,14 @@ void SetNetwork(Driver& driver, Command& command) {
   }
 }
 
+/// `clock +SECONDS|-SECONDS` keeps the calendar within the years 1 to 9999, which a date's four digits hold.
 void MoveClock(Driver& driver, Command& command) {
-  driver.device->calendar.Advance(TimeSpan::FromSeconds(command.Number(0)));
+  constexpr int64_t kYear10000 = 3'155'378'976'000'000'000;  ///< In ticks.
+  constexpr auto kTicksPerSecond = static_cast<double>(TimeSpan::kTicksPerSecond);
+  const auto [earliest, latest] = std::minmax({driver.device->UtcNow().ticks, driver.device->LocalNow().ticks});
+  const Range range{std::ceil(-static_cast<double>(earliest) / kTicksPerSecond),
+                    std::floor(static_cast<double>(kYear10000 - latest) / kTicksPerSecond) - 1, false, true};
+  driver.device->calendar.Advance(TimeSpan::FromSeconds(command.Number(0, range)));
   command.answer["now"] = driver.device->LocalNow();
 }
 

@@ -169,8 +169,21 @@ Value Lookup(const Value& value, std::string_view keys) {
       part = &(colourPart = *channel);
       continue;
     }
-    if (!index && !part->If<Value::Map>()) throw CommandError(fmt::format("there is nothing inside to call {}", key));
-    part = index ? &part->AsList()[*index] : &(*part)[key];
+    if (index) {
+      part = &part->AsList()[*index];
+      continue;
+    }
+    const Value::Map* map = part->If<Value::Map>();
+    if (!map) throw CommandError(fmt::format("there is nothing inside to call {}", key));
+    // A misspelt key would read as null, and so pass a check that it is null or that it is not something else.
+    const Value* entry = map->Find(key);
+    if (!entry) {
+      std::vector<std::string_view> held;
+      for (const auto& each : *map) held.push_back(each.first);
+      if (held.empty()) throw CommandError(fmt::format("there is no key {}: the map is empty", key));
+      throw CommandError(fmt::format("there is no key {}; there are {}", key, fmt::join(held, ", ")));
+    }
+    part = entry;
   }
   return *part;
 }

@@ -27,13 +27,15 @@ class FaultsTest : public GameTest {
   static Numbers All(int number) { return {number, number, number, number}; }
 
   std::array<Action, 4> WritesOf(int number) {
-    return {[=, this] { Drive(fmt::format("earn {}\nraise onSave", number - Cash())); },
-            [=] {
-              TheDevice().preferences.SetInt("number", number);
-              TheDevice().preferences.Flush();
-            },
-            [=] { Kobbin::Preferences("store", {}, true)->Set("number", number); },
-            [=] { Kobbin::PersistentPath("store", {}, true)->Set("number", number); }};
+    // The cash only grows here; `earn` takes 1 or more.
+    return {
+        [=, this] { Drive(number == Cash() ? "raise onSave" : fmt::format("earn {}\nraise onSave", number - Cash())); },
+        [=] {
+          TheDevice().preferences.SetInt("number", number);
+          TheDevice().preferences.Flush();
+        },
+        [=] { Kobbin::Preferences("store", {}, true)->Set("number", number); },
+        [=] { Kobbin::PersistentPath("store", {}, true)->Set("number", number); }};
   }
   void WriteAll(int number) {
     for (const Action& write : WritesOf(number)) write();

@@ -57,6 +57,22 @@ Value EngineTest::Drive(std::string_view script) {
   return last;
 }
 
+std::string EngineTest::ErrorOf(std::string_view line) {
+  const Value answer = driver.Run(line);
+  return answer["ok"].AsBool() ? "" : answer["error"].AsString();
+}
+
+void EngineTest::ExpectEach(std::span<const Case> cases) {
+  for (const Case& each : cases) {
+    const std::string error = ErrorOf(each.line);
+    if (*each.error) {
+      EXPECT_THAT(error, ::testing::HasSubstr(each.error)) << each.line;
+    } else {
+      EXPECT_EQ(error, "") << each.line;
+    }
+  }
+}
+
 SceneObject& EngineTest::FindObject(std::string_view path) {
   const std::string ending = fmt::format("/{}", path);
   std::vector<Transform*> queue;

@@ -32,6 +32,16 @@ class EngineTest : public ::testing::Test {
   bool RunUntil(const std::function<bool()>& condition, double realSeconds = 60);
   /// Runs driver commands, one a line, and gives the last answer; throws at the first that fails.
   Value Drive(std::string_view script);
+  /// The error of a command that fails; empty when it succeeds.
+  std::string ErrorOf(std::string_view line);
+
+  /// A command, and the text that its error holds; empty for one that is to succeed.
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  /// Runs each, in order, and checks each one's error.
+  void ExpectEach(std::span<const Case> cases);
 
   /// The first object, active or not, whose path ends in this; throws when there is none.
   SceneObject& FindObject(std::string_view path);

@@ -308,6 +308,58 @@ class LocalNotifications final : public INotificationService, public LocalSdk {
 
 }  // namespace
 
+const std::vector<ScriptableCall>& ScriptableCalls() {
+  static const std::vector<ScriptableCall> kCalls = [] {
+    std::vector<ScriptableCall> calls;
+    for (const char* call : {"firebase.checkDependencies",
+                             "firebase.setCrashUserId",
+                             "firebase.logEvent",
+                             "firebase.setUserProperty",
+                             "firebase.setCollectionEnabled",
+                             "firebase.setUserId",
+                             "firebase.setConfigSettings",
+                             "firebase.setDefaults",
+                             "firebase.fetch",
+                             "firebase.activate",
+                             "adjust.start",
+                             "adjust.trackEvent",
+                             "adjust.trackAdRevenue",
+                             "adjust.adid",
+                             "adjust.advertisingId",
+                             "adjust.appWillOpenUrl",
+                             "adjust.setDeviceToken",
+                             "adjust.setOfflineMode",
+                             "adjust.onPause",
+                             "adjust.onResume",
+                             "admost.start",
+                             "admost.setAdjustUserId",
+                             "services.initialize",
+                             "services.setExternalUserId",
+                             "facebook.init",
+                             "facebook.activateApp",
+                             "facebook.setAdvertiserTracking",
+                             "review.request",
+                             "review.launch",
+                             "notifications.permission",
+                             "notifications.requestPermission",
+                             "notifications.registerChannel",
+                             "notifications.initialize",
+                             "notifications.status",
+                             "notifications.cancelAll"}) {
+      calls.push_back({call});
+    }
+    // What IntentOf reads.
+    const std::vector<std::string> intent{"id", "data"};
+    calls.push_back({"adjust.deferredDeeplink", {}, false, true});
+    calls.push_back({"notifications.opened", intent, true, true});
+    calls.push_back({"notifications.received", intent, false, true});
+    calls.push_back({"notifications.scheduled", {}, false, true});
+    std::ranges::move(LocalMaxCalls(), std::back_inserter(calls));
+    return calls;
+  }();
+  return kCalls;
+}
+
 void InstallLocalBackends() {
   InstallBackend<IFirebase>(std::make_unique<LocalFirebase>());
   InstallBackend<IAdjust>(std::make_unique<LocalAdjust>());

@@ -272,4 +272,28 @@ class LocalMax final : public IMax, public LocalSdk {
 
 void InstallLocalMax() { InstallBackend<IMax>(std::make_unique<LocalMax>()); }
 
+std::vector<ScriptableCall> LocalMaxCalls() {
+  std::vector<ScriptableCall> calls;
+  for (const char* call : {"initialize", "setVerboseLogging", "setSdkKey", "setUserId", "setAgeRestricted", "setMuted",
+                           "setHasUserConsent", "setCreativeDebugger", "openMediationDebugger", "reward"}) {
+    calls.push_back({fmt::format("max.{}", call)});
+  }
+  // What Fill and Fail read.
+  const std::vector<std::string> loaded{"revenue",    "networkName", "networkPlacement", "placement",
+                                        "creativeId", "code",        "message"};
+  const std::vector<std::string> failed{"code", "message"};
+  for (const AdFormat format :
+       {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen, AdFormat::Mrec}) {
+    const Unit unit{format};
+    calls.push_back({"max." + unit.Call("load"), loaded});
+    calls.push_back({"max." + unit.Call("show"), failed});
+    if (format != AdFormat::Banner && format != AdFormat::Mrec) continue;
+    for (const char* verb :
+         {"create", "hide", "destroy", "setExtraParameterOf", "setBackgroundOf", "setCustomDataOf", "setPlacementOf"}) {
+      calls.push_back({"max." + unit.Call(verb)});
+    }
+  }
+  return calls;
+}
+
 }  // namespace OrvalleGames::Backends

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sdk/backends/local/LocalSdk.h"
+
 namespace OrvalleGames::Backends {
 
 /// Installs the stand-in for the mediation SDK, which draws test ads. It is scripted as "max":
@@ -10,5 +12,7 @@ namespace OrvalleGames::Backends {
 ///
 /// A rule for one ad unit, such as `max.loadBanner.banner-fast`, comes before the rule for its call.
 void InstallLocalMax();
+/// Those of its calls that a script may decide.
+std::vector<ScriptableCall> LocalMaxCalls();
 
 }  // namespace OrvalleGames::Backends

@@ -56,9 +56,24 @@ void LocalSdk::Answer(const std::string& call, Thread thread, Reply reply, doubl
         [thread, reply = std::move(reply), succeeded] { RunOn(thread, [&] { reply(succeeded); }); });
 }
 
-SdkRule LocalSdk::RuleFor(const std::string& call) const { return PerRun<SdkScript>().RuleFor(_name, call); }
+SdkRule LocalSdk::RuleFor(const std::string& call) const {
+  // So that the names that scripts are checked against stay those that the back ends use.
+  const ScriptableCall* decided = FindScriptableCall(_name + "." + call);
+  if (!decided || !decided->isDecided) Log::Error("{}.{} is missing from the scriptable calls", _name, call);
+  return PerRun<SdkScript>().RuleFor(_name, call);
+}
+
+const ScriptableCall* FindScriptableCall(std::string_view name) {
+  const size_t unit = name.find('.', name.find('.') + 1);
+  const std::string_view call = name.substr(0, unit);
+  if (unit != name.npos && !call.starts_with("max.load") && !call.starts_with("max.show")) return nullptr;
+  const auto found = std::ranges::find(ScriptableCalls(), call, &ScriptableCall::name);
+  return found == ScriptableCalls().end() ? nullptr : &*found;
+}
 
 void LocalSdk::OnSend(const std::string& name, std::function<void(const Value&)> handler) {
+  const ScriptableCall* sent = FindScriptableCall(_name + "." + name);
+  if (!sent || !sent->canBeSent) Log::Error("{}.{} is missing from the scriptable calls as one sent", _name, name);
   Listen(PerRun<SdkScript>().onSend,
          [wanted = _name + "." + name, handler](const std::string& sent, const Value& value) {
            if (sent == wanted) handler(value);

@@ -32,6 +32,23 @@ struct SdkRule {
   Value value;                  ///< For a call that answers with one: an id, a status, a revenue.
 };
 
+/// A name under which a script may decide how a local back end answers, "sdk.call": a call that it makes, or a moment
+/// that is no call, such as "max.reward". A rule may also name a back end alone, for all of its calls.
+struct ScriptableCall {
+  std::string name;
+  /// Those that a map given as its value may hold. Empty when its value, if it takes one, is a number, a text or a
+  /// name.
+  std::vector<std::string> keys;
+  /// Whether a script may decide how it is answered, and whether it may send it unasked, as "adjust.deferredDeeplink".
+  bool isDecided = true;
+  bool canBeSent = false;
+};
+
+/// Every one of every local back end. A call that is made under a name that is not among them logs an error.
+const std::vector<ScriptableCall>& ScriptableCalls();
+/// The one of that name, "sdk.call"; a rule for one ad unit, "max.loadBanner.banner", is its call's. Null for none.
+const ScriptableCall* FindScriptableCall(std::string_view name);
+
 /// Lets a test decide how the local back ends behave. A PerRun state.
 struct SdkScript {
   /// The rule for "sdk.call", or else for "sdk", or else success.

@@ -95,7 +95,7 @@ TEST_F(HudTest, TheMagazineShowsOnlyDuringAFight) {
 TEST_F(HudTest, TheReleaseAreaKnowsWhenTheFingerIsOnIt) {
   ASSERT_TRUE(RunUntil([&] { return IsShown("Hud/Fire"); }));
   auto& isOver = GetAsset<BoolReturnEventChannelSO>("isPointerOverAimPointReleaseButton");
-  Input::FeedDown(0, RectOf(FindObject("Hud/Fire")).ScreenRect().Center());
+  Drive("down Hud/Fire");
   ASSERT_TRUE(RunUntil([&] { return IsShown("Hud/Aiming"); }, 3));
   Step();
   EXPECT_FALSE(isOver.RaiseEvent());
@@ -112,7 +112,7 @@ TEST_F(HudTest, OffScreenArrowsDrawOverTheScopesDarkSurround) {
   Drive("level overwatch");
   for (int fight = 0; fight < 3; ++fight) Drive("play skilled until onPlayerEntersToFight");
   ASSERT_TRUE(RunUntil([&] { return IsShown("Hud/Fire"); }));
-  Input::FeedDown(0, RectOf(FindObject("Hud/Fire")).ScreenRect().Center());
+  Drive("down Hud/Fire");
   ASSERT_TRUE(RunUntil([&] { return IsShown("scope/Lens"); }, 3));
   RunFor(0.5);
 

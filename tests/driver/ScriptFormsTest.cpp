@@ -1,0 +1,150 @@
+#include "engine/core/Text.h"
+#include "tests/driver/Help.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+/// What a command refuses to read: a word that its form has no place for or lacks, a quote amiss, a number out of its
+/// range, a finger that is not down, a name that no SDK call has. Each refusal says the form.
+class ScriptFormsTest : public GameTest {};
+
+TEST_F(ScriptFormsTest, EveryExampleFitsItsOwnForm) {
+  for (const Driving::CommandForm& form : Driving::CommandForms()) {
+    std::vector<std::string> words;
+    for (const std::string_view word : Split(std::string_view(form.example).substr(std::strlen(form.name)), ' ')) {
+      if (!word.empty()) words.emplace_back(word);
+    }
+    EXPECT_EQ(Driving::Misfit(form.name, words), "") << form.example;
+  }
+}
+
+TEST_F(ScriptFormsTest, WordsThatTheFormHasNoPlaceForOrLacksAreRefused) {
+  Drive("advance");
+  const Case cases[] = {
+      {"wait 1 2", "there is no place for \"2\"; expected `wait SECONDS`"},
+      {"wait", "SECONDS is missing; expected `wait SECONDS`"},
+      {"kill -9", "there is no place for \"-9\"; expected `kill`"},
+      {"tap Dial and more", "there is no place for \"and\"; expected `tap NAME|PATH|'NAME WITH SPACES'|\"TEXT\"`"},
+      {"play skilled 5 extra", "there is no place for \"extra\"; expected `play [skilled|casual|exposed] [SECONDS]"},
+      {"play skilled until", "play needs at least 3 arguments; expected `play"},
+      {"prefs set userConsent", "VALUE is missing; expected `prefs set KEY VALUE`"},
+      {"fuzz nosuch 5", "there is no place for \"nosuch\"; expected `fuzz save|stores"},
+      {"network of", "there is no place for \"of\"; expected `network on|off`"},
+      {"sdk firebase logEvent level_start", "there is no place for \"level_start\"; expected `sdk [PREFIX [NAME]]`"},
+      {"sdk-script max.initialize delay 2 fail", "there is no place for \"fail\""},
+      {"sdk-script max.initialize delay", "S is missing"},
+      {"save now", "there is no place for \"now\"; expected `save`"},
+      {"tap \"GO NOW", "a quote is not closed in \"GO NOW; expected `tap NAME"},
+      {"tap 'GO NOW", "a quote is not closed in 'GO NOW; expected `tap NAME"},
+      {"tap \"GO\"NOW", "\"GO\"NOW goes on after its closing quote; expected `tap NAME"},
+      {"get .player.\"a", "a quote is not closed in .player.\"a; expected `get [NAME@]Type.member`"},
+      {"expect error \"GO\" NOW", "NOW follows the quoted text"},
+      {"expect error \"GO\"NOW", "\"GO\"NOW goes on after its closing quote"},
+      {"expect error \"GO NOW", "a quote is not closed in \"GO NOW"},
+      {"tolerate error GO \"NOW", ""},
+      {"expect .cmd == \"tolerate error\" # a comment", ""},
+      {"sdk-script max.loadRewarded fail value {code: 7, message: \"The network is asleep\"}", ""},
+      // A preference's text is the rest of the line; one in quotes is what they hold.
+      {"prefs set greeting good day", ""},
+      {"prefs greeting", ""},
+      {"expect .value \"good day\"", ""},
+      {"prefs set greeting \"2\"", ""},
+      {"prefs greeting", ""},
+      {"expect .value \"2\"", ""},
+      {"prefs set greeting 2", ""},
+      {"prefs greeting", ""},
+      {"expect .value 2", ""},
+  };
+  ExpectEach(cases);
+}
+
+TEST_F(ScriptFormsTest, NumbersOutOfTheirRangeAreRefusedWithTheRange) {
+  Drive("advance");
+  const Case cases[] = {
+      {"wait -1", "\"-1\" is out of range: 0 to 3600; expected `wait SECONDS`"},
+      {"wait 1e12", "\"1e12\" is out of range: 0 to 3600"},
+      {"wait nan", "\"nan\" is not a number"},
+      {"wait inf", "\"inf\" is not a number"},
+      {"until onLevelFail 1e9", "\"1e9\" is out of range: 0 to 3600"},
+      {"play skilled -3", "\"-3\" is out of range: 0 to 3600"},
+      {"frames 2.5", "\"2.5\" is not a whole number; expected `frames COUNT`"},
+      {"fps 0", "\"0\" is out of range: 1 to 1000"},
+      {"earn -5", "\"-5\" is out of range: 1 to 2147483647; expected `earn AMOUNT`"},
+      {"earn 2.5", "\"2.5\" is not a whole number"},
+      {"earn 1e10", "\"1e10\" is out of range: 1 to 2147483647"},
+      {"give noAds 0", "\"0\" is out of range: 1 to 2147483647"},
+      {"hurt enemy#1 1e30", "\"1e30\" is out of range: 0 to 1000000"},
+      {"level 99999999999999999999", "\"99999999999999999999\" is out of range: 0 to 2147483647; expected `level"},
+      {"level -1", "\"-1\" is out of range: 0 to 2147483647"},
+      {"level 2.5", "\"2.5\" is not a whole number"},
+      {"clock 60", "\"60\" is to be written with its sign, + or -; expected `clock +SECONDS|-SECONDS`"},
+      {"clock +1e30", "\"+1e30\" is out of range: -638"},
+      {"clock -1e12", "\"-1e12\" is out of range: -638"},
+      {"sdk-script max.initialize delay -1", "\"-1\" is out of range: 0 to 3600"},
+      {"film strip 0 0.1", "\"0\" is out of range: 1 to 1000"},
+      {"file cut Xsave 99999999999999999999", "\"99999999999999999999\" is out of range: 0 to "},
+      {"file flip Xsave 18446744073709551616", "\"18446744073709551616\" is out of range: 0 to "},
+      {"file cut Xsave -1", "\"-1\" is out of range: 0 to "},
+      {"file cut Xsave 1e3%", "\"1e3%\" is out of range: 0 to 100"},
+      {"file flip Xsave 0 -1", "\"-1\" is out of range: 1 to 255"},
+      {"clock +86400", ""},
+      {"clock -86400", ""},
+  };
+  ExpectEach(cases);
+  const auto saveSize = [this] { return std::filesystem::file_size(driver.options.dataFolder / "Xsave"); };
+  const uintmax_t size = saveSize();
+  EXPECT_GT(size, 0u);
+  EXPECT_EQ(ErrorOf(fmt::format("file cut Xsave {}", size + 1)),
+            fmt::format("\"{}\" is out of range: 0 to {}; expected `file cut NAME BYTES|SHARE%`", size + 1, size));
+  EXPECT_EQ(saveSize(), size) << "a refused cut keeps the file";
+  EXPECT_EQ(Drive("advance")["ok"], true) << "the save is still read";
+}
+
+TEST_F(ScriptFormsTest, OnlyAFingerThatIsDownMovesAndAnOffsetGivesBothNumbersASign) {
+  Drive("advance");
+  const Case cases[] = {
+      {"up", "finger 0 is not down"},
+      {"move 100 100", "finger 0 is not down"},
+      {"move +10 +10 2", "finger 2 is not down"},
+      {"down 100 100 9", "\"9\" is out of range: 0 to 8"},
+      {"down -5 100", "\"-5\" is out of range: 0 to "},
+      {"down 100 100", ""},
+      {"move 345 +0", "an offset gives both numbers a sign; expected `move X Y [FINGER]"},
+      {"move +0 345", "an offset gives both numbers a sign"},
+      {"move +1e9 +0", "\"+1e9\" is out of range: -"},
+      {"move +10 -10", ""},
+      {"move 120 120", ""},
+      {"up", ""},
+      {"up", "finger 0 is not down"},
+      {"down 100 100 3", ""},
+      {"relaunch", ""},
+      {"up 3", "finger 3 is not down"},
+  };
+  ExpectEach(cases);
+}
+
+TEST_F(ScriptFormsTest, SdkScriptRefusesNamesThatNoCallHas) {
+  const Case cases[] = {
+      {"sdk-script max.loadInterstital", "max has no call loadInterstital that a script decides; it has initialize"},
+      {"sdk-script nosuch.call ok", "there is no SDK nosuch; there are firebase, adjust"},
+      {"sdk-script nosuch fail", "there is no SDK nosuch"},
+      {"sdk-script max.loadInterstitial value {bogusField: 1}",
+       "the value of max.loadInterstitial holds no bogusField; it may hold revenue, networkName"},
+      {"sdk-script max.showRewarded fail value {revenue: 1}", "the value of max.showRewarded holds no revenue"},
+      {"sdk-script firebase.logEvent value {name: x}", "the value of firebase.logEvent is not read as a map"},
+      {"sdk-script adjust.start send x", "adjust has no call start that a script sends; it has deferredDeeplink"},
+      {"sdk-script adjust.deferredDeeplink fail", "adjust has no call deferredDeeplink that a script decides"},
+      {"sdk-script notifications.opened send {id: 2, day: 3}", "the value of notifications.opened holds no day"},
+      {"sdk-script max.loadInterstitial value {revenue: 0.25, networkName: Gull}", ""},
+      {"sdk-script max.loadBanner.banner-fast delay 2", ""},
+      {"sdk-script max.reward delay 1", ""},
+      {"sdk-script max fail", ""},
+      {"sdk-script notifications.opened value {id: 1, data: shop}", ""},
+      {"sdk-script adjust.deferredDeeplink send kestrum://shop", ""},
+  };
+  ExpectEach(cases);
+}
+
+}  // namespace
+}  // namespace Engine
