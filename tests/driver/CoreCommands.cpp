@@ -38,22 +38,39 @@ bool AreEqual(const Value& actual, const Value& wanted) {
   return actual == wanted;
 }
 
-/// A date's text, "YYYY-MM-DD HH:MM:SS", as printed; a day alone stands for its midnight. Throws for anything else.
-std::string DateText(const Value& wanted) {
-  constexpr std::string_view kForm = "0000-00-00 00:00:00";
-  std::string text = wanted.If<std::string>() ? wanted.AsString() : "";
-  if (text.size() == kForm.find(' ')) text += kForm.substr(text.size());
-  const bool isDate = text.size() == kForm.size() && std::ranges::equal(text, kForm, [](char c, char form) {
-                        return form == '0' ? c >= '0' && c <= '9' : c == form;
-                      });
-  if (!isDate) throw CommandError("a date compares with a text such as \"2025-01-06 12:00:00\" or \"2025-01-06\"");
-  return text;
+/// A date written as the driver prints one, "YYYY-MM-DD HH:MM:SS", to the millisecond as `sdk` gives a call's time
+/// ("...:SS.mmm"), or a day alone for its midnight: as "YYYY-MM-DD HH:MM:SS.mmm", which orders as the dates do since
+/// its fields are padded. None for a text of any other form, or a date that no calendar has, such as 30 February.
+std::optional<std::string> DateKey(std::string_view text) {
+  constexpr std::string_view kForm = "0000-00-00 00:00:00.000";
+  constexpr size_t kDay = 10, kSeconds = 19;
+  if (text.size() != kDay && text.size() != kSeconds && text.size() != kForm.size()) return std::nullopt;
+  std::string key(text);
+  key += kForm.substr(key.size());
+  const bool isInForm =
+      std::ranges::equal(key, kForm, [](char c, char form) { return form == '0' ? c >= '0' && c <= '9' : c == form; });
+  if (!isInForm) return std::nullopt;
+  const auto field = [&](size_t at, size_t length) { return *ParseInt(std::string_view(key).substr(at, length)); };
+  const int64_t year = field(0, 4), month = field(5, 2), day = field(8, 2);
+  const bool isLeap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1 || month < 1 || month > 12 || day < 1) return std::nullopt;
+  if (day > kMonthDays[month - 1] + (month == 2 && isLeap)) return std::nullopt;
+  if (field(11, 2) > 23 || field(14, 2) > 59 || field(17, 2) > 59) return std::nullopt;
+  return key;
 }
 
-/// Dates are in order as their printed texts are, since their years are padded.
+/// A date, or a text that is one, compares with a date written so; anything else compares as a number.
 std::partial_ordering Compare(const Value& actual, const Value& wanted) {
-  if (actual.If<DateTime>()) return AsPrinted(actual).AsString() <=> DateText(wanted);
-  return AsPrinted(actual).AsDouble() <=> wanted.AsDouble();
+  const Value printed = AsPrinted(actual);
+  const std::string* text = printed.If<std::string>();
+  const std::optional<std::string> date = text ? DateKey(*text) : std::nullopt;
+  if (!date) return printed.AsDouble() <=> wanted.AsDouble();
+  const std::optional<std::string> wantedDate = wanted.If<std::string>() ? DateKey(wanted.AsString()) : std::nullopt;
+  if (!wantedDate) {
+    throw CommandError("a date compares with a text such as \"2025-01-06 12:00:00\" or \"2025-01-06\"");
+  }
+  return *date <=> *wantedDate;
 }
 
 bool Holds(const Value& actual, const std::string& comparison, const Value& wanted) {
