@@ -141,6 +141,14 @@ TEST_F(DriverTest, HurtReachesThePlayerInCoverOnlyWhileLeaningOut) {
   EXPECT_EQ(Drive("hurt player 30")["taken"].AsFloat(), 0) << "back behind cover";
 }
 
+TEST_F(DriverTest, HurtNumbersTheDeadAmongTheUnitsAsGetDoes) {
+  Drive("level coverCourse\nplay skilled until onPlayerDealDamage 20\nhurt enemy#1 1000 Head");
+  EXPECT_THAT(Answer("hurt enemy#1 10")["error"].AsString(), testing::HasSubstr("enemy#1 is dead"));
+  const float before = Drive("get enemy#2@Health.CurrentHealth")["value"].AsFloat();
+  EXPECT_EQ(Drive("hurt enemy#2 10")["health"].AsFloat(), before - 10);
+  EXPECT_EQ(Drive("get enemy#2@Health.CurrentHealth")["value"].AsFloat(), before - 10);
+}
+
 TEST_F(DriverTest, TapTakesAPathOrAQuotedNameAndRefusesOneThatFitsSeveral) {
   Load(R"(Screen:
   Canvas: {}

@@ -61,6 +61,25 @@ TEST_F(NamingTest, EveryCommandRefusesANameThatFitsSeveralAndTakesItsNumberInScr
   EXPECT_TRUE(FindObject("Front/Go").IsActiveSelf());
 }
 
+TEST_F(NamingTest, TapNumbersEveryObjectThatTheNameFitsAsGetDoes) {
+  // Drawn behind the others, so listed first: a label that lies on no control, and takes the first number.
+  Load(R"(Notes:
+  Canvas: {sortOrder: 0}
+  children:
+    Label: {use: ui/label, with: {text: NOTE}, Rect: {at: [0, 400]}})");
+  Step(2);
+  EXPECT_EQ(Drive("get Label#2@Text.text")["value"], "<icon=>BACK");
+  EXPECT_THAT(ErrorOf("tap Label#1"), testing::HasSubstr("Label#1 (Notes/Label) lies on no control"));
+  EXPECT_THAT(ErrorOf("tap Label"), testing::HasSubstr("Back/Go/Label (#2), Front/Go/Label (#3)"));
+  Drive("tap Label#2");
+  EXPECT_FALSE(FindObject("Back/Go").IsActiveSelf());
+  EXPECT_TRUE(FindObject("Front/Go").IsActiveSelf());
+  EXPECT_THAT(ErrorOf("tap Label#3"), testing::HasSubstr("Label#3 (Back/Go/Label) is not on the screen"))
+      << "hidden, it is numbered after those on the screen";
+  Drive("tap Label");
+  EXPECT_FALSE(FindObject("Front/Go").IsActiveSelf()) << "once the name fits one control";
+}
+
 TEST_F(NamingTest, ANameIsWholeAndATypeTakesTheClassesBelowIt) {
   struct Case {
     const char* line;

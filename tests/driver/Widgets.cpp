@@ -15,6 +15,14 @@ bool IsControl(UIComponent& part) { return dynamic_cast<IPointerHandler*>(&part)
 
 bool IsNamed(const Widget& widget, std::string_view name) { return PathFits(widget.object->Path(), name); }
 
+/// The frontmost of the widgets, listed back to front, that is a control and that the object is or lies on.
+std::optional<size_t> ControlOf(const std::vector<Widget>& all, const SceneObject& object) {
+  for (size_t control = all.size(); control-- > 0;) {
+    if (all[control].isControl && object.transform().IsWithin(all[control].object->transform())) return control;
+  }
+  return std::nullopt;
+}
+
 /// In the order that `screen` lists them: for each widget with that name or text, the frontmost control that it is or
 /// lies on, once.
 std::vector<Widget> ControlsMatching(std::string_view wanted, bool byName, bool byText) {
@@ -22,16 +30,56 @@ std::vector<Widget> ControlsMatching(std::string_view wanted, bool byName, bool 
   std::vector<size_t> found;
   for (const Widget& widget : all) {
     if (!(byName && IsNamed(widget, wanted)) && !(byText && widget.text == wanted)) continue;
-    for (size_t control = all.size(); control-- > 0;) {
-      if (!all[control].isControl || !widget.object->transform().IsWithin(all[control].object->transform())) continue;
-      if (!Contains(found, control)) found.push_back(control);
-      break;
-    }
+    const std::optional<size_t> control = ControlOf(all, *widget.object);
+    if (control && !Contains(found, *control)) found.push_back(*control);
   }
   std::ranges::sort(found);
   std::vector<Widget> controls;
   for (const size_t control : found) controls.push_back(all[control]);
   return controls;
+}
+
+/// The control that a named object is or lies on. The object is numbered as every command numbers them, so that
+/// `tap Name#4` and `get Name#4@SceneObject` are one object; without a number, the name is to fit one control.
+Widget NamedControl(std::string_view wanted) {
+  const auto [name, number] = SplitOrdinal(wanted);
+  const std::vector<Widget> all = VisibleWidgets();
+  const std::vector<SceneObject*> objects = NumberedObjects();
+  const auto isShown = [&](const SceneObject& object) {
+    return std::ranges::any_of(all, [&](const Widget& widget) { return widget.object == &object; });
+  };
+  if (number) {
+    std::vector<std::string> paths;
+    for (const SceneObject* object : objects) paths.push_back(object->Path());
+    const SceneObject& object = *objects[PickOne(paths, wanted, "object")];
+    const std::optional<size_t> control = isShown(object) ? ControlOf(all, object) : std::nullopt;
+    if (control) return all[*control];
+    throw CommandError(fmt::format("{} ({}) {}", wanted, object.Path(),
+                                   isShown(object) ? "lies on no control" : "is not on the screen"));
+  }
+  std::vector<size_t> controls;
+  std::vector<std::pair<std::string, size_t>> numbered;
+  size_t count = 0;
+  for (const SceneObject* object : objects) {
+    if (!PathFits(object->Path(), name)) continue;
+    ++count;
+    const std::optional<size_t> control = isShown(*object) ? ControlOf(all, *object) : std::nullopt;
+    if (!control || Contains(controls, *control)) continue;
+    controls.push_back(*control);
+    numbered.emplace_back(object->Path(), count);
+  }
+  if (controls.empty()) throw CommandError("nothing to tap called " + name + " is on the screen");
+  if (controls.size() > 1) RefuseSeveral(wanted, "control", numbered);
+  return all[controls[0]];
+}
+
+/// The one control with that text; with #N, the Nth of those, in the order of the screen.
+Widget ControlWithText(std::string_view wanted) {
+  const std::vector<Widget> controls = ControlsMatching(SplitOrdinal(wanted).first, false, true);
+  if (controls.empty()) throw CommandError("nothing to tap called " + SplitOrdinal(wanted).first + " is on the screen");
+  std::vector<std::string> paths;
+  for (const Widget& control : controls) paths.push_back(control.object->Path());
+  return controls[PickFitting(paths, wanted, "control")];
 }
 
 bool TapFirst(Driver& driver, const std::vector<Widget>& controls) {
@@ -46,12 +94,7 @@ bool TapFirst(Driver& driver, const std::vector<Widget>& controls) {
 /// `tap NAME`, `tap PATH/TAIL`, `tap "TEXT"`; with #N, the Nth of several that fit.
 void Tap(Driver& driver, Command& command) {
   const std::string& wanted = command.Word(0);
-  const std::string name = SplitOrdinal(wanted).first;
-  const std::vector<Widget> controls = ControlsMatching(name, !command.IsQuoted(0), command.IsQuoted(0));
-  if (controls.empty()) throw CommandError("nothing to tap called " + name + " is on the screen");
-  std::vector<std::string> paths;
-  for (const Widget& control : controls) paths.push_back(control.object->Path());
-  const Widget& control = controls[PickFitting(paths, wanted, "control")];
+  const Widget control = command.IsQuoted(0) ? ControlWithText(wanted) : NamedControl(wanted);
   if (control.canBeTapped) return TapAt(driver, control.rect.Center());
 
   const SceneObject* hit = UI::HitAt(control.rect.Center());
