@@ -185,6 +185,12 @@ void Driver::TolerateError(std::string text, Span span) {
   _expectedErrors.push_back({std::move(text), _depth == 0 ? Span::Script : span});
 }
 
+void Driver::ExpectWarning(std::string text) {
+  const bool wasSeen =
+      std::ranges::any_of(_loggedWarnings, [&](const std::string& logged) { return logged.find(text) != logged.npos; });
+  _expectedErrors.push_back({std::move(text), Span::Script, true, where, wasSeen, Log::Level::Warning});
+}
+
 void Driver::StopTolerating(std::string_view text) {
   std::erase_if(_expectedErrors,
                 [&](const ExpectedError& expected) { return !expected.mustBeSeen && expected.text == text; });
@@ -216,6 +222,7 @@ void Driver::OnLog(Log::Level level, std::string_view text) {
     log.emplace_back(text);
   }
   if (level == Log::Level::Info) return;
+  if (level == Log::Level::Warning && !_loggedWarnings.contains(text)) _loggedWarnings.emplace(text);
 
   bool isExpected = false;
   for (ExpectedError& expected : _expectedErrors) {

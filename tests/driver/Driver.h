@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/Engine.h"
 #include "engine/content/ContentLibrary.h"
@@ -89,10 +90,8 @@ class Driver {
   };
   /// Tolerates logged errors that contain this text, for the whole script, and counts it as missing until one comes.
   void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text), Span::Script, true, where}); }
-  /// Counts a warning that contains this text as missing until one is logged.
-  void ExpectWarning(std::string text) {
-    _expectedErrors.push_back({std::move(text), Span::Script, true, where, false, Log::Level::Warning});
-  }
+  /// Counts a warning that contains this text as missing until one is logged, unless one has been already.
+  void ExpectWarning(std::string text);
   /// Tolerates logged errors that contain this text, which need not come.
   void TolerateError(std::string text, Span span = Span::Command);
   /// Ends the tolerances of exactly this text that were not expected.
@@ -148,7 +147,8 @@ class Driver {
   std::map<std::string, Entry> _commands;
   std::vector<ExpectedError> _expectedErrors;
   std::vector<std::string> _unexpectedErrors;
-  int _depth = 0;  ///< Of commands that are running.
+  std::set<std::string, std::less<>> _loggedWarnings;  ///< Each text once, since the driver began.
+  int _depth = 0;                                      ///< Of commands that are running.
   std::filesystem::path _temporaryFolder;
   Log::Sink _previousSink;
   std::unique_ptr<Runtime> _runtime;

@@ -109,6 +109,14 @@ TEST_F(DriverTest, AnExpectedWarningIsMissingUntilAWarningHoldsIt) {
   Drive("wait 0.1");
   driver.onStepped.RemoveAll(this);
   EXPECT_THAT(driver.MissingErrors(), testing::IsEmpty());
+
+  Drive("expect warning is a planted");
+  EXPECT_THAT(driver.MissingErrors(), testing::IsEmpty()) << "a warning logged before it was expected counts";
+  Drive("expect warning a planted warning, logged as an error");
+  EXPECT_THAT(driver.MissingErrors(), testing::ElementsAre("a planted warning, logged as an error"))
+      << "the error logged before it was no warning";
+  Log::Warning("a planted warning, logged as an error, and then as a warning");
+  EXPECT_THAT(driver.MissingErrors(), testing::IsEmpty());
 }
 
 TEST_F(DriverTest, AnInterstitialRefusedForItsCapIsAllowedInEveryScript) {
