@@ -61,6 +61,26 @@ TEST_F(NamingTest, EveryCommandRefusesANameThatFitsSeveralAndTakesItsNumberInScr
   EXPECT_TRUE(FindObject("Front/Go").IsActiveSelf());
 }
 
+TEST_F(NamingTest, ScreenLeavesOutWhatAnOpaqueCardHides) {
+  Load(R"(Cards:
+  Canvas: {sortOrder: 3}
+  children:
+    Under: {use: ui/label, with: {text: UNDER}, Rect: {at: [0, 400]}}
+    Faint: {use: ui/label, with: {text: FAINT}, Rect: {at: [-150, 300]}}
+    Peeking: {use: ui/label, with: {text: PEEKING}, Rect: {at: [150, 300]}}
+    Card: {use: ui/card, with: {color: "#203040"}, Rect: {at: [0, 400], size: [300, 80]}, children: {
+      Title: {use: ui/label, with: {text: TITLE}}}}
+    Veil: {Rect: {at: [-150, 300], size: [200, 80]}, Image: {color: "#20304080"}}
+    Corner: {Rect: {at: [190, 300], size: [100, 80]}, Image: {color: "#203040"}})");
+  Step(2);
+  const Value screen = Drive("screen");
+  std::vector<std::string> paths;
+  for (const Value& widget : screen["widgets"].AsList()) paths.push_back(widget["path"].AsString());
+  EXPECT_THAT(paths, testing::IsSupersetOf({"Cards/Faint", "Cards/Peeking", "Cards/Card/Title"}))
+      << "a see-through card, one that covers a part, and the card's own text";
+  EXPECT_THAT(paths, testing::Not(testing::Contains("Cards/Under")));
+}
+
 TEST_F(NamingTest, TapNumbersEveryObjectThatTheNameFitsAsGetDoes) {
   // Drawn behind the others, so listed first: a label that lies on no control, and takes the first number.
   Load(R"(Notes:

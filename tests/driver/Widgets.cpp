@@ -1,6 +1,7 @@
 #include "tests/driver/Widgets.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
 #include "tests/driver/Commands.h"
 
@@ -8,6 +9,8 @@ namespace Driving {
 namespace {
 
 constexpr float kFaintest = 0.05f;
+/// As near to opaque as a byte of alpha comes below 1.
+constexpr float kOpaque = 0.99f;
 /// Out of the way of the fingers that scripts number.
 constexpr int kTappingFinger = 9;
 
@@ -114,11 +117,34 @@ void ListScreen(Driver&, Command& command) {
   command.answer["widgets"] = widgets;
 }
 
+/// A plain shape with no see-through part, such as a card: what it is drawn over cannot be seen where it lies.
+std::optional<Rect> OpaqueRect(UIComponent& part, const CanvasState& state) {
+  const auto* image = dynamic_cast<Image*>(&part);
+  if (!image || image->sprite || !image->icon.empty() || image->FillAmount() < 1) return std::nullopt;
+  const float alpha = state.alpha * std::min(image->color.a, image->gradient.value_or(image->color).a);
+  if (alpha < kOpaque) return std::nullopt;
+  Rect rect = image->rect().ScreenRect();
+  if (state.mask) rect = {glm::max(rect.min, state.mask->min), glm::min(rect.max, state.mask->max)};
+  return rect;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
 }  // namespace
 
 std::vector<Widget> VisibleWidgets() {
+  struct Cover {
+    Rect rect;
+    const SceneObject* object;
+    size_t drawnAfter;  ///< How many widgets there were when it was drawn.
+  };
   std::vector<Widget> widgets;
+  std::vector<Cover> covers;
   UI::VisitScreen([&](UIComponent& part, const CanvasState& state) {
+    if (const std::optional<Rect> opaque = OpaqueRect(part, state))
+      covers.push_back({*opaque, &part.object(), widgets.size()});
     const auto* text = dynamic_cast<Text*>(&part);
     const bool isText = text && text->color.a >= kFaintest && !text->PlainText().empty();
     if (state.alpha < kFaintest || !(isText || IsControl(part))) return;
@@ -136,6 +162,16 @@ std::vector<Widget> VisibleWidgets() {
       same->rect = rect;
     }
   });
+
+  // Hidden wholly by a card drawn in front of it, other than one of its own parts.
+  for (size_t widget = widgets.size(); widget-- > 0;) {
+    const Widget& hidden = widgets[widget];
+    const bool isHidden = std::ranges::any_of(covers, [&](const Cover& cover) {
+      return cover.drawnAfter > widget && !cover.object->transform().IsWithin(hidden.object->transform()) &&
+             Encloses(cover.rect, hidden.rect);
+    });
+    if (isHidden) widgets.erase(widgets.begin() + static_cast<ptrdiff_t>(widget));
+  }
 
   for (Widget& control : widgets) {
     if (!control.isControl) continue;
