@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
@@ -105,8 +107,10 @@ void Until(Driver& driver, Command& command) {
   command.answer["payload"] = std::move(*payload);
 }
 
-/// Owns what lasts the run.
-struct RunOwner : Tracked {};
+/// Owns the traces of events of components and modules, which last the run, and names those that it has.
+struct RunTraces : Tracked {
+  std::set<std::string> names;
+};
 
 /// Raises a channel, or asks a request channel, with arguments written as content writes them.
 Value RaiseWithArguments(Command& command, bool isRequest) {
@@ -139,8 +143,21 @@ void Trace(Driver& driver, Command& command) {
     driver.onLaunch.Add(&driver, trace);
     return;
   }
-  // An event of a component or module is traced for the rest of the run at most.
-  FindEvent(name).observe(PerRun<RunOwner>(), print);
+  // An event of a component or module, on this run and on each run after it from the first frame that has its owner.
+  FindEvent(name).observe(PerRun<RunTraces>(), print);
+  PerRun<RunTraces>().names.insert(name);
+  const auto trace = [name, print](auto&&...) {
+    RunTraces& traces = PerRun<RunTraces>();
+    if (traces.names.contains(name)) return;
+    try {
+      FindEvent(name).observe(traces, print);
+      traces.names.insert(name);
+    } catch (const CommandError&) {
+      // Not there yet.
+    }
+  };
+  driver.onBooted.Add(&driver, trace);
+  driver.onStepped.Add(&driver, trace);
 }
 
 void LoadScene(Driver& driver, Command& command) {

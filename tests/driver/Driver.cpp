@@ -151,6 +151,7 @@ ContentLibrary::Report Driver::CheckContent() {
 void Driver::Boot() {
   Launch();
   App::Boot();
+  onBooted.Raise();
 }
 
 void Driver::Stop(bool cleanly) {

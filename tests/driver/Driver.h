@@ -108,6 +108,8 @@ class Driver {
   std::function<void(const Value&)> print = [](const Value&) {};
   /// Raised for each run, before its first scene.
   Event<> onLaunch;
+  /// Raised for each run from the loading scene, once that scene is in, before its first frame.
+  Event<> onBooted;
   /// Raised after each frame with the milliseconds that it took.
   Event<double> onStepped;
   /// Asked by `stats` to add figures and start counting anew.

@@ -56,8 +56,8 @@ constexpr CommandForm kForms[] = {
     {"ask", "ask CHANNEL [VALUE...]", "ask onPlayerItemStackRequested experience",
      "answers a request channel's answer; refuses one whose answer has no form to show it in"},
     {"trace", "trace CHANNEL|Module.Event", "trace onPlayerKillUnit",
-     "from now on prints each raise with its time and whole payload: records field by field, assets by name, objects "
-     "by path; also a publisher module's event"},
+     "from now on, over every run, prints each raise with its time and whole payload: records field by field, "
+     "assets by name, objects by path; also a component's or a publisher module's event"},
     {"raises", "raises CHANNEL", "raises onLevelFail",
      "answers how many times a channel has been raised since the script began, over every run, as `count`"},
     {"count", "count Type", "count Door",

@@ -67,5 +67,23 @@ TEST_F(ScriptCommandsTest, TheLocaleGivesTheGameItsLanguageAndItsNumbers) {
   EXPECT_EQ(Drive("get PistolAim/Value@Text.text")["value"], "1,00");
 }
 
+TEST_F(ScriptCommandsTest, AModuleEventIsTracedOnEveryRunFromItsStart) {
+  std::vector<float> progress;
+  driver.print = [&](const Value& line) {
+    if (line["trace"] == "GameInitializeManager.InitializationProgressChanged") {
+      progress.push_back(line["payload"].AsList().front().AsFloat());
+    }
+  };
+  Drive("advance\ntrace GameInitializeManager.InitializationProgressChanged");
+  for (const char* restart : {"relaunch", "kill"}) {
+    progress.clear();
+    Drive(restart);
+    Drive("wait 1");
+    ASSERT_THAT(progress, ::testing::Not(::testing::IsEmpty())) << restart;
+    EXPECT_EQ(progress.front(), 0) << restart;
+    EXPECT_EQ(progress.back(), 1) << restart;
+  }
+}
+
 }  // namespace
 }  // namespace Engine
