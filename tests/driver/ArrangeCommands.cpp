@@ -193,13 +193,10 @@ void Give(Driver& driver, Command& command) {
 
 /// `fps RATE` holds the rate over what the game's settings choose, until `fps game`.
 void SetFrameRate(Driver& driver, Command& command) {
-  if (command.Word(0) == "game") {
-    driver.frameRate.reset();
-    return;
-  }
+  if (command.Word(0) == "game") return driver.HoldFrameRate(std::nullopt);
   const double rate = command.Number(0);
   if (rate < 1 || rate > 1000 || rate != std::floor(rate)) throw FormError("the rate is a whole number of frames");
-  driver.frameRate = static_cast<int>(rate);
+  driver.HoldFrameRate(static_cast<int>(rate));
 }
 
 void StepFrames(Driver& driver, Command& command) {

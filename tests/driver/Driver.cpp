@@ -138,6 +138,7 @@ Value Driver::Run(std::string_view line) {
 
 void Driver::Launch() {
   _runtime = std::make_unique<Runtime>(*device, types, content, options.runtime);
+  _gameFrameRate.reset();
   raises.Watch();
   onLaunch.Raise();
 }
@@ -162,11 +163,23 @@ void Driver::Stop(bool cleanly) {
 
 void Driver::Step() {
   const auto start = std::chrono::steady_clock::now();
-  if (frameRate) _runtime->targetFrameRate = *frameRate;
+  if (_heldFrameRate) {
+    // What differs from the held rate, the game has set since the last frame.
+    if (!_gameFrameRate || _runtime->targetFrameRate != *_heldFrameRate) _gameFrameRate = _runtime->targetFrameRate;
+    _runtime->targetFrameRate = *_heldFrameRate;
+  }
   _runtime->Step(1.0f / static_cast<float>(std::max(_runtime->targetFrameRate, 1)));
+  if (_heldFrameRate && _runtime->targetFrameRate != *_heldFrameRate) _gameFrameRate = _runtime->targetFrameRate;
   raises.NoteFrame();
   onStepped.Raise(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   ThrowOnLoggedError();
+}
+
+void Driver::HoldFrameRate(std::optional<int> rate) {
+  // The game's own first, so that the next frame under a new hold takes it for the game's again.
+  if (_gameFrameRate && IsRunning()) _runtime->targetFrameRate = *_gameFrameRate;
+  _gameFrameRate.reset();
+  _heldFrameRate = rate;
 }
 
 void Driver::RunFor(double realSeconds) {

@@ -119,8 +119,9 @@ class Driver {
   TypeRegistry types;
   ContentSource content;
   std::unique_ptr<Platform::Device> device;
-  Value lastAnswer;                    ///< Of the last command that was not `expect`.
-  std::optional<int> frameRate;        ///< Holds the target rate, whatever the game sets.
+  Value lastAnswer;  ///< Of the last command that was not `expect`.
+  /// Holds the target rate, whatever the game sets, or lets the game's own rate back when it is reset.
+  void HoldFrameRate(std::optional<int> rate);
   std::filesystem::path scriptFolder;  ///< What the files that a script names are relative to.
   /// Where the line being run stands in its script, as "FILE:LINE"; errors start with it.
   std::string where;
@@ -151,6 +152,9 @@ class Driver {
   std::vector<std::string> _unexpectedErrors;
   std::set<std::string, std::less<>> _loggedWarnings;  ///< Each text once, since the driver began.
   int _depth = 0;                                      ///< Of commands that are running.
+  std::optional<int> _heldFrameRate;
+  /// The rate that the game last set while one was held, given back when the hold ends.
+  std::optional<int> _gameFrameRate;
   std::filesystem::path _temporaryFolder;
   Log::Sink _previousSink;
   std::unique_ptr<Runtime> _runtime;

@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/serialization/Json.h"
+#include "framework/settings/GeneralSettings.h"
 #include "sdk/core/store/Kobbin.h"
 #include "tests/driver/Help.h"
 #include "tests/driver/Widgets.h"
@@ -147,6 +148,19 @@ TEST_F(DriverTest, HurtReachesThePlayerInCoverOnlyWhileLeaningOut) {
   EXPECT_EQ(Drive("hurt player 30")["taken"].AsFloat(), 30);
   Drive("up\nwait 4\nexpect PlayerStateMachine.subState IDLING");
   EXPECT_EQ(Drive("hurt player 30")["taken"].AsFloat(), 0) << "back behind cover";
+}
+
+TEST_F(DriverTest, FpsGameGivesTheGameBackItsOwnRateAndWhatItSetMeanwhile) {
+  Drive("advance");
+  const int own = Drive("frames 1")["fps"].AsInt();
+  Drive("fps 40\nframes 2\nexpect .fps 40\nfps 45\nframes 1\nexpect .fps 45\nfps game");
+  EXPECT_EQ(Drive("frames 1")["fps"].AsInt(), own) << "after two holds in a row";
+
+  Drive("fps 40\nframes 1");
+  Trevanik::Settings::GeneralSettings& settings = *Trevanik::Settings::GeneralSettings::Instance();
+  own != 60 ? settings.OpenHighFPS() : settings.CloseHighFPS();
+  Drive("frames 2\nexpect .fps 40\nfps game");
+  EXPECT_EQ(Drive("frames 1")["fps"].AsInt(), own != 60 ? 60 : 30) << "the rate that the settings chose meanwhile";
 }
 
 TEST_F(DriverTest, HurtNumbersTheDeadAmongTheUnitsAsGetDoes) {

@@ -11,7 +11,8 @@ constexpr CommandForm kForms[] = {
     {"wait", "wait SECONDS", "wait 1.5", "runs that many real seconds"},
     {"frames", "frames COUNT", "frames 12", "runs that many whole frames; answers the seconds that they took"},
     {"fps", "fps RATE|game", "fps 30",
-     "holds the target frame rate, and so the length of a frame, over the game's settings; `game` lets go"},
+     "holds the target frame rate, and so the length of a frame, over the game's settings; `game` gives the game "
+     "back its own, as it last set it"},
     {"until", "until CHANNEL [SECONDS]", "until onLevelReady 30",
      "answers the payload of the channel's first raise, not yet answered, since the last command that ran the game "
      "began, running until one comes; fails after 60 s"},
