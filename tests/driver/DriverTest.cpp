@@ -163,6 +163,13 @@ TEST_F(DriverTest, FpsGameGivesTheGameBackItsOwnRateAndWhatItSetMeanwhile) {
   EXPECT_EQ(Drive("frames 1")["fps"].AsInt(), own != 60 ? 60 : 30) << "the rate that the settings chose meanwhile";
 }
 
+TEST_F(DriverTest, PlayTakesSecondsWithoutAStyle) {
+  Drive("level coverCourse");
+  const Value answer = Drive("play 1.5");
+  EXPECT_EQ(answer["outcome"], "unfinished");
+  EXPECT_NEAR(answer["seconds"].AsDouble(), 1.5, 0.05);
+}
+
 TEST_F(DriverTest, HurtNumbersTheDeadAmongTheUnitsAsGetDoes) {
   Drive("level coverCourse\nplay skilled until onPlayerDealDamage 20\nhurt enemy#1 1000 Head");
   EXPECT_THAT(Answer("hurt enemy#1 10")["error"].AsString(), testing::HasSubstr("enemy#1 is dead"));
@@ -231,6 +238,8 @@ TEST_F(DriverTest, AWrongFormSaysWhatWasExpected) {
       {"tap", "expected `tap NAME|PATH|'NAME WITH SPACES'|\"TEXT\"`"},
       {"frames many", "expected `frames COUNT`"},
       {"hurt player -3", "expected `hurt UNIT AMOUNT [PART]`"},
+      {"level nosuch", "there is no level called nosuch; expected `level INDEX|NAME`"},
+      {"play sleepy", "the styles of play are skilled, casual and exposed; expected `play [skilled|casual|exposed]"},
       {"dance", "expected one of wait, frames"},
   };
   for (const auto& [line, expected] : cases) {

@@ -34,8 +34,9 @@ constexpr CommandForm kForms[] = {
      "moves a finger there; signed numbers are pixels from where the finger went down"},
     {"up", "up [FINGER]", "up 1", "lifts a finger"},
     {"play", "play [skilled|casual|exposed] [SECONDS] | play STYLE until CHANNEL [SECONDS]", "play casual",
-     "a bot plays by touch alone until the level ends; answers outcome, seconds, shots, hits, health; with `until`, "
-     "stops at the channel's first raise while it plays and adds its payload"},
+     "a bot plays by touch alone, skilled unless another style is named, until the level ends or SECONDS have gone; "
+     "answers outcome, seconds, shots, hits, health; with `until`, stops at the channel's first raise while it plays "
+     "and adds its payload"},
     // Looking inside.
     {"get", "get [NAME@]Type.member", "get enemy#1@Health.MaxHealth",
      "reads a field or a live property of a component, an asset or a publisher module (`Transform.EulerAngles.1`); "
