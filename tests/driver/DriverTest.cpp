@@ -163,6 +163,18 @@ TEST_F(DriverTest, FpsGameGivesTheGameBackItsOwnRateAndWhatItSetMeanwhile) {
   EXPECT_EQ(Drive("frames 1")["fps"].AsInt(), own != 60 ? 60 : 30) << "the rate that the settings chose meanwhile";
 }
 
+TEST_F(DriverTest, EarnedCashAndGivenItemsAreSavedAsRewardsAre) {
+  Drive("advance");
+  const int cash = Drive("ask onPlayerCurrencyValueRequested cash")["value"].AsInt();
+  const int kits = Drive("ask onPlayerItemStackRequested reviveKit")["value"]["amount"].AsInt();
+  Drive("give reviveKit 2\nearn 900");
+  for (const char* stop : {"relaunch", "kill", "prefs set probe 1"}) {
+    Drive(fmt::format("{}\nadvance", stop));
+    EXPECT_EQ(Drive("ask onPlayerCurrencyValueRequested cash")["value"].AsInt(), cash + 900) << stop;
+    EXPECT_EQ(Drive("ask onPlayerItemStackRequested reviveKit")["value"]["amount"].AsInt(), kits + 2) << stop;
+  }
+}
+
 TEST_F(DriverTest, PlayTakesSecondsWithoutAStyle) {
   Drive("level coverCourse");
   const Value answer = Drive("play 1.5");

@@ -89,7 +89,7 @@ constexpr CommandForm kForms[] = {
     {"hurt", "hurt UNIT AMOUNT [PART]", "hurt enemy#1 1000 Head",
      "deals damage to a living unit through its body part (Chest unless named), as a shot from no one, and to the "
      "player in cover only while leaning out; answers taken, health, dead"},
-    {"earn", "earn AMOUNT", "earn 9000", "adds cash to the wallet"},
+    {"earn", "earn AMOUNT", "earn 9000", "adds cash to the wallet, and saves it as the game's rewards do"},
     {"sounds", "sounds [FOLDER]", "sounds clips", "how often each clip has played; also renders every clip"},
     {"debug", "debug [CATEGORY [OPTION [VALUE]]]", "debug Default \"Trev-P Rewarded Disabled\" true",
      "lists the debug panel's options, opens a category, or presses, reads or sets one; the panel is set up on test "
