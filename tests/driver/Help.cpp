@@ -102,8 +102,8 @@ constexpr CommandForm kForms[] = {
     {"clock", "clock +SECONDS|-SECONDS", "clock -86400", "moves the device's calendar on, or sets it back"},
     {"network", "network on|off", "network off", "connects or disconnects the device"},
     {"locale", "locale NAME", "locale de_DE",
-     "sets the device's locale: numbers written from now on take its decimal separator, and its language is the "
-     "game's from the next start on, unless the player has chosen one"},
+     "sets the device's locale: numbers with decimals written from now on take its decimal separator, and its "
+     "language is the game's if the game has not started on the data folder yet"},
     {"remote", "remote KEY VALUE", "remote pellamMinimumStarsRequired 2",
      "the remote-configuration stand-in serves VALUE under KEY from its next fetch, as the game starts: relaunch to "
      "see it"},
