@@ -62,8 +62,9 @@ constexpr CommandForm kForms[] = {
      "assets by name, objects by path; also a component's or a publisher module's event"},
     {"raises", "raises CHANNEL", "raises onLevelFail",
      "answers how many times a channel has been raised since the script began, over every run, as `count`"},
-    {"count", "count Type", "count Door",
-     "answers how many components of that type are live (enabled, on active objects), and how many asleep"},
+    {"count", "count Type", "count Unit",
+     "answers how many components of that type, or of a type below it, are live (enabled, on active objects), and how "
+     "many asleep"},
     {"prefs", "prefs KEY", "prefs userConsent", "answers a preference"},
     {"store", "store NAME", "store Zorrin",
      "answers an encrypted store's entries as they were last saved, decrypted; not the copy that the game holds"},
@@ -92,8 +93,8 @@ constexpr CommandForm kForms[] = {
     {"earn", "earn AMOUNT", "earn 9000", "adds cash to the wallet, and saves it as the game's rewards do"},
     {"sounds", "sounds [FOLDER]", "sounds clips", "how often each clip has played; also renders every clip"},
     {"debug", "debug [CATEGORY [OPTION [VALUE]]]", "debug Default \"Trev-P Rewarded Disabled\" true",
-     "lists the debug panel's options, opens a category, or presses, reads or sets one; the panel is set up on test "
-     "devices"},
+     "lists the debug panel's options, opens a category, or presses, reads or sets one; the panel is set up on a test "
+     "device, after `remote openDebugMenuOnTestDevices true`"},
     // The device and the outside.
     {"pause", "pause", "pause", "sends the game to the background"},
     {"resume", "resume", "resume", "brings it back"},

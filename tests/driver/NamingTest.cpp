@@ -100,6 +100,17 @@ TEST_F(NamingTest, TapNumbersEveryObjectThatTheNameFitsAsGetDoes) {
   EXPECT_FALSE(FindObject("Front/Go").IsActiveSelf()) << "once the name fits one control";
 }
 
+TEST_F(NamingTest, CountTakesAClassAboveTheComponentsTypes) {
+  const auto count = [this](const char* type) { return Drive(fmt::format("count {}", type))["value"].AsInt(); };
+  const int images = count("Image");
+  const int texts = count("Text");
+  ASSERT_GT(images, 0);
+  ASSERT_GT(texts, 0);
+  EXPECT_EQ(count("Graphic"), images + texts);
+  EXPECT_EQ(count("Engine.Graphic"), images + texts);
+  EXPECT_THAT(ErrorOf("count Door"), testing::HasSubstr("there is no type Door"));
+}
+
 TEST_F(NamingTest, ANameIsWholeAndATypeTakesTheClassesBelowIt) {
   struct Case {
     const char* line;
