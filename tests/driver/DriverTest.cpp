@@ -175,6 +175,13 @@ TEST_F(DriverTest, EarnedCashAndGivenItemsAreSavedAsRewardsAre) {
   }
 }
 
+TEST_F(DriverTest, TheMonkeyAnswersItsCarelessSecondsApartFromItsRecovery) {
+  const Value answer = Drive("monkey 5");
+  EXPECT_GE(answer["seconds"].AsDouble(), 5);
+  EXPECT_GT(answer["recovery_seconds"].AsDouble(), 0) << "putting the device right played a level";
+  EXPECT_GE(answer["highest_level"].AsInt(), 0);
+}
+
 TEST_F(DriverTest, PlayTakesSecondsWithoutAStyle) {
   Drive("level coverCourse");
   const Value answer = Drive("play 1.5");

@@ -121,7 +121,9 @@ constexpr CommandForm kForms[] = {
     {"stats", "stats", "stats", "step, draw and load times and memory since the last `stats`"},
     {"bench-save", "bench-save [COUNT]", "bench-save 200", "times saving apart from the waits for the disk"},
     // Looking for trouble.
-    {"monkey", "monkey SECONDS [TRANSCRIPT]", "monkey 120", "does at random what a careless player might"},
+    {"monkey", "monkey SECONDS [TRANSCRIPT]", "monkey 120",
+     "does at random what a careless player might for SECONDS of game time and the deed under way then, and then puts "
+     "the device right and plays a level to its end, failing unless it can; answers the seconds of each"},
     {"fuzz", "fuzz save|stores|remote|formats|catalogue|language|markdown|content CASES", "fuzz formats 200",
      "feeds damaged input to one of the game's readers"},
 };

@@ -236,9 +236,12 @@ Value Monkey::Run(const std::string& line) {
 void AddMonkeyCommand(Driver& driver) {
   driver.AddCommand("monkey", [](Driver& running, Command& command) {
     Monkey monkey(running, command.Word(1, "/dev/null"));
+    // The deed under way when the time is up is finished, and the recovery, which plays a level, comes on top.
     while (monkey.seconds < command.Number(0)) monkey.Act();
+    const double careless = monkey.seconds;
     monkey.Recover();
-    command.answer["seconds"] = monkey.seconds;
+    command.answer["seconds"] = careless;
+    command.answer["recovery_seconds"] = monkey.seconds - careless;
     command.answer["highest_level"] = monkey.highestLevel;
     for (const auto& [name, count] : monkey.counts) command.answer[name] = count;
   });
