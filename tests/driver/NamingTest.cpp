@@ -61,6 +61,19 @@ TEST_F(NamingTest, EveryCommandRefusesANameThatFitsSeveralAndTakesItsNumberInScr
   EXPECT_TRUE(FindObject("Front/Go").IsActiveSelf());
 }
 
+TEST_F(NamingTest, DownTakesPixelsFromTheBottomLeftCornerAsScreenGivesRects) {
+  const Value screen = Drive("screen");
+  const auto front = std::ranges::find(screen["widgets"].AsList(), Value("Front/Go"),
+                                       [](const Value& widget) { return widget["path"]; });
+  ASSERT_NE(front, screen["widgets"].AsList().end());
+  const Value::List& rect = (*front)["rect"].AsList();
+  const float x = rect[0].AsFloat() + rect[2].AsFloat() / 2;
+  const float y = rect[1].AsFloat() + rect[3].AsFloat() / 2;
+  EXPECT_GT(y, ScreenSize().y / 2) << "placed 200 px above the middle, it is in the upper half: y grows upward";
+  Drive(fmt::format("down {:.0f} {:.0f} 3\nup 3", x, y));
+  EXPECT_FALSE(FindObject("Front/Go").IsActiveSelf()) << "a finger at the rect's centre pressed it";
+}
+
 TEST_F(NamingTest, ScreenLeavesOutWhatAnOpaqueCardHides) {
   Load(R"(Cards:
   Canvas: {sortOrder: 3}
