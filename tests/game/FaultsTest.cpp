@@ -24,7 +24,7 @@ class FaultsTest : public GameTest {
   static Numbers All(int number) { return {number, number, number, number}; }
 
   std::array<Action, 4> WritesOf(int number) {
-    return {[=, this] { Drive(fmt::format("earn {}\nraise onSave", number - Cash())); },
+    return {[=, this] { Drive(fmt::format("earn {}", number - Cash())); },
             [=] {
               TheDevice().preferences.SetInt("number", number);
               TheDevice().preferences.Flush();
@@ -55,7 +55,7 @@ TEST_F(FaultsTest, ACutSaveGivesWayToTheOneBeforeItAndThePlayerIsTold) {
   const int level = levelIndex();
   const int cash = Cash();
   ASSERT_GE(level, 1);
-  Drive("earn 100\nraise onSave");
+  Drive("earn 100");  // which saves, as a reward does
 
   const std::filesystem::path save = TheDevice().DataFolder() / "Xsave";
   ASSERT_GT(std::filesystem::file_size(save), 1500);
