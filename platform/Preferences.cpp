@@ -1,12 +1,19 @@
 #include "platform/Preferences.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <charconv>
 #include <utility>
 
+#include "platform/Checksum.h"
 #include "platform/Log.h"
 
-// The file has an entry a line. A text stands after its length: `5:sound=1` and `8:language=2:en`.
+// The file has an entry a line, after the sum of the rest of its line in eight hexadecimal digits. A text stands after
+// its length: `#1a2b3c4d 5:sound=1` and `#5e6f7a8b 8:language=2:en`. A line that starts with its entry, with no sum,
+// was written before lines had one, and reads as it stands: no change of one byte turns a line with a sum into one of
+// those. The first line counts the entries, `#9c0e5f1a entries 2`, so that lines lost whole are found, and counted,
+// too.
 
 namespace Platform {
 namespace {
@@ -40,16 +47,78 @@ bool TakeEntry(std::string_view& text, Preferences::Entries& entries) {
   return true;
 }
 
+constexpr char kSumMark = '#';
+constexpr size_t kSumDigits = 8;
+constexpr std::string_view kCount = "entries ";
+
+/// An entry after its sum: what is left of `text` is the entry, when the sum is well formed.
+std::optional<uint32_t> TakeSum(std::string_view& text) {
+  if (!Take(text, kSumMark) || text.size() <= kSumDigits || text[kSumDigits] != ' ') return std::nullopt;
+  uint32_t sum = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + kSumDigits, sum, 16);
+  if (error != std::errc() || end != text.data() + kSumDigits) return std::nullopt;
+  text.remove_prefix(kSumDigits + 1);
+  return sum;
+}
+
+/// A line with a sum, which must match the entry that it holds.
+bool TakeSummedEntry(std::string_view& text, Preferences::Entries& entries) {
+  std::string_view entry = text;
+  const std::optional<uint32_t> sum = TakeSum(entry);
+  if (!sum) return false;
+  Preferences::Entries read;
+  std::string_view rest = entry;
+  if (!TakeEntry(rest, read)) return false;
+  const size_t length = rest.data() - entry.data() - 1;  // Without its end of line.
+  if (Crc32(entry.substr(0, length)) != *sum) return false;
+  entries.insert_or_assign(read.begin()->first, std::move(read.begin()->second));
+  text = rest;
+  return true;
+}
+
+/// The line that counts the entries, with its sum.
+std::optional<size_t> TakeCount(std::string_view& text) {
+  std::string_view line = text;
+  const std::optional<uint32_t> sum = TakeSum(line);
+  if (!sum || !line.starts_with(kCount)) return std::nullopt;
+  const std::string_view content = line;
+  line.remove_prefix(kCount.size());
+  size_t count = 0;
+  const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), count);
+  if (error != std::errc()) return std::nullopt;
+  line.remove_prefix(end - line.data());
+  if (!Take(line, '\n') || Crc32(content.substr(0, end - content.data())) != *sum) return std::nullopt;
+  text = line;
+  return count;
+}
+
+/// Whether a line that cannot be read is the one that counts the entries, as far as it reads.
+bool IsCount(std::string_view line) { return line.substr(std::min(line.size(), kSumDigits + 2)).starts_with(kCount); }
+
+/// The key of a line that cannot be read, as far as it reads: at its start, or after the place of a sum, which may be
+/// what is damaged. It may be damaged itself.
+std::optional<std::string> KeyOf(std::string_view line) {
+  for (std::string_view at : {line, line.substr(std::min(line.size(), kSumDigits + 2))}) {
+    const std::optional<Preferences::Entry> key = TakeField(at);
+    if (key && std::holds_alternative<std::string>(*key) && at.starts_with('=')) return std::get<std::string>(*key);
+  }
+  return std::nullopt;
+}
+
 std::string Field(int number) { return std::to_string(number); }
 std::string Field(const std::string& text) { return fmt::format("{}:{}", text.size(), text); }
+
+std::string Line(const std::string& entry) { return fmt::format("{}{:08x} {}\n", kSumMark, Crc32(entry), entry); }
 
 }  // namespace
 
 /// What one generation of the file held when it was read.
 struct Preferences::Generation {
-  std::optional<std::string> bytes;  ///< None when the file is missing or cannot be read.
-  Entries entries;                   ///< Those that could be read.
-  std::string damage;                ///< Why it is damaged; empty when it is whole or missing.
+  std::optional<std::string> bytes;      ///< None when the file is missing or cannot be read.
+  Entries entries;                       ///< Those that could be read.
+  std::string damage;                    ///< Why it is damaged; empty when it is whole or missing.
+  std::vector<std::string> damagedKeys;  ///< Those that the lines that cannot be read seem to be for.
+  size_t unnamed = 0;  ///< Entries that cannot be read, whose keys cannot be read either, or whose lines are missing.
 
   /// An entry that cannot be read is skipped, and reading goes on at the next line.
   static Generation Read(const std::filesystem::path& path) {
@@ -62,17 +131,39 @@ struct Preferences::Generation {
     }
     if (!read.bytes) return read;
     int unreadable = 0;
+    size_t lines = 0;  // Of entries, whether they can be read or not.
+    std::optional<size_t> count;
     for (std::string_view rest = *read.bytes; !rest.empty();) {
       std::string_view entry = rest;
-      if (TakeEntry(entry, read.entries)) {
+      if (!count && rest.starts_with(kSumMark) && (count = TakeCount(entry))) {
         rest = entry;
         continue;
       }
+      if (rest.starts_with(kSumMark) ? TakeSummedEntry(entry, read.entries) : TakeEntry(entry, read.entries)) {
+        rest = entry;
+        ++lines;
+        continue;
+      }
       ++unreadable;
-      rest.remove_prefix(std::min(rest.find('\n'), rest.size() - 1) + 1);
+      const size_t end = std::min(rest.find('\n'), rest.size() - 1) + 1;
+      const std::string_view line = rest.substr(0, end);
+      rest.remove_prefix(end);
+      if (IsCount(line)) continue;
+      ++lines;
+      if (std::optional<std::string> key = KeyOf(line)) {
+        read.damagedKeys.push_back(std::move(*key));
+      } else {
+        ++read.unnamed;
+      }
     }
-    if (unreadable == 1) read.damage = "a line cannot be read";
-    if (unreadable > 1) read.damage = fmt::format("{} lines cannot be read", unreadable);
+    std::vector<std::string> damage;
+    if (unreadable == 1) damage.emplace_back("a line cannot be read");
+    if (unreadable > 1) damage.push_back(fmt::format("{} lines cannot be read", unreadable));
+    if (const size_t missing = count && *count > lines ? *count - lines : 0; missing > 0) {
+      read.unnamed += missing;
+      damage.push_back(missing == 1 ? "a line is missing" : fmt::format("{} lines are missing", missing));
+    }
+    read.damage = fmt::format("{}", fmt::join(damage, ", and "));
     return read;
   }
 };
@@ -107,9 +198,9 @@ void Preferences::Remove(const std::string& key) { _hasChanges |= _values.erase(
 
 bool Preferences::Flush() {
   if (!_hasChanges) return true;
-  std::string text;
+  std::string text = Line(fmt::format("{}{}", kCount, _values.size()));
   for (const auto& [key, value] : _values) {
-    text += fmt::format("{}={}\n", Field(key), std::visit([](const auto& held) { return Field(held); }, value));
+    text += Line(fmt::format("{}={}", Field(key), std::visit([](const auto& held) { return Field(held); }, value)));
   }
   try {
     _writer.Write(_file, text);
@@ -118,10 +209,10 @@ bool Preferences::Flush() {
     return false;
   }
   _hasChanges = false;
-  // After the new one, so that whatever interrupts the two writes leaves a whole generation in each place.
-  const std::optional<std::string> replaced = std::exchange(_whole, std::move(text));
+  // The same again beside it, so that damage to either file later costs nothing that this flush put in place; after
+  // the first, so that whatever interrupts the two writes leaves a whole generation in each place.
   try {
-    if (replaced) _writer.Write(PreviousOf(_file), *replaced);
+    _writer.Write(PreviousOf(_file), text);
   } catch (const FileError& error) {
     Log::Error("{}", error.what());
   }
@@ -130,7 +221,6 @@ bool Preferences::Flush() {
 
 void Preferences::Reload() {
   _hasChanges = false;
-  _whole.reset();
   Generation current = Generation::Read(_file);
   const Generation previous = Generation::Read(PreviousOf(_file));
   _values = std::move(current.entries);
@@ -139,27 +229,57 @@ void Preferences::Reload() {
     if (!current.damage.empty()) {
       Recover(fmt::format("The preferences file {} is damaged ({}). It was renamed to {}", _file.string(),
                           current.damage, SetAside(_file)),
-              previous, Log::Level::Error);
+              current, previous, Log::Level::Error);
     } else if (!current.bytes && previous.bytes) {
-      Recover(fmt::format("The preferences file {} is missing", _file.string()), previous, Log::Level::Warning);
-    } else {
-      _whole = std::move(current.bytes);
+      Recover(fmt::format("The preferences file {} is missing", _file.string()), current, previous,
+              Log::Level::Warning);
     }
   } catch (const FileError& error) {
     Log::Error("The preferences file {} cannot be mended: {}", _file.string(), error.what());
   }
 }
 
+/// What the lines of `current` that cannot be read held that none of the entries now hold, as far as can be told:
+/// each entry that the generation before it gave accounts for one such line. Names the keys as they read, which may
+/// be damaged too. Empty when nothing is known to be lost.
+std::string Preferences::Lost(const Generation& current, size_t recovered) const {
+  const size_t damaged = current.damagedKeys.size() + current.unnamed;
+  if (damaged <= recovered) return {};
+  const size_t lost = damaged - recovered;
+  std::vector<std::string> named;
+  for (const std::string& key : current.damagedKeys) {
+    const std::string quoted = fmt::format("\"{}\"", key);
+    if (named.size() < lost && !Has(key) && std::ranges::find(named, quoted) == named.end()) named.push_back(quoted);
+  }
+  std::string listed = fmt::format("{}", fmt::join(named, ", "));
+  if (const size_t unnamed = lost - named.size(); unnamed > 0) {
+    listed += fmt::format("{}{}", listed.empty() ? "" : " and ",
+                          unnamed == 1 ? "an entry whose key cannot be read"
+                                       : fmt::format("{} entries whose keys cannot be read", unnamed));
+  }
+  return listed;
+}
+
 /// Fills in what the current generation lost from the one before it, which is set aside too when it is damaged, and
-/// puts the result in place. Says so at `level` when the one before it is whole.
-void Preferences::Recover(const std::string& lost, const Generation& previous, Log::Level level) {
-  for (const auto& [key, value] : previous.entries) _values.emplace(key, value);
+/// puts the result in place. Says so at `level` when the one before it is whole and held what was lost, and else
+/// names what is lost.
+void Preferences::Recover(const std::string& lost, const Generation& current, const Generation& previous,
+                          Log::Level level) {
+  size_t recovered = 0;
+  for (const auto& [key, value] : previous.entries) recovered += _values.emplace(key, value).second ? 1 : 0;
+  const std::string unrecovered = Lost(current, recovered);
+  const std::string named = unrecovered.empty() ? "" : ": " + unrecovered;
   const std::string previousName = PreviousOf(_file).filename().string();
   if (!previous.damage.empty()) {
-    Log::Error("{}. The one before it, {}, is damaged too ({}) and was renamed to {}; what neither holds is lost.",
-               lost, previousName, previous.damage, SetAside(PreviousOf(_file)));
+    Log::Error("{}. The one before it, {}, is damaged too ({}) and was renamed to {}; what neither holds is lost{}.",
+               lost, previousName, previous.damage, SetAside(PreviousOf(_file)), named);
   } else if (!previous.bytes) {
-    Log::Error("{}. There is none before it, {}, and what could not be read is lost.", lost, previousName);
+    Log::Error("{}. There is none before it, {}, and what could not be read is lost{}.", lost, previousName, named);
+  } else if (!unrecovered.empty()) {
+    Log::Error(
+        "{}, and what it lost comes from the one before it, {}, but for what that one does not hold, which is "
+        "lost{}.",
+        lost, previousName, named);
   } else {
     Log::Write(level, fmt::format("{}, and what it lost comes from the one before it, {}.", lost, previousName));
   }

@@ -9,7 +9,8 @@
 namespace Platform {
 
 /// Small values that are kept between runs. A change lives in memory until it is flushed, which the engine also does
-/// on pause and on quit. Each flush keeps the file that it replaces as the previous generation, beside it.
+/// on pause and on quit. Each flush writes the file, and then the same again beside it as the previous generation, so
+/// that what a flush has put in place outlasts damage to either; each line carries a sum, so that damage is found.
 class Preferences {
  public:
   using Entry = std::variant<int, std::string>;
@@ -20,8 +21,8 @@ class Preferences {
   bool Has(const std::string& key) const { return _values.contains(key); }
   /// Null when there is none.
   const Entry* Find(const std::string& key) const;
-  /// What the generation before the one last read held under `key`, for a value that turns out to be unusable. Null
-  /// when it held none.
+  /// What the previous generation held under `key` when last read, for a value that turns out to be unusable: it
+  /// differs from the file only where a flush was cut short between its two writes. Null when it held none.
   const Entry* FindPrevious(const std::string& key) const;
   /// A key that holds the other type gives the fallback.
   int GetInt(const std::string& key, int fallback = 0) const;
@@ -33,20 +34,21 @@ class Preferences {
   /// Writes what has changed. A failure is logged, and the next flush tries again.
   bool Flush();
   /// Forgets what was not flushed. A damaged file is set aside, and of its entries, those that it lost come from the
-  /// generation before it; a missing one is replaced by that generation.
+  /// generation before it; a missing one is replaced by that generation. A line whose sum does not match is damaged;
+  /// one with no sum was written before lines had one, and reads as it stands.
   void Reload();
 
  private:
   struct Generation;
 
   void Set(const std::string& key, Entry value);
-  void Recover(const std::string& lost, const Generation& previous, Log::Level level);
+  void Recover(const std::string& lost, const Generation& current, const Generation& previous, Log::Level level);
+  std::string Lost(const Generation& current, size_t recovered) const;
 
   std::filesystem::path _file;
   const FileWriter& _writer;
   Entries _values;
-  Entries _previous;                  ///< As the generation before the one last read held them.
-  std::optional<std::string> _whole;  ///< What the file holds when it is whole: the previous generation to come.
+  Entries _previous;  ///< As the generation before the one last read held them.
   bool _hasChanges = false;
 };
 

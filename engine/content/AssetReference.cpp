@@ -54,7 +54,7 @@ void AssetReference::Read(const Node& node, Reader& reader) {
   constexpr std::string_view kExpected = "the address of a template, a scene or an asset";
   address = node.IsWord("none") ? "" : reader.Scalar(node, kExpected);
   if (!IsSet()) return;
-  if (!reader.library.Has(address)) reader.Fail(node, kExpected);
+  if (!reader.library.Has(address)) reader.Fail(node, kExpected, address);
   reader.library.NoteReference(address);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Text.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +21,19 @@ void Collecting(std::vector<std::string>& errors, Step step) {
   } catch (const ContentError& error) {
     errors.push_back(error.what());
   }
+}
+
+/// The keys that begin lines, which in a map of assets are their names, as far as they can be made out of a text that
+/// cannot be parsed.
+std::vector<std::string_view> KeysAtLineStarts(std::string_view text) {
+  std::vector<std::string_view> keys;
+  for (const std::string_view line : Split(text, '\n')) {
+    const size_t colon = line.find(':');
+    if (line.empty() || colon == line.npos || std::string_view(" \t#-[]{}\"'").find(line[0]) != line.npos) continue;
+    const std::string_view key = Trimmed(line.substr(0, colon));
+    if (!key.empty() && key.find_first_of(" \t") == key.npos) keys.push_back(key);
+  }
+  return keys;
 }
 
 void ThrowAny(const std::vector<std::string>& errors) {
@@ -74,6 +88,7 @@ void ContentLibrary::Open(const TypeRegistry& types, ContentSource& source, bool
   }
   AnnounceLoaded(errors);
   if (keepsFaults) return void(_openFaults = std::move(errors));
+  FoldFollowingFaults(errors);
   ThrowAny(errors);
 }
 
@@ -90,7 +105,14 @@ const TypeInfo& ContentLibrary::TypeNamed(std::string_view name, bool component,
 }
 
 void ContentLibrary::DeclareAssets(const std::string& address, Errors& errors) {
-  const Node& file = *_source->Find(Kind::Assets, address);
+  const Node* found = nullptr;
+  try {
+    found = _source->Find(Kind::Assets, address);
+  } catch (const ContentError&) {
+    NoteLostNames(address);
+    throw;
+  }
+  const Node& file = *found;
   if (!file.IsMap() && !file.IsNull()) throw ContentError(file.Location() + ": expected a map of assets by name");
   for (const Node& node : file.children) {
     Collecting(errors, [&] {
@@ -135,7 +157,10 @@ const Node& ContentLibrary::WithInheritedFields(const Node& node, const TypeInfo
     if (!base || _assets[same->second].type == &type) base = _assets[same->second].node;
   }
   if (!base || depth > kLongestChain) {
-    throw ContentError(fmt::format("{}: {}: like: expected the name of another asset", like->Location(), node.key));
+    const std::string fault =
+        fmt::format("{}: {}: like: expected the name of another asset", like->Location(), node.key);
+    if (!base) NoteIfLost(like->text, fault);
+    throw ContentError(fault);
   }
   Node merged = WithInheritedFields(*base, type, depth + 1);
   MergeFields(merged, node);
@@ -152,6 +177,38 @@ void ContentLibrary::AnnounceLoaded(Errors& errors) {
       errors.push_back(
           fmt::format("{}: {}: {}", _assets[index].node->Location(), _assets[index].asset->Name(), error.what()));
     }
+  }
+}
+
+void ContentLibrary::NoteLostNames(const std::string& address) {
+  const std::string* text = _source->TextOf(Kind::Assets, address);
+  if (!text) return;
+  for (const std::string_view name : KeysAtLineStarts(*text))
+    _lostNames.try_emplace(std::string(name), address + ".yaml");
+}
+
+void ContentLibrary::NoteIfLost(std::string_view name, const std::string& fault) {
+  if (const auto lost = _lostNames.find(name); lost != _lostNames.end()) _followingFaults.emplace(fault, lost->second);
+}
+
+void ContentLibrary::FoldFollowingFaults(Errors& errors) const {
+  struct Folded {
+    int count = 0;
+    std::string first;
+  };
+  std::map<std::string, Folded> byFile;
+  std::erase_if(errors, [&](const std::string& error) {
+    const auto following = _followingFaults.find(error);
+    if (following == _followingFaults.end()) return false;
+    Folded& folded = byFile[following->second];
+    if (folded.count++ == 0) folded.first = error;
+    return true;
+  });
+  for (const auto& [file, folded] : byFile) {
+    errors.push_back(
+        fmt::format("{}: {} {} from this file, which could not be read: content names what it holds, as "
+                    "at {}",
+                    file, folded.count, folded.count == 1 ? "fault follows" : "faults follow", folded.first));
   }
 }
 
@@ -313,6 +370,7 @@ ContentLibrary::Report ContentLibrary::CheckAll() {
   std::erase_if(report.errors, [&](const std::string& error) {
     return !seen.insert(error.substr(0, error.find(": ")) + error.substr(error.rfind(": ") + 1)).second;
   });
+  FoldFollowingFaults(report.errors);
   for (const TypeInfo& type : _types->All()) {
     if (type.create && !_usedTypes.contains(&type)) report.unusedTypes.push_back(type.dottedName);
   }

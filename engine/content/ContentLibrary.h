@@ -40,6 +40,9 @@ class ContentLibrary {
   Asset& InlineAsset(const Node& node, const std::type_info& fieldType, Reader& reader);
   /// The channel of that kind that nobody can hear.
   Asset& UnwiredChannel(const std::type_info& kind, const Node& node, Reader& reader);
+  /// For a fault that a name fits nothing: when an asset file that could not be read seems to hold that name, the
+  /// fault follows from that file, and is reported with the others that do as one line.
+  void NoteIfLost(std::string_view name, const std::string& fault);
 
   // These leave the objects dormant, and throw ContentError.
   void BuildScene(std::string_view address, Scene& scene);
@@ -59,6 +62,8 @@ class ContentLibrary {
   void ReadAsset(size_t index, Errors& errors);
   const Node& WithInheritedFields(const Node& node, const TypeInfo& type, int depth);
   void AnnounceLoaded(Errors& errors);
+  void NoteLostNames(const std::string& address);
+  void FoldFollowingFaults(Errors& errors) const;
 
   const Blueprint& BlueprintOf(ContentSource::Kind kind, std::string_view address);
   std::vector<SceneObject*> Build(const Blueprint& blueprint, Scene& scene, Transform* parent, Errors& errors,
@@ -78,6 +83,10 @@ class ContentLibrary {
   std::set<const TypeInfo*> _usedTypes;
   std::set<std::string> _referenced;
   Errors _openFaults;  ///< Of the assets, kept for CheckAll.
+  /// The names that each asset file which could not be read seems to hold, and the file.
+  std::map<std::string, std::string, std::less<>> _lostNames;
+  /// Each fault that follows from such a file, and the file.
+  std::map<std::string, std::string> _followingFaults;
 };
 
 }  // namespace Engine

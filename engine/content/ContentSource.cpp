@@ -40,13 +40,21 @@ const Node* ContentSource::Find(Kind kind, std::string_view address) {
 
   File& file = found->second;
   if (file.root) return &*file.root;
-  if (file.location.empty()) return &file.root.emplace(ParseYaml(file.text, file.name));
+  if (!file.location.empty() && file.text.empty()) {
+    std::ifstream stream(file.location, std::ios::binary);
+    if (!stream) throw ContentError(file.name + ": cannot be read");
+    std::ostringstream text;
+    text << stream.rdbuf();
+    file.text = std::move(text).str();
+  }
+  file.root.emplace(ParseYaml(file.text, file.name));
+  if (!file.location.empty()) std::string().swap(file.text);
+  return &*file.root;
+}
 
-  std::ifstream stream(file.location, std::ios::binary);
-  if (!stream) throw ContentError(file.name + ": cannot be read");
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return &file.root.emplace(ParseYaml(text.view(), file.name));
+const std::string* ContentSource::TextOf(Kind kind, std::string_view address) const {
+  const auto found = FilesOf(kind).find(address);
+  return found == FilesOf(kind).end() ? nullptr : &found->second.text;
 }
 
 }  // namespace Engine

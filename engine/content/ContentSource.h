@@ -24,12 +24,14 @@ class ContentSource {
   bool Has(Kind kind, std::string_view address) const { return FilesOf(kind).contains(address); }
   /// Null when there is no such file; throws ContentError for one that cannot be parsed.
   const Node* Find(Kind kind, std::string_view address);
+  /// The text of a file that Find could not parse, or that was handed in; null when there is no such file.
+  const std::string* TextOf(Kind kind, std::string_view address) const;
 
  private:
   struct File {
     std::string name;
     std::filesystem::path location;  ///< Empty for a text that was handed in.
-    std::string text;
+    std::string text;                ///< Of a file of the folder, only while it cannot be parsed.
     std::optional<Node> root;
   };
   using Files = std::map<std::string, File, std::less<>>;

@@ -1,7 +1,9 @@
 #include "engine/content/Node.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <yaml.h>
+
+#include "engine/core/Text.h"
 
 namespace Engine {
 namespace {
@@ -19,30 +21,58 @@ class Parser {
     yaml_parser_delete(&_parser);
   }
 
+  /// Reads on past the faults that leave the rest readable, and throws them all at the end.
   Node ParseDocument() {
-    Advance();
-    if (Advance() == YAML_STREAM_END_EVENT) return Node{.line = 1, .file = _file};
-    Advance();
-    Node root = ParseNode(0);
-    Advance();
-    if (Advance() != YAML_STREAM_END_EVENT) Fail(Line(), "expected one document a file");
+    Node root{.line = 1, .file = _file};
+    try {
+      Advance();
+      if (Advance() != YAML_STREAM_END_EVENT) {
+        Advance();
+        root = ParseNode(0);
+        Advance();
+        if (Advance() != YAML_STREAM_END_EVENT) Fault(Line(), "expected one document a file");
+      }
+    } catch (const Unreadable&) {
+    }
+    if (!_faults.empty()) throw ContentError(fmt::format("{}", fmt::join(_faults, "\n")));
     return root;
   }
 
  private:
   static constexpr int kDeepest = 100;
 
+  /// Thrown where the parser cannot go on, once that fault is noted.
+  struct Unreadable {};
+
   yaml_event_type_t Advance() {
     yaml_event_delete(&_event);
-    if (!yaml_parser_parse(&_parser, &_event)) {
-      Fail(static_cast<int>(_parser.problem_mark.line) + 1, _parser.problem ? _parser.problem : "unreadable YAML");
-    }
+    if (!yaml_parser_parse(&_parser, &_event)) NoteSyntaxFault();
     return _event.type;
   }
 
+  /// A bracket or quote left open is named where it opened, rather than where the parser gave up looking for its end.
+  [[noreturn]] void NoteSyntaxFault() {
+    const std::string_view problem = _parser.problem ? _parser.problem : "unreadable YAML";
+    const int line = static_cast<int>(_parser.problem_mark.line) + 1;
+    const std::string_view context = _parser.context ? _parser.context : "";
+    const int opened = static_cast<int>(_parser.context_mark.line) + 1;
+    const bool isOpening = context.find("flow") != context.npos || context.find("quoted") != context.npos;
+    if (isOpening && opened < line) {
+      const std::string_view what = context.substr(std::min(context.find(' ', context.find(' ') + 1), context.size()));
+      Fault(opened, fmt::format("{} opens here and is not closed: {} at line {}", Trimmed(what), problem, line));
+    } else {
+      Fault(line, problem);
+    }
+    throw Unreadable();
+  }
+
   Node ParseNode(int depth) {
-    if (depth > kDeepest) Fail(Line(), "nested too deeply");
     Node node{.line = Line(), .file = _file};
+    if (depth > kDeepest) {
+      Fault(node.line, "nested too deeply");
+      Skip();
+      return node;
+    }
     switch (_event.type) {
       case YAML_SCALAR_EVENT:
         node.tag = TagName(_event.data.scalar.tag);
@@ -61,28 +91,39 @@ class Parser {
         while (Advance() != YAML_MAPPING_END_EVENT) ParseEntry(node, depth + 1);
         break;
       default:
-        Fail(Line(), "expected a value; use a template or `like` in place of an alias");
+        Fault(node.line, "expected a value; use a template or `like` in place of an alias");
     }
     return node;
   }
 
+  /// An entry whose key is faulty is left out; the first of two with one key stays.
   void ParseEntry(Node& map, int depth) {
     Node key = ParseNode(depth);
-    if (!key.IsScalar() || key.text.empty()) Fail(key.line, "expected a name as the key");
-    if (map.Find(key.text)) Fail(key.line, fmt::format("\"{}\" is written twice", key.text));
     Advance();
-    Node& entry = map.children.emplace_back(ParseNode(depth));
+    Node value = ParseNode(depth);
+    if (!key.IsScalar() || key.text.empty()) return Fault(key.line, "expected a name as the key");
+    if (map.Find(key.text)) return Fault(key.line, fmt::format("\"{}\" is written twice", key.text));
+    Node& entry = map.children.emplace_back(std::move(value));
     entry.key = std::move(key.text);
     entry.line = key.line;
   }
 
-  static std::string TagName(const yaml_char_t* tag) { return tag ? reinterpret_cast<const char*>(tag) + 1 : ""; }
-  int Line() const { return static_cast<int>(_event.start_mark.line) + 1; }
-  [[noreturn]] void Fail(int line, std::string_view problem) const {
-    throw ContentError(fmt::format("{}:{}: {}", *_file, line, problem));
+  /// Passes over the present node and all that it holds.
+  void Skip() {
+    for (int open = 0;; Advance()) {
+      const yaml_event_type_t type = _event.type;
+      open += type == YAML_SEQUENCE_START_EVENT || type == YAML_MAPPING_START_EVENT;
+      open -= type == YAML_SEQUENCE_END_EVENT || type == YAML_MAPPING_END_EVENT;
+      if (open <= 0) return;
+    }
   }
 
+  static std::string TagName(const yaml_char_t* tag) { return tag ? reinterpret_cast<const char*>(tag) + 1 : ""; }
+  int Line() const { return static_cast<int>(_event.start_mark.line) + 1; }
+  void Fault(int line, std::string_view problem) { _faults.push_back(fmt::format("{}:{}: {}", *_file, line, problem)); }
+
   std::shared_ptr<const std::string> _file;
+  std::vector<std::string> _faults;
   yaml_parser_t _parser{};
   yaml_event_t _event{};
 };

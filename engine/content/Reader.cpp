@@ -123,8 +123,13 @@ std::string Reader::Message(const Node& node, std::string_view problem) const {
   return fmt::format("{}: {}: {}{}{}", node.Location(), _where, _fieldPath, _fieldPath.empty() ? "" : ": ", problem);
 }
 
-void Reader::Fail(const Node& node, std::string_view expected) const {
-  throw ContentError(Message(node, fmt::format("expected {}, found {}", expected, Shown(node))));
+void Reader::Fail(const Node& node, std::string_view expected, std::string_view missing) const {
+  Throw(Message(node, fmt::format("expected {}, found {}", expected, Shown(node))), missing);
+}
+
+void Reader::Throw(std::string message, std::string_view missing) const {
+  if (!missing.empty()) library.NoteIfLost(missing, message);
+  throw ContentError(std::move(message));
 }
 
 void Reader::ThrowFaults() const {
@@ -164,7 +169,7 @@ void* Reader::FindAsset(const Node& node, Detail::TypeProbe probe) {
     if (match && found) Fail(node, "a name that only one " + ShortName(*probe.type) + " has");
     if (match) found = match;
   }
-  if (!found) Fail(node, "the name of a " + ShortName(*probe.type));
+  if (!found) Fail(node, "the name of a " + ShortName(*probe.type), node.IsScalar() ? node.text : "");
   return found;
 }
 
@@ -179,8 +184,9 @@ void* Reader::FindChannel(const Node* node, std::string_view fieldName, const No
   for (Asset* candidate : library.AssetsNamed(ownName)) {
     if (void* match = probe.cast(candidate)) return match;
   }
-  throw ContentError(Message(
-      owner, fmt::format("there is no {} \"{}\"; expected the name of one, or none", ShortName(*probe.type), ownName)));
+  Throw(Message(owner, fmt::format("there is no {} \"{}\"; expected the name of one, or none", ShortName(*probe.type),
+                                   ownName)),
+        ownName);
 }
 
 SceneObject* Reader::FindObject(const Node& node, std::string_view path) const {
@@ -206,7 +212,7 @@ void* Reader::FindInScene(const Node& node, Detail::TypeProbe probe) const {
     for (Asset* candidate : library.AssetsNamed(node.text)) {
       if (void* match = probe.cast(candidate)) return match;
     }
-    Fail(node, "the name of an object");
+    Fail(node, "the name of an object", node.text);
   }
 
   void* found = nullptr;
@@ -236,7 +242,7 @@ Action Reader::BindCall(const Node& node) {
   std::vector<Object*> candidates;
   if (SceneObject* object = FindObject(node, target.path)) candidates = target.Candidates(*object, library.Types());
   for (Asset* asset : library.AssetsNamed(target.path)) candidates.push_back(asset);
-  if (candidates.empty()) Fail(node, "a call on an object or asset that exists");
+  if (candidates.empty()) Fail(node, "a call on an object or asset that exists", target.path);
 
   Action call;
   for (Object* candidate : candidates) {

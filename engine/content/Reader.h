@@ -137,8 +137,9 @@ class Reader {
   /// Reads named entries and leaves the other fields alone.
   void ReadEntries(const Members& members, std::span<const Node> entries);
 
-  /// Gives up on the present field: "expected <expected>, found <the node>".
-  [[noreturn]] void Fail(const Node& node, std::string_view expected) const;
+  /// Gives up on the present field: "expected <expected>, found <the node>". `missing` is the name that fits nothing,
+  /// when that is the fault: it may follow from a file that could not be read.
+  [[noreturn]] void Fail(const Node& node, std::string_view expected, std::string_view missing = {}) const;
   /// Throws a ContentError with every fault reported so far, a line each, if there is one.
   void ThrowFaults() const;
 
@@ -161,6 +162,7 @@ class Reader {
   void ReadField(const Field& field, const Node* node, const Node& owner);
 
   std::string Message(const Node& node, std::string_view problem) const;
+  [[noreturn]] void Throw(std::string message, std::string_view missing) const;
   SceneObject* FindObject(const Node& node, std::string_view path) const;
 
   std::vector<std::string>& _errors;

@@ -12,22 +12,28 @@ TypeInfo& TypeRegistry::Insert(const std::type_info& type, std::string_view name
   return info;
 }
 
+namespace {
+
+/// A name fits a dotted name that it spells out whole, or from one of its dots on: `Graphic` and `Engine.Graphic` fit
+/// `Engine.Graphic`, `phic` and `gine.Graphic` do not.
+bool Fits(std::string_view dotted, std::string_view name) {
+  return dotted == name || (dotted.ends_with(name) && dotted[dotted.size() - name.size() - 1] == '.');
+}
+
+}  // namespace
+
 std::vector<const TypeInfo*> TypeRegistry::Find(std::string_view name) const {
   const std::string_view last = name.substr(name.rfind('.') + 1);
   std::vector<const TypeInfo*> found;
   for (auto [same, end] = _byName.equal_range(last); same != end; ++same) {
-    if (last == name || same->second->dottedName.ends_with(name)) found.push_back(same->second);
+    if (last == name || Fits(same->second->dottedName, name)) found.push_back(same->second);
   }
   return found;
 }
 
 bool TypeRegistry::IsA(const TypeInfo& type, std::string_view name) {
-  const auto fits = [name](std::string_view dotted) {
-    return dotted == name || (dotted.ends_with(name) && dotted[dotted.size() - name.size() - 1] == '.');
-  };
-  const std::string_view last = name.substr(name.rfind('.') + 1);
-  if (type.name == last && (last == name || type.dottedName.ends_with(name))) return true;
-  return std::ranges::any_of(type.bases, fits);
+  if (type.name == name || Fits(type.dottedName, name)) return true;
+  return std::ranges::any_of(type.bases, [name](std::string_view base) { return Fits(base, name); });
 }
 
 const TypeInfo* TypeRegistry::Find(const std::type_info& type) const {

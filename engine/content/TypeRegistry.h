@@ -70,9 +70,9 @@ class TypeRegistry {
     Insert(typeid(T), name).visitInstance = [](Members& members) { Reflector::Visit(PerRun<T>(), members); };
   }
 
-  /// By name, or by any tail of the dotted name; several when the name is ambiguous.
+  /// By name, or by the dotted name or a tail of it that begins after a dot; several when the name is ambiguous.
   std::vector<const TypeInfo*> Find(std::string_view name) const;
-  /// Whether a type is named so, as Find takes names, or one of its bases is.
+  /// Whether a type is named so, as Find takes names, or one of its bases is, by the same rule.
   static bool IsA(const TypeInfo& type, std::string_view name);
   const TypeInfo* Find(const std::type_info& type) const;
   const std::deque<TypeInfo>& All() const { return _types; }

@@ -76,8 +76,8 @@ class Runtime {
   int targetFrameRate = 60;
   Event<bool> onFocus;
   Event<bool> onPause;
-  /// Raised in the frame that sees the device's clock set back. Who keeps the end of a wait on that clock moves it back
-  /// as far (Platform::AcrossSetBack), and saves it.
+  /// Raised in the frame that sees the device's clock set back. Who keeps the end of a wait on that clock keeps it in a
+  /// SavedWait, which moves it back as far, and asks for it to be saved.
   Event<const Platform::ClockJump&> onClockSetBack;
   Event<> onQuit;
 

@@ -45,7 +45,7 @@ Sprite* ChapterLevelController::SourceIcon(SourceTypeSO* sourceType) const {
   return _chapterOrderContainer->GetChapterSourceRandomIcon(_progress.chapterIndex, sourceType);
 }
 
-Value ChapterLevelController::CaptureState() { return ToValue(_progress, Enumerations::ByName); }
+SavedState ChapterLevelController::CaptureState() { return _progress; }
 
 void ChapterLevelController::RestoreState(const Value& state) {
   if (!state.IsNone()) _progress = FromValue<ChapterLevelData>(state);

@@ -23,7 +23,7 @@ class ChapterLevelController : public Component, public ISaveable {
   LevelSceneSO* GetCurrentLevel();
   const ChapterLevelData& Progress() const { return _progress; }
 
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   void RestoreState(const Value& state) override;
 
  private:

@@ -18,7 +18,7 @@ class LevelLoadController : public Component, public ISaveable {
   void PlayInitialLevel();
   void PlayCurrentLevel();
 
-  Value CaptureState() override { return _currentLevelIndex; }
+  SavedState CaptureState() override { return _currentLevelIndex; }
   void RestoreState(const Value& state) override;
 
   Event<int> onLevelUp;

@@ -27,10 +27,10 @@ CurrencyTypeSO* WalletController::FindMatchType(const CurrencyTypeSO* currency) 
   return nullptr;
 }
 
-Value WalletController::CaptureState() {
+SavedState WalletController::CaptureState() {
   AmountsByIndex amounts;
   for (int i = 0; i < Count(_availableCurrencies); ++i) amounts[i] = GetCurrencyValue(_availableCurrencies[i]);
-  return ToValue(amounts, Enumerations::ByName);
+  return amounts;
 }
 
 void WalletController::RestoreState(const Value& state) {

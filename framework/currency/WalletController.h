@@ -17,7 +17,7 @@ class WalletController : public Component, public ISaveable {
   /// The wallet's own asset for this currency, or null.
   CurrencyTypeSO* FindMatchType(const CurrencyTypeSO* currency) const;
 
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   /// Announces nothing.
   void RestoreState(const Value& state) override;
 

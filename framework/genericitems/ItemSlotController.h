@@ -107,7 +107,7 @@ class ItemSlotController : public Component,
     TellListeners(&IItemSlotListener::OnItemRemoved, slot, item);
   }
 
-  Value CaptureState() override {
+  SavedState CaptureState() override {
     savedItems.emplace();
     for (const auto& slot : _slots) savedItems->push_back(slot->IsEmpty() ? "" : slot->Item()->ID());
     return Value::List(savedItems->begin(), savedItems->end());

@@ -94,7 +94,7 @@ class DeathCounter : public Component, public ISaveable {
  public:
   int DeathCount() const { return _deathCount; }
 
-  Value CaptureState() override { return _deathCount; }
+  SavedState CaptureState() override { return _deathCount; }
   void RestoreState(const Value& state) override;
 
  private:

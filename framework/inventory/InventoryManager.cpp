@@ -37,10 +37,10 @@ bool InventoryManager::RemoveItemStack(ItemStack stack) {
   return true;
 }
 
-Value InventoryManager::CaptureState() {
+SavedState InventoryManager::CaptureState() {
   std::vector<SerializedItemStack> stacks;
   for (const auto& [item, amount] : _currentInventory->Items()) stacks.push_back({item->Guid(), amount});
-  return ToValue(stacks, Enumerations::ByName);
+  return stacks;
 }
 
 void InventoryManager::RestoreState(const Value& state) {

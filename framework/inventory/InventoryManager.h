@@ -19,7 +19,7 @@ class InventoryManager : public Component, public ISaveable {
   /// Takes all of the stack or none of it. Saves nothing: a payment is saved with what it bought.
   bool RemoveItemStack(ItemStack stack);
 
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   /// Adds to what is held, and announces nothing.
   void RestoreState(const Value& state) override;
 

@@ -57,7 +57,7 @@ void SaveAndLoadBridge::OnEnable() {
   Listen(_onLoadRequested, [this] { return _state; });
 }
 
-Value SaveAndLoadBridge::CaptureState() {
+SavedState SaveAndLoadBridge::CaptureState() {
   if (Value answer = _onSaveRequested->RaiseEvent(); !answer.IsNone()) _state = std::move(answer);
   return _state;
 }

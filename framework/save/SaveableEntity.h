@@ -35,7 +35,7 @@ class SaveableEntity : public Component {
 class SaveAndLoadBridge : public Component, public ISaveable {
  public:
   /// While nobody answers, the last known state.
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   void RestoreState(const Value& state) override { _state = state; }
 
  private:

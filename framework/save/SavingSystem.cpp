@@ -3,6 +3,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Reader.h"
 #include "engine/serialization/Binary.h"
+#include "framework/save/SaveSum.h"
 #include "platform/Device.h"
 
 namespace Trevanik::SaveSystem {
@@ -25,7 +26,7 @@ SaveFile Read(const fs::path& path) {
   std::optional<std::string> bytes = Platform::ReadFile(path);
   if (!bytes) return {};
   try {
-    Value content = FromBinary(*bytes);
+    Value content = FromBinary(ContentOf(*bytes));
     if (auto* entries = content.If<Value::Map>()) {
       return {.state = SaveFile::State::Whole, .entries = std::move(*entries), .bytes = std::move(*bytes)};
     }
@@ -118,7 +119,7 @@ void SavingSystem::Save(const std::string& fileName) {
     const bool wasWhole = current.state == SaveFile::State::Whole;
     std::string bytes = wasWhole ? std::move(current.bytes) : std::string();
     Value::Map entries = EntriesOf(path, std::move(current));
-    TheDevice().files.Write(path, ToBinary(Merged(std::move(entries))));
+    TheDevice().files.Write(path, WithSum(ToBinary(Merged(std::move(entries)))));
     // After the new one, so that whatever interrupts the two writes leaves a whole save in each place.
     if (wasWhole) TheDevice().files.Write(PreviousOf(path), bytes);
   } catch (const std::exception& error) {
@@ -142,6 +143,16 @@ void SavingSystem::Load(const std::string& fileName) {
   for (const auto& entity : CollectEntities()) {
     if (const Value* state = entries.Find(entity->GetUniqueIdentifier())) entity->RestoreState(*state);
   }
+  if (!_onInitialLoadCommandExecuterFinished) OnStartUpFinished();
+}
+
+void SavingSystem::OnEnable() {
+  if (_onInitialLoadCommandExecuterFinished) {
+    Listen(_onInitialLoadCommandExecuterFinished, &SavingSystem::OnStartUpFinished);
+  }
+}
+
+void SavingSystem::OnStartUpFinished() {
   _isLoading = false;
   for (const std::string& postponed : std::exchange(_postponedSaves, {})) Save(postponed);
 }

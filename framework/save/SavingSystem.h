@@ -11,7 +11,8 @@ class SavingSystem : public Component {
  public:
   /// Replaces the entries of the enabled entities and keeps all others. A failure is logged and leaves the old file.
   void Save(const std::string& fileName);
-  /// Restores the enabled entities that have an entry.
+  /// Restores the enabled entities that have an entry. Some of what it restores is only read, and is put in place by
+  /// the start-up commands after it: a save asked for from now until the start-up has finished waits, and runs then.
   void Load(const std::string& fileName);
   void Delete(const std::string& fileName);
 
@@ -24,12 +25,18 @@ class SavingSystem : public Component {
   /// The entries, with those of the enabled entities captured anew.
   Value::Map Merged(Value::Map entries) const;
 
+  void OnEnable() override;
+  /// Runs the saves that waited for the load.
+  void OnStartUpFinished();
+
   SaveableListEventChannelSO* _onSaveablesRequested = nullptr;
+  /// Raised once every saved state is in place; `none` where a load alone puts them there.
+  VoidEventChannelSO* _onInitialLoadCommandExecuterFinished = nullptr;
   bool _isLoading = false;
-  /// A save in the middle of a load would write the defaults of the entities not yet restored, so it waits.
+  /// A save in the middle of a load would write the defaults of what is not yet restored, so it waits.
   std::vector<std::string> _postponedSaves;
 
-  REFLECT(SavingSystem, Component, FIELDS(_onSaveablesRequested))
+  REFLECT(SavingSystem, Component, FIELDS(_onSaveablesRequested, _onInitialLoadCommandExecuterFinished))
 };
 
 /// Names the game's one save file to the SavingSystem on the same object.

@@ -28,7 +28,7 @@ void GeneralSettings::UpdateSniperAimSensivity(float sensivity) {
   Change(settingsData.sniperAimSpeed, sensivity, onSniperAimSpeedUpdated);
 }
 
-Value GeneralSettings::CaptureState() { return ToValue(settingsData, Enumerations::ByName); }
+SavedState GeneralSettings::CaptureState() { return settingsData; }
 
 void GeneralSettings::RestoreState(const Value& state) {
   if (!state.IsNone()) settingsData = FromValue<GeneralSettingsSaveData>(state);

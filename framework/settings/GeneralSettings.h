@@ -49,7 +49,7 @@ class GeneralSettings : public SceneSingleton<GeneralSettings>, public ISaveable
   void UpdateSniperAimSensivity(float sensivity);
   void TriggerSettingsChange() { onSettingsChanged.Raise(settingsData); }
 
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   void RestoreState(const Value& state) override;
 
   Event<GeneralSettingsSaveData> onSettingsChanged;

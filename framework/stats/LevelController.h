@@ -20,7 +20,7 @@ class LevelController : public Component, public ISaveable {
   void RegisterListener(ILevelListener* listener) { AddUnique(_listeners, listener); }
   void UnregisterListener(ILevelListener* listener) { RemoveFirst(_listeners, listener); }
 
-  Value CaptureState() override { return _level; }
+  SavedState CaptureState() override { return _level; }
   /// Tells no listener.
   void RestoreState(const Value& state) override;
 

@@ -72,7 +72,7 @@ class StatEffectContainer : public Component, public ISaveable {
     RemoveFirst(activeEffects, effect);
   }
 
-  Value CaptureState() override {
+  SavedState CaptureState() override {
     Value::List ids;
     for (const Effect* effect : activeEffects) ids.emplace_back(effect->ID());
     return ids;

@@ -44,10 +44,10 @@ int AdaptableStorage::StoreUnstackableItem(IItem* item, SceneObject* source) {
   return IsSlotAvailable() ? StoreStackableItem(item, 1, false, source) : 1;
 }
 
-Value AdaptableStorage::CaptureState() {
+SavedState AdaptableStorage::CaptureState() {
   std::vector<ItemStorageDetailSaveData> saved;
   for (const ItemStorageDetail& slot : items) saved.push_back(ItemStorageDetailSaveData::Of(slot));
-  return ToValue(saved, Enumerations::ByName);
+  return saved;
 }
 
 void AdaptableStorage::RestoreState(const Value& state) {

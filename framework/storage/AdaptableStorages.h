@@ -18,7 +18,7 @@ class AdaptableStorage : public Storage, public ISaveable {
   int StoreStackableItem(IItem* item, int stackCount, bool isReserve, SceneObject* source) override;
   int StoreUnstackableItem(IItem* item, SceneObject* source) override;
 
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   /// Adds to the slots that it has.
   void RestoreState(const Value& state) override;
 

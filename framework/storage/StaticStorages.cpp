@@ -8,10 +8,10 @@ int StaticStorage::StoreStackableItem(IItem* item, int stackCount, bool isReserv
   return isReserve ? AddToItemReserve(item, stackCount, source) : AddToItemStack(item, stackCount, source);
 }
 
-Value SaveableStaticStorage::CaptureState() {
+SavedState SaveableStaticStorage::CaptureState() {
   std::vector<ItemStorageDetailCustomSaveData> saved;
   for (const ItemStorageDetail& slot : items) saved.push_back(ItemStorageDetailCustomSaveData::Of(slot));
-  return ToValue(saved, Enumerations::ByName);
+  return saved;
 }
 
 void SaveableStaticStorage::RestoreState(const Value& state) {

@@ -17,7 +17,7 @@ class StaticStorage : public Storage {
 /// A static storage that saves its slots, by position.
 class SaveableStaticStorage : public StaticStorage, public ISaveable {
  public:
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   void RestoreState(const Value& state) override;
 };
 

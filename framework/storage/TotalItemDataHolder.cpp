@@ -15,10 +15,10 @@ void TotalItemDataHolder::OnItemAdded(IItem* item, int addedCount) {
   total = SaturatingAdd(total, addedCount);
 }
 
-Value TotalItemDataHolder::CaptureState() {
+SavedState TotalItemDataHolder::CaptureState() {
   CountsById counts;
   for (const auto& [item, count] : totalItemCounts) counts[item->ID()] += count;
-  return ToValue(counts, Enumerations::ByName);
+  return counts;
 }
 
 void TotalItemDataHolder::RestoreState(const Value& state) {

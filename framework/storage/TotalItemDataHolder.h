@@ -15,7 +15,7 @@ class TotalItemDataHolder : public Component, public IStorageListener, public IS
   void OnItemRemoved(IItem* item, int removedCount) override { OnItemAdded(item, -removedCount); }
   void OnItemUpdated(IItem* /*item*/, int /*totalItemCount*/, SceneObject* /*source*/) override {}
 
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   /// Adds to the tally.
   void RestoreState(const Value& state) override;
 

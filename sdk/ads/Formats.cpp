@@ -148,11 +148,20 @@ struct CappedAd::Rules {
   }
 };
 
+CappedAd::CappedAd(AdFormat adFormat, const Rules& rules)
+    : FullScreenAd(adFormat), _rules(rules), _nextShowTime(Engine::SavedWait::Clock::Utc, [this] {
+        Zorrin::Store().Set(_rules.storeKey, _nextShowTime.End());
+        Zorrin::Store().Save();
+      }) {}
+
 DateTime CappedAd::NextShowTime() const { return NextShowTimeAt(TheDevice().UtcNow()); }
 
 DateTime CappedAd::NextShowTimeAt(DateTime now) const { return Zorrin::Store().Get(_rules.storeKey, now); }
 
-void CappedAd::SetNextShowTime(DateTime time) { Zorrin::Store().Set(_rules.storeKey, time); }
+void CappedAd::SetNextShowTime(DateTime time) {
+  _nextShowTime.Set(time);
+  Zorrin::Store().Set(_rules.storeKey, time);
+}
 
 std::string CappedAd::NextShowTimeText() const { return Platform::FormatDate(NextShowTime(), "%m/%d/%Y %H:%M:%S"); }
 
@@ -165,10 +174,8 @@ double CappedAd::Cooldown() const {
 void CappedAd::Connect(IAdFullScreen& ad) {
   FullScreenAd::Connect(ad);
   // The clock may have been set back while the game was closed.
-  const DateTime now = TheDevice().UtcNow();
-  KeepNextShowTime(
-      Platform::WithinWait(LoadNextShowTime(now), now, TimeSpan::FromSeconds(_rules.LongestCap(Config()))));
-  Listen(Runtime::Current().onClockSetBack, &CappedAd::OnClockSetBack);
+  _nextShowTime.Load(LoadNextShowTime(TheDevice().UtcNow()), TimeSpan::FromSeconds(_rules.LongestCap(Config())));
+  _nextShowTime.FollowClock();
   if (Zorrin::FirstSession()) SetNextShowTime(FromNow(Config().*_rules.firstCap));
   LogNextShowTime();
 }
@@ -182,17 +189,6 @@ DateTime CappedAd::LoadNextShowTime(DateTime now) {
     Zorrin::Store().Save();
     return now;
   }
-}
-
-void CappedAd::OnClockSetBack(const Platform::ClockJump& jump) {
-  const DateTime now = TheDevice().UtcNow();
-  KeepNextShowTime(Platform::AcrossSetBack(NextShowTimeAt(now), now, jump.utc));
-}
-
-void CappedAd::KeepNextShowTime(DateTime time) {
-  if (time == NextShowTime()) return;
-  SetNextShowTime(time);
-  Zorrin::Store().Save();
 }
 
 void CappedAd::OnFailedToShow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SavedWait.h"
 #include "sdk/ads/Contracts.h"
 #include "sdk/backends/Max.h"
 
@@ -73,7 +74,7 @@ class CappedAd : public FullScreenAd {
   static const Rules kInterstitialRules;
   static const Rules kAppOpenRules;
 
-  CappedAd(AdFormat adFormat, const Rules& rules) : FullScreenAd(adFormat), _rules(rules) {}
+  CappedAd(AdFormat adFormat, const Rules& rules);
   void OnFailedToShow() override;
 
  private:
@@ -84,11 +85,10 @@ class CappedAd : public FullScreenAd {
   /// The stored time as the game starts. A damaged store may hold another kind of value there, which would stop every
   /// later read of the cap: that one is replaced by now, so the cap is over.
   DateTime LoadNextShowTime(DateTime now);
-  void OnClockSetBack(const Platform::ClockJump& jump);
-  /// Sets a time that the clock has moved, and saves it at once, or the next run would move it again.
-  void KeepNextShowTime(DateTime time);
 
   const Rules& _rules;
+  /// What the store holds, from the connection on; a move that the clock makes saves the store at once.
+  Engine::SavedWait _nextShowTime;
 };
 
 class InterstitialAd : public CappedAd {

@@ -6,11 +6,13 @@
 #include "engine/serialization/Json.h"
 #include "framework/health/Health.h"
 #include "framework/items/ItemSO.h"
+#include "framework/save/SaveSum.h"
 #include "game/combat/data/KillInfo.h"
 #include "game/level/units/Unit.h"
 #include "game/level/units/UnitBody.h"
 #include "game/level/units/UnitBodyPart.h"
 #include "sdk/core/inventory/Ostrel.h"
+#include "sdk/core/store/Encryptor.h"
 #include "sdk/core/store/Kobbin.h"
 #include "tests/driver/Commands.h"
 
@@ -71,14 +73,14 @@ void PutAt(Value& root, std::string_view path, Value value) {
 std::filesystem::path SavePath(const Driver& driver) { return driver.options.dataFolder / kSaveFile; }
 
 void WriteSave(const Driver& driver, const Value& save) {
-  driver.device->files.Write(SavePath(driver), ToBinary(save));
+  driver.device->files.Write(SavePath(driver), SaveSystem::WithSum(ToBinary(save)));
 }
 
 /// `save set PATH VALUE`: an empty save when there is none yet.
 void SetInSave(Driver& driver, Command& command) {
   StopForSetup(driver);
   const std::optional<std::string> bytes = Platform::ReadFile(SavePath(driver));
-  Value save = bytes ? FromBinary(*bytes) : Value(Value::Map{});
+  Value save = bytes ? FromBinary(SaveSystem::ContentOf(*bytes)) : Value(Value::Map{});
   PutAt(save, command.Word(0), command.Rest(1));
   WriteSave(driver, save);
   command.answer["value"] = command.Rest(1);
@@ -143,29 +145,75 @@ uintmax_t ByteCount(const Command& command, size_t index) {
   return static_cast<uintmax_t>(number);
 }
 
-/// `file cut NAME BYTES` keeps the first BYTES bytes, as a write that was cut short would.
+/// `file cut NAME BYTES` keeps the first BYTES bytes, as a write that was cut short would; `BYTES%` keeps that share of
+/// them, rounded down.
 void CutFile(Driver& driver, Command& command) {
-  const uintmax_t kept = ByteCount(command, 1);
+  const std::string& bytes = command.Word(1);
+  const bool share = bytes.ends_with('%');
+  const std::optional<double> number = ParseDouble(share ? bytes.substr(0, bytes.size() - 1) : bytes);
+  if (!number || *number < 0 || (share ? *number > 100 : *number != std::floor(*number))) {
+    throw FormError(fmt::format("{} is neither a count of bytes nor a share of them", bytes));
+  }
   const fs::path path = DataFileToDamage(driver, command);
   const uintmax_t size = fs::file_size(path);
+  const auto kept = static_cast<uintmax_t>(share ? std::floor(static_cast<double>(size) * *number / 100) : *number);
   if (kept > size) throw FormError(fmt::format("{} holds only {} bytes", command.Word(0), size));
   fs::resize_file(path, kept);
 }
 
-/// `file flip NAME OFFSET` inverts every bit of the byte at OFFSET, from 0.
-void FlipInFile(Driver& driver, Command& command) {
-  const uintmax_t offset = ByteCount(command, 1);
-  const fs::path path = DataFileToDamage(driver, command);
-  const uintmax_t size = fs::file_size(path);
-  if (offset >= size) throw FormError(fmt::format("{} holds only {} bytes", command.Word(0), size));
-  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-  char byte = 0;
-  file.seekg(static_cast<std::streamoff>(offset));
-  file.get(byte);
-  file.seekp(static_cast<std::streamoff>(offset));
-  file.put(static_cast<char>(~byte));
+/// Writes over a file where it is, as a failing disk would, with none of the care of the game's writes.
+void WriteInPlace(const fs::path& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::out | std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   file.flush();
   if (!file) throw CommandError("cannot write " + path.string());
+}
+
+/// Where a byte to damage is: an offset from 0, or the first byte of the first place that holds a text.
+uintmax_t OffsetToDamage(const Command& command, const std::string& bytes) {
+  if (!command.IsQuoted(1)) return ByteCount(command, 1);
+  const size_t found = bytes.find(command.Word(1));
+  if (command.Word(1).empty() || found == std::string::npos) {
+    throw FormError(fmt::format("{} does not hold \"{}\"", command.Word(0), command.Word(1)));
+  }
+  return found;
+}
+
+/// Inverts the bits of MASK, 255 unless given as the argument at `index`, in the byte of `bytes` at `offset`.
+void Invert(const Command& command, size_t index, std::string& bytes, uintmax_t offset) {
+  const double mask = command.Number(index, 255);
+  if (mask < 1 || mask > 255 || mask != std::floor(mask)) {
+    throw FormError(fmt::format("{} is not a mask of bits", mask));
+  }
+  if (offset >= bytes.size()) throw FormError(fmt::format("{} holds only {} bytes", command.Word(0), bytes.size()));
+  bytes[offset] = static_cast<char>(bytes[offset] ^ static_cast<int>(mask));
+}
+
+/// `file flip NAME OFFSET|"TEXT" [MASK]` inverts the bits of MASK (every bit unless given) in a byte: the one at
+/// OFFSET, from 0, or the first of the first place that holds TEXT.
+void FlipInFile(Driver& driver, Command& command) {
+  const fs::path path = DataFileToDamage(driver, command);
+  std::string bytes = Platform::ReadFile(path).value();
+  Invert(command, 2, bytes, OffsetToDamage(command, bytes));
+  WriteInPlace(path, bytes);
+}
+
+/// `store flip NAME BYTE [MASK]` inverts bits in a byte of the blob of the store that the preferences keep under NAME,
+/// where the preferences file holds it, in Base64: its text stays Base64, and its line is left as it was but for that.
+void FlipInStore(Driver& driver, Command& command) {
+  StopForSetup(driver);
+  const fs::path path = driver.device->DataFolder() / "preferences";
+  std::string bytes = Platform::ReadFile(path).value_or("");
+  const std::string text = driver.device->preferences.GetString(command.Word(0));
+  const size_t at =
+      text.empty() ? std::string::npos : bytes.find(fmt::format("{}:{}=", command.Word(0).size(), command.Word(0)));
+  const size_t found = at == std::string::npos ? at : bytes.find(text, at);
+  if (found == std::string::npos)
+    throw FormError(fmt::format("the preferences file holds no store {}", command.Word(0)));
+  std::string blob = OrvalleGames::KobbinModule::Encryptor::FromBase64(text);
+  Invert(command, 2, blob, ByteCount(command, 1));
+  bytes.replace(found, text.size(), OrvalleGames::KobbinModule::Encryptor::ToBase64(blob));
+  WriteInPlace(path, bytes);
 }
 
 void RemoveFile(Driver& driver, Command& command) { fs::remove(DataFileToDamage(driver, command)); }
@@ -313,6 +361,7 @@ void AddArrangeCommands(Driver& driver) {
   driver.AddCommand("file cut", damaging(CutFile), false);
   driver.AddCommand("file flip", damaging(FlipInFile), false);
   driver.AddCommand("file remove", damaging(RemoveFile), false);
+  driver.AddCommand("store flip", damaging(FlipInStore), false);
   driver.AddCommand("give", Give);
   driver.AddCommand("fps", SetFrameRate, false);
   driver.AddCommand("frames", StepFrames);

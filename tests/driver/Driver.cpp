@@ -1,5 +1,6 @@
 #include "tests/driver/Driver.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 
@@ -44,6 +45,18 @@ std::filesystem::path MakeTemporaryFolder() {
   return pattern;
 }
 
+/// Where a run leaves the last moment of its calendar, in ticks, for the next run on the same data.
+std::filesystem::path CalendarFileIn(const std::filesystem::path& dataFolder) { return dataFolder / "drive-calendar"; }
+
+/// Every process's calendar starts at the same moment. A phone's clock goes on instead: started on data that an earlier
+/// run left, the calendar goes on from the end of that run, or the game would take it for a clock set back.
+void GoOnFromTheLastRun(Platform::Device& device) {
+  const std::optional<std::string> text = Platform::ReadFile(CalendarFileIn(device.DataFolder()));
+  int64_t ticks = 0;
+  if (!text || std::from_chars(text->data(), text->data() + text->size(), ticks).ec != std::errc()) return;
+  device.calendar.Advance(Platform::DateTime{ticks} - device.UtcNow() + Platform::TimeSpan::FromSeconds(1));
+}
+
 }  // namespace
 
 const std::string& Command::Word(size_t index) const {
@@ -80,12 +93,20 @@ Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) 
   App::RegisterTypes(types);
   device = std::make_unique<Platform::Device>(Platform::DeviceOptions{
       .dataFolder = options.dataFolder, .readOnlyFolder = options.contentFolder, .simulated = true});
+  GoOnFromTheLastRun(*device);
   AddCommands(*this);
   _previousSink = Log::SetSink([this](Log::Level level, std::string_view text) { OnLog(level, text); });
 }
 
 Driver::~Driver() {
   Stop(true);
+  try {
+    if (_temporaryFolder.empty()) {
+      device->files.Write(CalendarFileIn(options.dataFolder), std::to_string(device->UtcNow().ticks));
+    }
+  } catch (const Platform::FileError& error) {
+    Log::Warning("The next run on {} starts its calendar anew: {}", options.dataFolder.string(), error.what());
+  }
   device.reset();
   Log::SetSink(std::move(_previousSink));
   std::error_code ignored;

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/serialization/Json.h"
 #include "framework/settings/GeneralSettings.h"
+#include "sdk/core/store/Encryptor.h"
 #include "sdk/core/store/Kobbin.h"
 #include "tests/driver/Help.h"
 #include "tests/driver/Widgets.h"
@@ -54,6 +55,25 @@ TEST_F(DriverTest, AToleranceEndsWithTheCommandThatNeededIt) {
   EXPECT_TRUE(Answer("wait 0.1")["ok"].AsBool()) << "a script's own allowance lasts";
   driver.onStepped.RemoveAll(this);
   EXPECT_TRUE(driver.MissingErrors().empty()) << "what is only tolerated need not come";
+}
+
+TEST_F(DriverTest, ARunOnDataThatAnotherLeftGoesOnFromTheEndOfItsCalendar) {
+  const std::filesystem::path folder = driver.device->DataFolder() / "phone";
+  const Platform::DateTime start = driver.device->UtcNow();
+  const auto lastMomentOfARun = [&](const char* script) {
+    Driving::Driver run({.dataFolder = folder});
+    const Platform::DateTime first = run.device->UtcNow();
+    run.Run(script);
+    return std::pair{first, run.device->UtcNow()};
+  };
+  const auto [firstStart, firstEnd] = lastMomentOfARun("clock +3600");
+  EXPECT_EQ(firstStart, start) << "on fresh data, at the usual moment";
+  const auto [secondStart, secondEnd] = lastMomentOfARun("clock -7200");
+  EXPECT_GT(secondStart, firstEnd);
+  EXPECT_LT(secondStart, firstEnd + Platform::TimeSpan::FromSeconds(2));
+  const auto [thirdStart, thirdEnd] = lastMomentOfARun("clock +0");
+  EXPECT_GT(thirdStart, secondEnd) << "also after a clock set back";
+  EXPECT_LT(thirdStart, start);
 }
 
 TEST_F(DriverTest, AnExpectedErrorIsMissingUntilItComes) {
@@ -278,8 +298,25 @@ TEST_F(DriverTest, FileCommandsDamageAFileOfTheDataFolderWithTheGameStopped) {
   std::ofstream(data / "notes/a.txt") << "abcdef";
   Drive("file cut notes/a.txt 4\nfile flip notes/a.txt 1");
   EXPECT_EQ(Platform::ReadFile(data / "notes/a.txt"), std::string({'a', static_cast<char>(~'b'), 'c', 'd'}));
+  Drive("file flip notes/a.txt \"cd\" 1\nfile cut notes/a.txt 75%");
+  EXPECT_EQ(Platform::ReadFile(data / "notes/a.txt"), std::string({'a', static_cast<char>(~'b'), 'b'}));
   Drive("file cut notes/a.txt 0");
   EXPECT_EQ(Platform::ReadFile(data / "notes/a.txt"), "");
+
+  // A bit of a store's blob, under its Base64 text, where the preferences file holds it: the file, found damaged, is
+  // set aside with it.
+  using namespace OrvalleGames::KobbinModule::Encryptor;
+  ExpectError("The preferences file");
+  Drive("advance");
+  driver.Stop(true);
+  const std::string text = driver.device->preferences.GetString("Zorrin");
+  Drive("store flip Zorrin 40 6");
+  std::string flipped = FromBase64(text);
+  flipped[40] ^= 6;
+  const std::string aside = Platform::ReadFile(data / "preferences.damaged1").value();
+  EXPECT_NE(aside.find(ToBase64(flipped)), std::string::npos);
+  EXPECT_EQ(aside.find(text), std::string::npos);
+  EXPECT_EQ(driver.device->preferences.GetString("Zorrin"), text);
 }
 
 TEST_F(DriverTest, FileCommandsRefuseANameOutsideTheDataFolderAndAFileThatIsNotThere) {
@@ -290,14 +327,18 @@ TEST_F(DriverTest, FileCommandsRefuseANameOutsideTheDataFolderAndAFileThatIsNotT
   std::ofstream(data / "notes/a.txt") << "abcdef";
   const std::string sibling = "../" + outside.filename().string();
   const std::pair<std::string, const char*> cases[] = {
-      {"file cut " + sibling + " 1", "expected `file cut NAME BYTES`"},
-      {"file flip notes/../" + sibling + " 0", "expected `file flip NAME OFFSET`"},
+      {"file cut " + sibling + " 1", "expected `file cut NAME BYTES|SHARE%`"},
+      {"file flip notes/../" + sibling + " 0", "expected `file flip NAME OFFSET|\\\"TEXT\\\" [MASK]`"},
       {"file remove " + outside.string(), "expected `file remove NAME`"},
       {"file remove notes/b.txt", "there is no file notes/b.txt"},
       {"file remove notes", "there is no file notes"},
       {"file cut notes/a.txt 7", "holds only 6 bytes"},
       {"file flip notes/a.txt 6", "holds only 6 bytes"},
-      {"file cut notes/a.txt -1", "expected `file cut NAME BYTES`"},
+      {"file cut notes/a.txt -1", "is neither a count of bytes nor a share of them"},
+      {"file cut notes/a.txt 101%", "is neither a count of bytes nor a share of them"},
+      {"file flip notes/a.txt \"cdx\"", "notes/a.txt does not hold \\\"cdx\\\""},
+      {"file flip notes/a.txt 0 256", "256 is not a mask of bits"},
+      {"store flip Nobody 0", "the preferences file holds no store Nobody"},
   };
   for (const auto& [line, expected] : cases) {
     const Value answer = Answer(line);
@@ -402,7 +443,7 @@ TEST(DriverContentTest, TheCheckListsASyntaxErrorInTheChannelsWithItsPlaceAndGoe
   Driving::Driver driver({.contentFolder = content.folder});
   driver.echoLog = false;
   const std::vector<std::string> errors = driver.CheckContent().errors;
-  EXPECT_THAT(errors, testing::Contains(testing::StartsWith("channels.yaml:267: ")));
+  EXPECT_THAT(errors, testing::Contains(testing::StartsWith("channels.yaml:266: a flow sequence opens here")));
   EXPECT_THAT(errors, testing::Contains(testing::StartsWith("config/core.yaml:11: noAds: maxQuantity: ")));
 }
 

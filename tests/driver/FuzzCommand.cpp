@@ -7,6 +7,7 @@
 #include "engine/serialization/Binary.h"
 #include "engine/serialization/Json.h"
 #include "engine/ui/Text.h"
+#include "framework/save/SaveSum.h"
 #include "sdk/core/localization/Vantrel.h"
 #include "sdk/core/store/Encryptor.h"
 #include "sdk/services/promo/Halvick.h"
@@ -136,8 +137,10 @@ class SaveTarget : public StartOnDamage {
   void Damage() override {
     // How the game reports the items that it does not know, and a save that it cannot read.
     TolerateErrors({"ITEM COULD NOT BE LOADED", "ITEM IS NULL", kDamagedFile});
+    // Written without a sum, as older saves were, so that what the bytes still decode to reaches the game.
     const int edits = 1 + mutator.Below(30);
-    WriteData("Xsave", mutator.OneIn(10) ? mutator.Bytes(save) : ToBinary(mutator.Tree(FromBinary(save), edits)));
+    const std::string content(Trevanik::SaveSystem::ContentOf(save));
+    WriteData("Xsave", mutator.OneIn(10) ? mutator.Bytes(content) : ToBinary(mutator.Tree(FromBinary(content), edits)));
   }
 };
 
@@ -156,6 +159,7 @@ class StoresTarget : public StartOnDamage {
 
     Platform::Preferences& kept = driver.device->preferences;
     for (const std::string_view line : Split(preferences, '\n')) {
+      if (line.find('=') == std::string_view::npos) continue;  // The line that counts them.
       const size_t start = line.find(':') + 1;
       const std::string key(line.substr(start, line.find('=') - start));
       const std::string text = kept.GetString(key);
@@ -189,7 +193,7 @@ class FormatsTarget : public Target {
   explicit FormatsTarget(Driver& running) : Target(running) {
     Do("advance\nraise onSave\npause\nresume");
     TolerateErrors({kUndecodable, kDamagedFile});
-    _save = ReadData("Xsave");
+    _save = Trevanik::SaveSystem::ContentOf(ReadData("Xsave"));
     _json = ToJson(FromBinary(_save));
     _preferences = ReadData("preferences");
     _store = driver.device->preferences.GetString("Galvoy");

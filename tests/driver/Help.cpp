@@ -81,10 +81,15 @@ constexpr CommandForm kForms[] = {
      "stops the game and writes a preference: a whole number as a number, anything else as a text"},
     {"store set", "store set NAME KEY VALUE", "store set ostrel inventory {items: [{itemId: noAds, quantity: 1}]}",
      "stops the game and writes an entry into the encrypted store of that name"},
-    {"file cut", "file cut NAME BYTES", "file cut Xsave 90",
-     "stops the game and keeps the first BYTES bytes of a file of the data folder, named by its path inside it"},
-    {"file flip", "file flip NAME OFFSET", "file flip Languages/en.txt 0",
-     "stops the game and inverts the byte at OFFSET, from 0, of a file of the data folder"},
+    {"file cut", "file cut NAME BYTES|SHARE%", "file cut Xsave 90",
+     "stops the game and keeps the first BYTES bytes of a file of the data folder, named by its path inside it, or "
+     "that share of them"},
+    {"file flip", "file flip NAME OFFSET|\"TEXT\" [MASK]", "file flip Languages/en.txt 0",
+     "stops the game and inverts the bits of MASK (all unless given) in the byte at OFFSET, from 0, of a file of the "
+     "data folder, or in the first byte of the first place that holds TEXT"},
+    {"store flip", "store flip NAME BYTE [MASK]", "store flip ostrel 42 1",
+     "stops the game and inverts the bits of MASK (all unless given) in byte BYTE of the blob of a store in the "
+     "preferences file, so that its text stays Base64"},
     {"file remove", "file remove NAME", "file remove Xsave", "stops the game and removes a file of the data folder"},
     {"give", "give ITEM [AMOUNT]", "give noAds 1",
      "puts an item of the store's inventory, or of the player's as rewards do"},

@@ -2,6 +2,7 @@
 
 #include "engine/serialization/Binary.h"
 #include "framework/currency/Currency.h"
+#include "framework/save/SaveSum.h"
 #include "framework/save/SavingSystem.h"
 #include "tests/driver/Commands.h"
 
@@ -16,7 +17,7 @@ std::optional<std::string> ReadSaveFile() {
 
 void ShowSave(Driver&, Command& command) {
   const std::optional<std::string> bytes = ReadSaveFile();
-  command.answer["save"] = bytes ? FromBinary(*bytes) : Value();
+  command.answer["save"] = bytes ? FromBinary(SaveSystem::ContentOf(*bytes)) : Value();
 }
 
 /// `earn AMOUNT` pays cash as the game's own currency rewards do, and so saves it.

@@ -1,6 +1,10 @@
+#include <fstream>
+
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Curve.h"
+#include "engine/core/Text.h"
+#include "engine/ui/Image.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -128,6 +132,62 @@ TEST_F(ContentTest, TheCheckValidatesWhatLoads) {
   Launch();
   EXPECT_THAT(PerRun<ContentLibrary>().CheckAll().errors,
               ::testing::Contains("dark.scene.yaml:3: A (Lamp): _power: expected no less than 0"));
+}
+
+TEST(YamlTest, EachFaultOfAFileIsNamedAtItsOwnLine) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> faults;
+  };
+  const Case kCases[] = {
+      {"a: 1\nb: 2\na: 3\nc: {d: 1}\n e: 2\n",
+       {"f.yaml:3: \"a\" is written twice", "f.yaml:5: did not find expected key"}},
+      {"a: *x\nb: {c: 1, c: 2}\n", {"f.yaml:1: expected a value; use a template", "f.yaml:2: \"c\" is written twice"}},
+      {"a: 1\nb: 2\nc: [1, 2\n", {"f.yaml:3: a flow sequence opens here and is not closed"}},
+      {"a: {b: 1\nc: 2\n", {"f.yaml:1: a flow mapping opens here and is not closed"}},
+      {"a: 1\nb: \"open\n\n", {"f.yaml:2: a quoted scalar opens here and is not closed"}},
+  };
+  for (const auto& [text, faults] : kCases) {
+    SCOPED_TRACE(text);
+    try {
+      ParseYaml(text, "f.yaml");
+      ADD_FAILURE() << "no fault";
+    } catch (const ContentError& error) {
+      const std::vector<std::string_view> lines = Split(error.what(), '\n');
+      ASSERT_EQ(lines.size(), faults.size()) << error.what();
+      for (size_t i = 0; i < faults.size(); ++i) EXPECT_THAT(lines[i], ::testing::StartsWith(faults[i]));
+    }
+  }
+}
+
+TEST(TypeRegistryTest, ATypeAndTheClassesAboveItAreNamedByOneRule) {
+  TypeRegistry types;
+  types.Add<Image>();
+  const TypeInfo& image = *types.Find(typeid(Image));
+  const std::pair<const char*, bool> kCases[] = {
+      {"Image", true}, {"Engine.Image", true}, {"Graphic", true}, {"Engine.Graphic", true}, {"UIComponent", true},
+      {"mage", false}, {"gine.Image", false},  {"phic", false},   {"gine.Graphic", false},  {"Engine.Text", false},
+  };
+  for (const auto& [name, fits] : kCases) EXPECT_EQ(TypeRegistry::IsA(image, name), fits) << name;
+  EXPECT_THAT(types.Find("Engine.Image"), ::testing::ElementsAre(&image));
+  EXPECT_THAT(types.Find("gine.Image"), ::testing::IsEmpty());
+}
+
+TEST_F(ContentTest, WhatFollowsFromAnUnreadableFileIsOneFault) {
+  std::ifstream file(driver.options.contentFolder / "channels.yaml");
+  std::string channels{std::istreambuf_iterator<char>(file), {}};
+  channels.replace(channels.find("\nonLevelFail: ") + 1, 13, "onLevelFail: [");
+  AddFile("channels.yaml", channels);
+  AddFile("wrong.scene.yaml", "A: {Lamp: {onBell: ringing}}\nB: {Lamp: {onBell: onLevelFail}}");
+  const std::vector<std::string> errors = driver.CheckContent().errors;
+  EXPECT_THAT(errors,
+              ::testing::Contains(::testing::MatchesRegex("channels.yaml:[0-9]+: a flow sequence opens here.*")));
+  EXPECT_THAT(errors, ::testing::Contains(HasSubstr("wrong.scene.yaml:1: A (Lamp): _onBell: expected the name of")))
+      << "a name that the file does not hold is a fault of its own";
+  EXPECT_THAT(errors,
+              ::testing::Contains(::testing::AllOf(::testing::StartsWith("channels.yaml: "),
+                                                   HasSubstr("follow from this file, which could not be read"))));
+  EXPECT_LE(errors.size(), 3u) << fmt::format("{}", fmt::join(errors, "\n"));
 }
 
 TEST_F(ContentTest, RecordsBecomeValuesAndComeBackOnlyInTheirOwnShape) {

@@ -1,4 +1,5 @@
 #include "engine/core/ObjectPool.h"
+#include "engine/core/SavedWait.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "tests/support/EngineTest.h"
@@ -208,6 +209,41 @@ TEST_F(CoreTest, AHeldSingleLoadWaitsAndSparesWhatIsKept) {
   EXPECT_FALSE(scene);
   EXPECT_TRUE(kept);
   EXPECT_EQ(Scenes::Active().Address(), "next");
+}
+
+TEST_F(CoreTest, ASavedWaitComesBackToOneWaitAsItLoadsAndGoesBackWithTheClockAskingEachTimeForASave) {
+  using Platform::TimeSpan;
+  const TimeSpan hour = TimeSpan::FromSeconds(3600);
+  int saves = 0;
+  SavedWait wait(SavedWait::Clock::Utc, [&] { ++saves; });
+  struct Load {
+    TimeSpan saved;  ///< From now.
+    TimeSpan left;
+    int saves;
+  };
+  const TimeSpan day = TimeSpan::FromDays(1), ago = TimeSpan() - hour;
+  for (const auto& [saved, left, count] : {Load{hour, hour, 0}, Load{day, hour, 1}, Load{ago, ago, 0}}) {
+    SCOPED_TRACE(saved.TotalSeconds());
+    saves = 0;
+    EXPECT_EQ(wait.Load(wait.Now() + saved, hour), count > 0);
+    EXPECT_EQ(wait.Left(), left);
+    EXPECT_EQ(saves, count);
+  }
+
+  wait.Set(wait.Now() + hour);
+  saves = 0;
+  Drive("clock -600\nframes 1");
+  EXPECT_EQ(saves, 0) << "before it follows the clock";
+  wait.FollowClock();
+  wait.FollowClock();
+  Drive("clock -600\nframes 1");
+  EXPECT_EQ(saves, 1);
+  EXPECT_NEAR(wait.Left().TotalSeconds(), 3600 + 600, 0.1) << "the first set-back went by unseen";
+  Drive("clock +1200\nframes 1");
+  EXPECT_EQ(saves, 1) << "a clock set forward leaves it";
+  wait.Set(wait.Now() + ago);
+  Drive("clock -600\nframes 1");
+  EXPECT_EQ(saves, 1) << "a wait that is over stays over";
 }
 
 TEST_F(CoreTest, ThePoolIsLastInFirstOutAndSurvivesMisuse) {

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/serialization/Binary.h"
+#include "framework/save/SaveSum.h"
 #include "framework/save/SavingSystem.h"
 #include "framework/settings/GeneralSettings.h"
 #include "tests/support/EngineTest.h"
@@ -11,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Counter : Component, ISaveable {
-  Value CaptureState() override {
+  SavedState CaptureState() override {
     if (count < 0) throw std::runtime_error("nothing to capture");
     return count;
   }
@@ -23,10 +24,25 @@ struct Counter : Component, ISaveable {
   Event<> onRestored;
 };
 
+enum class Mood { Calm, Cross, Sulking };
+ENUM_NAMES(Mood, Calm, Cross, Sulking);
+
+/// Returns its state as it holds it, and leaves how it is written to the save.
+struct Moods : Component, ISaveable {
+  struct State {
+    Mood now = Mood::Calm;
+    std::vector<Mood> before;
+    RECORD(FIELDS(now, before))
+  };
+  SavedState CaptureState() override { return state; }
+  void RestoreState(const Value& saved) override { state = FromValue<State>(saved); }
+  State state;
+};
+
 class SaveTest : public EngineTest {
  protected:
   SaveTest() {
-    types.Add<Counter>();
+    types.Add<Counter, Moods>();
     AddFile("offer.yaml", "onOfferLoad: !ObjectReturnEventChannelSO a\nonOfferSave: !ObjectReturnEventChannelSO b");
     Restart();
   }
@@ -36,7 +52,7 @@ class SaveTest : public EngineTest {
     Relaunch();
     Load(R"(
 Saving: {SavingSystem: {}, SavingWrapper: {}, SaveTrigger: {savingWrapper: self}}
-A: {SaveableEntity: {uniqueIdentifier: a}, Counter: {}}
+A: {SaveableEntity: {uniqueIdentifier: a}, Counter: {}, Moods: {}}
 B: {SaveableEntity: {uniqueIdentifier: b}, Counter: {}}
 Offer:
   SaveableEntity: {uniqueIdentifier: offer}
@@ -45,7 +61,11 @@ Settings:
   SaveableEntity: {uniqueIdentifier: settings}
   GeneralSettings: {settingsData: {soundStatus: true, pistolAimSpeed: 1}})");
   }
-  void Restore() { Get<SavingWrapper>().Load(); }
+  /// As the start-up does: the load, then its other commands, then its end.
+  void Restore() {
+    Get<SavingWrapper>().Load();
+    Drive("raise onInitialLoadCommandExecuterFinished");
+  }
   void RestartAndRestore() {
     Restart();
     Restore();
@@ -75,6 +95,23 @@ TEST_F(SaveTest, StateIsFiledByEntityAndTypeAndSurvivesARelaunch) {
   EXPECT_EQ(GeneralSettings::Instance()->SniperAimSpeed(), 1.25f);
 }
 
+TEST_F(SaveTest, EnumerationsAreSavedByNameAndOldSavesNumbersStillLoad) {
+  Get<Moods>("A").state = {Mood::Sulking, {Mood::Cross, Mood::Calm}};
+  Save();
+  Value::Map save = Drive("save")["save"].AsMap();
+  Value::Map entity = save["a"].AsMap();
+  const auto key = std::ranges::find_if(entity, [](const auto& entry) { return entry.first.ends_with(".Moods"); });
+  ASSERT_NE(key, entity.end());
+  EXPECT_EQ(key->second, Value(Value::Map{{"now", "Sulking"}, {"before", Value::List{"Cross", "Calm"}}}));
+
+  entity[key->first] = Value::Map{{"now", 1}, {"before", Value::List{2}}};
+  save["a"] = entity;
+  Overwrite(ToBinary(save));
+  RestartAndRestore();
+  EXPECT_EQ(Get<Moods>("A").state.now, Mood::Cross);
+  EXPECT_EQ(Get<Moods>("A").state.before, std::vector{Mood::Sulking});
+}
+
 TEST_F(SaveTest, AnEntityThatIsAbsentKeepsItsEntry) {
   CountOf("B") = 2;
   Save();
@@ -92,7 +129,18 @@ TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheGameGoesOn) {
   CountOf("A") = 7;
   Save();
   const std::string whole = Bytes(File());
-  const std::string damaged[] = {"", whole.substr(0, whole.size() / 2), "\xff\xfe garbled", ToBinary(Value::List{1})};
+  const std::string content(ContentOf(whole));
+  const std::string trailer = whole.substr(content.size());
+  // Damage that still decodes: a changed count, mark or sum.
+  const auto changed = [&](std::string bytes, size_t at) { return bytes.replace(at, 1, 1, bytes[at] ^ 0x0f); };
+  ASSERT_NE(FromBinary(changed(content, content.rfind('\x07'))), FromBinary(content)) << "it still decodes, to another";
+  const std::string damaged[] = {"",
+                                 whole.substr(0, whole.size() / 2),
+                                 "\xff\xfe garbled",
+                                 ToBinary(Value::List{1}),
+                                 changed(content, content.rfind('\x07')) + trailer,
+                                 changed(whole, content.size() + 1),
+                                 changed(whole, whole.size() - 1)};
 
   int setAside = 0;
   for (const std::string& bytes : damaged) {
@@ -104,6 +152,12 @@ TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheGameGoesOn) {
     Save();
     EXPECT_TRUE(Drive("save")["save"].AsMap().Contains("a"));
   }
+
+  // A save written before saves had a sum loads as it stands.
+  Overwrite(content);
+  RestartAndRestore();
+  EXPECT_EQ(CountOf("A"), 7);
+  EXPECT_EQ(LogCount("is damaged"), setAside);
 }
 
 TEST_F(SaveTest, ADamagedSaveGivesWayToTheOneBeforeIt) {
@@ -227,6 +281,24 @@ TEST_F(SaveTest, ASaveRaisedWhileLoadingDoesNotEraseWhatIsStillToBeRestored) {
 
   RestartAndRestore();
   EXPECT_EQ(CountOf("B"), 2);
+}
+
+TEST_F(SaveTest, ASaveAskedForDuringTheStartUpWaitsUntilItHasPutEveryStateInPlace) {
+  CountOf("A") = 4;
+  Save();
+  Restart();
+  // A holder that trims its state as it is restored, and asks for a save at once.
+  Get<Counter>("A").onRestored.Add(this, [this] { Save(); });
+  Get<SavingWrapper>().Load();
+  const std::string loaded = Bytes(File());
+  CountOf("B") = 5;  // Put in place by a later start-up command.
+  Save();
+  EXPECT_EQ(Bytes(File()), loaded);
+
+  Drive("raise onInitialLoadCommandExecuterFinished");
+  RestartAndRestore();
+  EXPECT_EQ(CountOf("A"), 4);
+  EXPECT_EQ(CountOf("B"), 5);
 }
 
 TEST_F(SaveTest, TheBridgeKeepsItsStateWhileNobodyAnswers) {

@@ -55,5 +55,23 @@ TEST_F(SavedGameTest, AnOldSaveLoadsWithTheSameContentsAndIsWrittenAgainWithName
   EXPECT_EQ(SavedAfterStart(contents), contents) << "the named form loads back as it was";
 }
 
+/// The real game on a preferences file that an earlier version wrote, before its lines had sums: German, consent
+/// given, and the no-ads purchase.
+using SavedPreferencesTest = GameTest;
+
+TEST_F(SavedPreferencesTest, OldPreferencesLoadAsTheyStandAndAreWrittenAgainWithSums) {
+  const fs::path file = driver.options.dataFolder / "preferences";
+  fs::copy_file(App::DefaultContentFolder().parent_path() / "tests/fixtures/saves/unsummed.preferences", file);
+  driver.device->preferences.Reload();  // As the next start of the program would.
+  for (const char* run : {"advance", "relaunch\nadvance"}) {
+    SCOPED_TRACE(run);
+    Drive(run);
+    EXPECT_EQ(Drive("get Zorrin.NoAds")["value"], Value(true));
+    EXPECT_EQ(Drive("prefs userConsent")["value"], Value(1));
+    EXPECT_EQ(Drive("translate RatingRate")["value"], Value("BEWERTEN"));
+  }
+  EXPECT_TRUE(Platform::ReadFile(file).value().starts_with('#')) << "written again, with sums";
+}
+
 }  // namespace
 }  // namespace Trevanik::Kestrum

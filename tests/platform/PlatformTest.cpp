@@ -2,6 +2,7 @@
 
 #include "engine/serialization/Binary.h"
 #include "engine/serialization/Json.h"
+#include "platform/Checksum.h"
 #include "platform/Locale.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
@@ -106,22 +107,33 @@ TEST_F(PlatformTest, ADamagedPreferencesFileLosesOnlyItsBadLinesAndTakesThemFrom
     preferences.SetString("b", b);
     preferences.SetInt("c", c);
     ASSERT_TRUE(preferences.Flush());
+    // What a flush has put in place is in both generations, so that damage to either costs none of it.
+    ASSERT_EQ(ReadFile(previous), ReadFile(current));
   };
   write(1, "one", 3);
+  // As a flush that was cut short between its two writes leaves the one before it.
+  const std::string before = ReadFile(current).value();
   write(2, "two", 4);
   const std::string whole = ReadFile(current).value();
-  const std::string before = ReadFile(previous).value();
-  ASSERT_EQ(whole, "1:a=2\n1:b=3:two\n1:c=4\n");
-  ASSERT_EQ(before, "1:a=1\n1:b=3:one\n1:c=3\n");
+  const std::string count = "#8f68bb8e entries 3\n";
+  ASSERT_EQ(whole, count + "#2edfc6c7 1:a=2\n#f81f4fd2 1:b=3:two\n#c438b79c 1:c=4\n");
+  ASSERT_EQ(before, count + "#b7d6977d 1:a=1\n#93b94345 1:b=3:one\n#5a5c223f 1:c=3\n");
   const auto kept = [&] {
     std::map<std::string, Preferences::Entry> entries;
-    for (const char* key : {"a", "b", "c"}) {
+    for (const char* key : {"a", "b", "c", "d"}) {
       if (const Preferences::Entry* entry = preferences.Find(key)) entries.emplace(key, *entry);
     }
     return entries;
   };
-  const auto firstByteX = [](std::string bytes) { return bytes.replace(0, 1, "x"); };
-  const std::string flipped = std::string(whole).replace(whole.find("=3:two"), 1, "<");
+  // The first byte of the first entry's line.
+  const auto firstByteX = [&](std::string bytes) { return bytes.replace(count.size(), 1, "x"); };
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    return std::string(whole).replace(whole.find(from), from.size(), to);
+  };
+  const auto without = [](std::string bytes, const std::string& line) {
+    return bytes.erase(bytes.find(line), line.size());
+  };
+  const std::string withoutA = "#f86f8b18 entries 2\n#93b94345 1:b=3:one\n#5a5c223f 1:c=3\n";
 
   struct Case {
     const char* damage;
@@ -136,13 +148,48 @@ TEST_F(PlatformTest, ADamagedPreferencesFileLosesOnlyItsBadLinesAndTakesThemFrom
        {{"a", 1}, {"b", "two"}, {"c", 4}},
        "renamed to preferences.damaged1, and what it lost comes from the one before it, preferences.previous."},
       {"cut", whole.substr(0, whole.size() - 3), before, {{"a", 2}, {"b", "two"}, {"c", 3}}, "(a line cannot be read)"},
-      {"flipped in a line", flipped, before, {{"a", 2}, {"b", "one"}, {"c", 4}}, "comes from the one before it"},
-      {"with none before", firstByteX(whole), std::nullopt, {{"b", "two"}, {"c", 4}}, "There is none before it"},
+      {"flipped in a line", replaced("=3:two", "<3:two"), before, {{"a", 2}, {"b", "one"}, {"c", 4}}, "comes from the"},
+      // Damage that still reads, in a key, a text, a number and a sum.
+      {"a key that still reads", replaced("1:b=", "1:d="), before, {{"a", 2}, {"b", "one"}, {"c", 4}}, "comes from"},
+      {"a text that still reads", replaced(":two", ":twp"), before, {{"a", 2}, {"b", "one"}, {"c", 4}}, "comes from"},
+      {"a number that still reads", replaced("1:c=4", "1:c=5"), before, {{"a", 2}, {"b", "two"}, {"c", 3}}, "comes"},
+      {"a sum", replaced("#2edfc6c7", "#2edfc6c8"), before, {{"a", 1}, {"b", "two"}, {"c", 4}}, "comes from the"},
+      {"with none before",
+       firstByteX(whole),
+       std::nullopt,
+       {{"b", "two"}, {"c", 4}},
+       "There is none before it, preferences.previous, and what could not be read is lost: \"a\"."},
+      {"not in the one before",
+       firstByteX(whole),
+       withoutA,
+       {{"b", "two"}, {"c", 4}},
+       "preferences.previous, but for what that one does not hold, which is lost: \"a\"."},
+      {"a key not in the one before",
+       replaced("1:a=2", "9:a=2"),
+       withoutA,
+       {{"b", "two"}, {"c", 4}},
+       "which is lost: an entry whose key cannot be read."},
+      {"the count", replaced("entries 3", "entries 4"), before, {{"a", 2}, {"b", "two"}, {"c", 4}}, "comes from the"},
+      {"a line lost whole",
+       without(whole, "#f81f4fd2 1:b=3:two\n"),
+       before,
+       {{"a", 2}, {"b", "one"}, {"c", 4}},
+       "(a line is missing). It was renamed to preferences.damaged1, and what it lost comes from the one before it, "
+       "preferences.previous."},
+      {"a line lost whole, not in the one before",
+       without(whole, "#2edfc6c7 1:a=2\n"),
+       withoutA,
+       {{"b", "two"}, {"c", 4}},
+       "(a line is missing). It was renamed to preferences.damaged1, and what it lost comes from "
+       "the one before it, preferences.previous, but for what that one does not hold, which is lost: an entry whose "
+       "key "
+       "cannot be read."},
       {"both",
        firstByteX(whole),
        firstByteX(before),
        {{"b", "two"}, {"c", 4}},
-       "preferences.previous, is damaged too (a line cannot be read) and was renamed to preferences.previous.damaged1"},
+       "preferences.previous, is damaged too (a line cannot be read) and was renamed to preferences.previous.damaged1; "
+       "what neither holds is lost: \"a\"."},
       {"missing", std::nullopt, before, {{"a", 1}, {"b", "one"}, {"c", 3}}, "is missing, and what it lost comes"},
   };
   for (const Case& damaged : cases) {
@@ -158,16 +205,32 @@ TEST_F(PlatformTest, ADamagedPreferencesFileLosesOnlyItsBadLinesAndTakesThemFrom
     EXPECT_EQ(kept(), damaged.expected);
     EXPECT_EQ(ReadFile(current.string() + ".damaged1"), damaged.current);
 
-    // What was recovered is back in place, whole, and the generation before it is left as it was when whole.
+    // What was recovered is back in place, whole, in both generations.
     const int errors = LogCount("The preferences file");
     preferences.Reload();
     EXPECT_EQ(LogCount("The preferences file"), errors);
     EXPECT_EQ(kept(), damaged.expected);
-    EXPECT_EQ(ReadFile(previous), damaged.previous == before ? damaged.previous : std::nullopt);
+    EXPECT_EQ(ReadFile(previous), ReadFile(current));
     for (const char* aside : {"preferences.damaged1", "preferences.previous.damaged1"}) {
       std::filesystem::remove(device.DataFolder() / aside);
     }
   }
+
+  // A file written before lines had a sum reads as it stands.
+  std::filesystem::remove(previous);
+  device.files.Write(current, "1:a=7\n1:b=3:old\n");
+  const int errors = LogCount("The preferences file");
+  preferences.Reload();
+  EXPECT_EQ(LogCount("The preferences file"), errors);
+  EXPECT_EQ(kept(), (std::map<std::string, Preferences::Entry>{{"a", 7}, {"b", "old"}}));
+}
+
+TEST(ChecksumTest, Crc32GivesTheKnownSums) {
+  std::string counting;
+  for (int i = 0; i < 256 * 37; ++i) counting += static_cast<char>(i % 256);
+  EXPECT_EQ(Crc32(""), 0u);
+  EXPECT_EQ(Crc32("123456789"), 0xcbf43926u);
+  EXPECT_EQ(Crc32(counting), 0x97ac7cf5u);
 }
 
 TEST_F(PlatformTest, TheSimulatedCalendarFollowsFramesAndJumps) {

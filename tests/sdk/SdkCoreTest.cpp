@@ -293,10 +293,14 @@ TEST_F(StoreTest, AStoreThatCannotBeReadGoesOnFromTheOneInThePreferencesBeforeIt
         Case{whole, cut, 1, "It goes on from the one before it."},
         Case{cut, "not Base64!", std::nullopt, "not Base64; the one before it cannot be read either: "}}) {
     SCOPED_TRACE(current);
-    for (const std::string& generation : {previous, current}) {
-      device.preferences.SetString("store", generation);
-      ASSERT_TRUE(device.preferences.Flush());
-    }
+    // Two generations that differ, as a flush cut short between its two writes leaves them.
+    const std::filesystem::path file = device.DataFolder() / "preferences";
+    device.preferences.SetString("store", previous);
+    ASSERT_TRUE(device.preferences.Flush());
+    const std::string before = Platform::ReadFile(file).value();
+    device.preferences.SetString("store", current);
+    ASSERT_TRUE(device.preferences.Flush());
+    device.files.Write(Platform::PreviousOf(file), before);
     device.preferences.Reload();
     const int toldBefore = LogCount(told);
 

@@ -61,13 +61,13 @@ void BattlePassManager::GetItemLockStatus(const ItemSO* item, LockData& lockData
   }
 }
 
-Value BattlePassManager::CaptureState() {
+SavedState BattlePassManager::CaptureState() {
   _totalEarnedExperience = _totalEarnedExperience.value_or(0);
   BattlePassSaveData saved{*_totalEarnedExperience};
   for (const BattlePassLevel& level : _battlePassLevels) {
     saved.levelSaveDatas.push_back({{level.freeReward.taken}, {level.paidReward.taken}});
   }
-  return ToValue(saved, Enumerations::ByName);
+  return saved;
 }
 
 void BattlePassManager::RestoreState(const Value& state) {

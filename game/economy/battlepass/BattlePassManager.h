@@ -51,7 +51,7 @@ class BattlePassManager : public Component, public ISaveable {
   /// Leaves `lockData` alone unless the item is the reward of a level that is not reached.
   void GetItemLockStatus(const ItemSO* item, LockData& lockData) const;
 
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   void RestoreState(const Value& state) override;
   void Validate(ContentCheck& check) const override;
 

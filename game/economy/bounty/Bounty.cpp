@@ -23,7 +23,7 @@ void BountyDataListHolder::AddCompetedBountesIndex(BountyDifficulty difficulty, 
   handedOut.push_back(index);
 }
 
-Value BountyDataListHolder::CaptureState() { return ToValue(_lists, Enumerations::ByName); }
+SavedState BountyDataListHolder::CaptureState() { return _lists; }
 
 void BountyDataListHolder::RestoreState(const Value& state) {
   if (!state.IsNone()) _lists = FromValue<BountyDataListSaveData>(state);

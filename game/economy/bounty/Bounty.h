@@ -49,7 +49,7 @@ class BountyDataListHolder : public Component, public ISaveable {
   const std::vector<int>& HandedOut(BountyDifficulty difficulty) { return _lists.Of(difficulty); }
   void AddCompetedBountesIndex(BountyDifficulty difficulty, int index, bool isAllListCompleted);
 
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   void RestoreState(const Value& state) override;
 
  private:

@@ -1,6 +1,7 @@
 #include "game/economy/bounty/BountyManager.h"
 
 #include "engine/content/Reader.h"
+#include "engine/core/SavedWait.h"
 #include "platform/Device.h"
 
 namespace Trevanik::Kestrum::Bounty {
@@ -50,10 +51,8 @@ void BountyCountdownManager::LateUpdate() {
   _onNewBountyCountdownDone->RaiseEvent();
 }
 
-Value BountyCountdownManager::CaptureState() {
-  return ToValue(
-      CountdownData{_inProgress, static_cast<float>(_countDown), TheDevice().IsOnline(), TheDevice().LocalNow()},
-      Enumerations::ByName);
+SavedState BountyCountdownManager::CaptureState() {
+  return CountdownData{_inProgress, static_cast<float>(_countDown), TheDevice().IsOnline(), TheDevice().LocalNow()};
 }
 
 void BountyCountdownManager::RestoreState(const Value& state) {
@@ -61,14 +60,14 @@ void BountyCountdownManager::RestoreState(const Value& state) {
   const auto saved = FromValue<CountdownData>(state);
   // Written so that a damaged number (not a number included) gives 0.
   const TimeSpan left = TimeSpan::FromSeconds(std::max(0.0f, std::min(saved.countDown, totalCountDown)));
-  // What was left when it was saved is the longest that it can be now: a clock set back since then adds nothing.
-  const DateTime now = TheDevice().LocalNow();
-  const DateTime end = Platform::WithinWait(saved.latestTimeInGame + left, now, left);
   _inProgress = saved.inProgress;
-  _countDown = (saved.latestTimeGetSuccessfully ? end - now : left).TotalSeconds();
-  // Saved at once, or each run until the next save would trim it again from the same old time. The saving system holds
-  // this back until the load is over.
-  if (saved.latestTimeGetSuccessfully && end != saved.latestTimeInGame + left) _onSave->RaiseEvent();
+  _countDown = left.TotalSeconds();
+  if (!saved.latestTimeGetSuccessfully) return;
+  // What was left when it was saved is the longest that it can be now: a clock set back since then adds nothing. It
+  // runs on game time from here, so it only needs to be brought back once.
+  SavedWait end(SavedWait::Clock::Local, [this] { _onSave->RaiseEvent(); });
+  end.Load(saved.latestTimeInGame + left, left);
+  _countDown = end.Left().TotalSeconds();
 }
 
 BountyDifficulty BountyManager::ChooseBountyDifficulty(float roll) {
@@ -139,13 +138,13 @@ void BountyManager::OnStartUpFinished() {
   if (!BountyCountdownManager::Instance()->InProgress()) CheckBountyCountAndTriggerCountdown();
 }
 
-Value BountyManager::CaptureState() {
+SavedState BountyManager::CaptureState() {
   std::vector<BountySaveData> saved;
   for (const BountyPtr& bounty : _currentBounties) {
     saved.push_back(
         {bounty->isCompleted, bounty->pricingData.GetSaveData(), bounty->bountyDataIndex, bounty->bountyDifficulty});
   }
-  return ToValue(saved, Enumerations::ByName);
+  return saved;
 }
 
 void BountyManager::RestoreState(const Value& state) {

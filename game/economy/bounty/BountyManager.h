@@ -21,7 +21,7 @@ class BountyCountdownManager : public SceneSingleton<BountyCountdownManager>, pu
   bool InProgress() const { return _inProgress; }
   std::string GetTimeLeft() const { return SecToTimeInDay(TruncateToInt(std::max(_countDown, 0.0))); }
 
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   void RestoreState(const Value& state) override;
 
  private:
@@ -47,7 +47,7 @@ class BountyManager : public Component, public ISaveable {
   const std::vector<BountyPtr>& GetCurrentBountyList() const { return _currentBounties; }
   void CreateBounty();
 
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   void RestoreState(const Value& state) override;
 
  private:

@@ -38,7 +38,7 @@ void BountyProgressNodeManager::OnLevelUpPaid() {
   _onSave->RaiseEvent();
 }
 
-Value BountyProgressNodeManager::CaptureState() { return ToValue(_progress, Enumerations::ByName); }
+SavedState BountyProgressNodeManager::CaptureState() { return _progress; }
 
 void BountyProgressNodeManager::RestoreState(const Value& state) {
   if (!state.IsNone()) _progress = FromValue<ProgressSaveData>(state);

@@ -31,7 +31,7 @@ class BountyProgressNodeManager : public Component, public ISaveable {
  public:
   ProgressDataProgress OnProgressDataProgressRequested() const;
 
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   void RestoreState(const Value& state) override;
   void Validate(ContentCheck& check) const override;
 

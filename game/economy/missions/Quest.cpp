@@ -42,8 +42,8 @@ float TotalAmountQuest::ProgressComplete() const {
 
 std::string TotalAmountQuest::Progress() const { return fmt::format("{} / {}", _currentAmount, Target()); }
 
-Value TotalAmountQuest::CaptureState() const {
-  return ToValue(TotalAmountQuestSaveData{completed, rewardTaken, _currentAmount}, Enumerations::ByName);
+SavedState TotalAmountQuest::CaptureState() const {
+  return TotalAmountQuestSaveData{completed, rewardTaken, _currentAmount};
 }
 
 void TotalAmountQuest::RestoreState(const Value& state) {

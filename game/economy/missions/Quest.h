@@ -2,6 +2,7 @@
 
 #include "framework/currency/Currency.h"
 #include "framework/items/ItemSO.h"
+#include "framework/save/ISaveable.h"
 #include "game/Game.h"
 
 namespace Trevanik::Kestrum::Quests {
@@ -51,7 +52,7 @@ class QuestABS : public Component {
   /// 0 to 1.
   virtual float ProgressComplete() const = 0;
   virtual std::string Progress() const = 0;
-  virtual Value CaptureState() const = 0;
+  virtual SavedState CaptureState() const = 0;
   virtual void RestoreState(const Value& state) = 0;
 
   bool Completed() const { return completed; }
@@ -89,7 +90,7 @@ class TotalAmountQuest : public QuestABS {
  public:
   float ProgressComplete() const override;
   std::string Progress() const override;
-  Value CaptureState() const override;
+  SavedState CaptureState() const override;
   void RestoreState(const Value& state) override;
 
   void Validate(ContentCheck& check) const override;

@@ -51,15 +51,13 @@ std::span<const AssetReference> QuestContainer::TemplatesOf(QuestPeriodType peri
   return {};
 }
 
-TimeSpan PeriodTypeQuestController::RemainTimeToNextRefresh() const {
-  return _nextRefreshDate - TheDevice().LocalNow();
-}
+TimeSpan PeriodTypeQuestController::RemainTimeToNextRefresh() const { return _nextRefreshDate.Left(); }
 
 void PeriodTypeQuestController::RegenerateRandomUniqueQuests(int targetQuestCount) {
   DeleteAllQuests();
   const auto quests = _questContainer->GenerateRandomUniquePeriodQuests(questPeriodType, transform(), targetQuestCount);
   for (const ActiveQuestData& data : quests) Activate(data);
-  _nextRefreshDate = TheDevice().LocalNow() + LengthOf(questPeriodType);
+  _nextRefreshDate.Set(_nextRefreshDate.Now() + LengthOf(questPeriodType));
 }
 
 void PeriodTypeQuestController::DeleteAllQuests() {
@@ -80,14 +78,14 @@ PeriodTypeQuestSummaryData PeriodTypeQuestController::GetSummary() {
 }
 
 PeriodTypeQuestSaveData PeriodTypeQuestController::CaptureState() const {
-  PeriodTypeQuestSaveData state{_nextRefreshDate};
+  PeriodTypeQuestSaveData state{_nextRefreshDate.End()};
   for (const auto& [period, index, quest] : _activeQuestDatas) {
     state.questSaveDatas.push_back({period, index, quest->CaptureState()});
   }
   return state;
 }
 
-bool PeriodTypeQuestController::RestoreState(const PeriodTypeQuestSaveData& state) {
+void PeriodTypeQuestController::RestoreState(const PeriodTypeQuestSaveData& state) {
   for (const auto& [period, index, savedData] : state.questSaveDatas) {
     QuestABS* quest = _questContainer->GenerateQuest(period, index, transform());
     if (!quest) continue;
@@ -96,13 +94,7 @@ bool PeriodTypeQuestController::RestoreState(const PeriodTypeQuestSaveData& stat
   }
   // Last, so that a period whose state is unreadable counts as run out and is renewed. The clock may have been set back
   // while the game was closed.
-  _nextRefreshDate = Platform::WithinWait(state.nextRefreshDate, TheDevice().LocalNow(), LengthOf(questPeriodType));
-  return _nextRefreshDate != state.nextRefreshDate;
-}
-
-bool PeriodTypeQuestController::MoveBack(const Platform::ClockJump& jump) {
-  const DateTime moved = Platform::AcrossSetBack(_nextRefreshDate, TheDevice().LocalNow(), jump.local);
-  return std::exchange(_nextRefreshDate, moved) != moved;
+  _nextRefreshDate.Load(state.nextRefreshDate, LengthOf(questPeriodType));
 }
 
 void PeriodTypeQuestController::Activate(const ActiveQuestData& data) {
@@ -113,7 +105,6 @@ void PeriodTypeQuestController::Activate(const ActiveQuestData& data) {
 void QuestController::OnEnable() {
   Listen(_onOpenGameFirstTime, &QuestController::RefreshAllQuestsUniqueAndRandomly);
   Listen(_onBattlePassPeriodsAndQuestsSummaryDataRequested, &QuestController::OnSummaryRequested);
-  Listen(Runtime::Current().onClockSetBack, &QuestController::OnClockSetBack);
   for (const auto& period : _periodTypeQuestControllers) {
     Listen(period->onQuestComplete, &QuestController::OnQuestComplete);
   }
@@ -138,29 +129,19 @@ void QuestController::DeleteAllQuests() {
   for (const auto& period : _periodTypeQuestControllers) period->DeleteAllQuests();
 }
 
-Value QuestController::CaptureState() {
+SavedState QuestController::CaptureState() {
   PeriodsByIndex periods;
   for (int i = 0; i < Count(_periodTypeQuestControllers); ++i) {
     periods[i] = _periodTypeQuestControllers[i]->CaptureState();
   }
-  return ToValue(periods, Enumerations::ByName);
+  return periods;
 }
 
 void QuestController::RestoreState(const Value& state) {
   if (state.IsNone()) return;
-  bool isTrimmed = false;
   for (const auto& [index, period] : FromValue<PeriodsByIndex>(state)) {
-    if (IsIndexOf(_periodTypeQuestControllers, index))
-      isTrimmed |= _periodTypeQuestControllers[index]->RestoreState(period);
+    if (IsIndexOf(_periodTypeQuestControllers, index)) _periodTypeQuestControllers[index]->RestoreState(period);
   }
-  // The saving system holds this back until the load is over.
-  if (isTrimmed) _onSave->RaiseEvent();
-}
-
-void QuestController::OnClockSetBack(const Platform::ClockJump& jump) {
-  bool isMoved = false;
-  for (const auto& period : _periodTypeQuestControllers) isMoved |= period->MoveBack(jump);
-  if (isMoved) _onSave->RaiseEvent();
 }
 
 void QuestController::OnQuestComplete(QuestABS* quest) {

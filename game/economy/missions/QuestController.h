@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SavedWait.h"
 #include "framework/save/ISaveable.h"
 #include "game/economy/missions/Quest.h"
 
@@ -67,24 +68,25 @@ class PeriodTypeQuestController : public Component {
   PeriodTypeQuestSummaryData GetSummary();
 
   PeriodTypeQuestSaveData CaptureState() const;
-  /// Adds to the missions that are running. True when a clock set back had left the date more than a period ahead,
-  /// which is then one period from now.
-  bool RestoreState(const PeriodTypeQuestSaveData& state);
-  /// Moves the date back as far as the clock went (Platform::AcrossSetBack); true when it did.
-  bool MoveBack(const Platform::ClockJump& jump);
+  /// Adds to the missions that are running. A clock set back may have left the date more than a period ahead, which is
+  /// then one period from now, and saved so.
+  void RestoreState(const PeriodTypeQuestSaveData& state);
 
   QuestPeriodType questPeriodType = QuestPeriodType::Daily;
   Event<QuestABS*> onQuestComplete;
 
  private:
+  void Awake() override { _nextRefreshDate.FollowClock(); }
   void Activate(const ActiveQuestData& data);
   void OnQuestComplete(QuestABS* quest) { onQuestComplete.Raise(quest); }
 
   Handle<QuestContainer> _questContainer;
+  VoidEventChannelSO* _onSave = nullptr;
   std::vector<ActiveQuestData> _activeQuestDatas;
-  DateTime _nextRefreshDate;
+  /// Local.
+  SavedWait _nextRefreshDate{SavedWait::Clock::Local, [this] { _onSave->RaiseEvent(); }};
 
-  REFLECT(PeriodTypeQuestController, Component, FIELDS(questPeriodType, _questContainer))
+  REFLECT(PeriodTypeQuestController, Component, FIELDS(questPeriodType, _questContainer, _onSave))
 };
 
 /// How many missions a period has at a time.
@@ -103,7 +105,7 @@ class QuestController : public Component, public ISaveable {
   void RegenerateRandomUniqueQuestsByPeriods(const std::vector<QuestPeriodType>& periods);
   void DeleteAllQuests();
 
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   void RestoreState(const Value& state) override;
 
   Event<QuestABS*> onQuestComplete;
@@ -111,7 +113,6 @@ class QuestController : public Component, public ISaveable {
  private:
   void OnEnable() override;
   void OnQuestComplete(QuestABS* quest);
-  void OnClockSetBack(const Platform::ClockJump& jump);
   AllPeriodsAndQuestsSummaryData OnSummaryRequested();
   void RenewExpiredPeriods();
   int TargetCountOf(QuestPeriodType period) const;

@@ -24,12 +24,12 @@ void PlayerItemTypeLevelController::OnItemBought(ItemSO* item) {
   if (level == 0) level = 1;
 }
 
-Value PlayerItemTypeLevelController::CaptureState() {
+SavedState PlayerItemTypeLevelController::CaptureState() {
   LevelsByGuid levels;
   for (const auto& [item, level] : _itemLevels) {
     if (!levels.Contains(item->Guid())) levels[item->Guid()] = level;
   }
-  return ToValue(levels, Enumerations::ByName);
+  return levels;
 }
 
 void PlayerItemTypeLevelController::RestoreState(const Value& state) {
@@ -46,10 +46,10 @@ void PlayerMainItemController::OnPlayerMainItemUpdated(ItemSO* item) {
   _onPlayerMainItemUpdated->RaiseEvent(item);
 }
 
-Value PlayerMainItemController::CaptureState() {
+SavedState PlayerMainItemController::CaptureState() {
   std::vector<std::string> guids;
   for (const auto& [type, item] : _playerMainItems) AddUnique(guids, item->Guid());
-  return ToValue(guids, Enumerations::ByName);
+  return guids;
 }
 
 void PlayerMainItemController::RestoreState(const Value& state) {

@@ -20,7 +20,7 @@ class PlayerItemTypeLevelController : public Component, public ISaveable {
 
   /// What the save held, until PlayerSaveLoadCommand brings it to life.
   const LevelsByGuid& SavedItemKeyAndLevels() const { return _savedItemKeyAndLevels; }
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   void RestoreState(const Value& state) override;
 
  private:
@@ -46,7 +46,7 @@ class PlayerMainItemController : public Component, public ISaveable {
 
   /// What the save held, until PlayerSaveLoadCommand brings it to life.
   const std::vector<std::string>& SavedPlayerMainItemKeys() const { return _savedPlayerMainItemKeys; }
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   void RestoreState(const Value& state) override;
 
  private:

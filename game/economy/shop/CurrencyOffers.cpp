@@ -40,40 +40,17 @@ void InGameCurrencySellerWithRewarded::ShowFaces(bool isOffered) const {
   rewardedLoadingGO->SetActive(isOffered && !_isRewardedLoaded);
 }
 
-bool InGameCurrencySellerWithRewardedTimer::Available() const { return TimeLeft() <= TimeSpan(); }
+bool InGameCurrencySellerWithRewardedTimer::Available() const { return _nextAvailableToWatch.Left() <= TimeSpan(); }
 
-TimeSpan InGameCurrencySellerWithRewardedTimer::TimeLeft() const {
-  return _nextAvailableToWatch - TheDevice().LocalNow();
-}
-
-// On waking, so that the menu's badge never sees the offer before its wait has been restored.
+// On waking, so that the menu's badge never sees the offer before its wait has been restored. It answers for its wait
+// from then on, also while a level hides the menu: otherwise the save bridge would keep an end that the clock has moved
+// since, and a relaunch would move it again.
 void InGameCurrencySellerWithRewardedTimer::Awake() {
-  ListenForLife(Runtime::Current().onClockSetBack, &InGameCurrencySellerWithRewardedTimer::OnClockSetBack);
+  ListenForLife(_onSaveRequested, [this] { return Value(_nextAvailableToWatch.End()); });
+  _nextAvailableToWatch.FollowClock();
   const Value saved = _onLoadRequested->RaiseEvent();
-  if (!saved.If<DateTime>()) return;
   // The clock may have been set back while the game was closed.
-  const DateTime now = TheDevice().LocalNow();
-  _nextAvailableToWatch = Platform::WithinWait(saved.AsDate(), now, TimeSpan::FromSeconds(_needToWaitForNext));
-  _isTrimmedAtLoad = _nextAvailableToWatch != saved.AsDate();
-}
-
-// Not on waking: the save bridge would answer for this offer with what it holds, and the objects woken after it would
-// be saved before they have been restored.
-void InGameCurrencySellerWithRewardedTimer::Start() {
-  if (std::exchange(_isTrimmedAtLoad, false)) onSave->RaiseEvent();
-}
-
-void InGameCurrencySellerWithRewardedTimer::OnClockSetBack(const Platform::ClockJump& jump) {
-  KeepWaitingUntil(Platform::AcrossSetBack(_nextAvailableToWatch, TheDevice().LocalNow(), jump.local));
-}
-
-void InGameCurrencySellerWithRewardedTimer::KeepWaitingUntil(DateTime end) {
-  if (std::exchange(_nextAvailableToWatch, end) != end) onSave->RaiseEvent();
-}
-
-void InGameCurrencySellerWithRewardedTimer::OnEnable() {
-  InGameCurrencySellerWithRewarded::OnEnable();
-  Listen(_onSaveRequested, [this] { return Value(_nextAvailableToWatch); });
+  if (saved.If<DateTime>()) _nextAvailableToWatch.Load(saved.AsDate(), TimeSpan::FromSeconds(_needToWaitForNext));
 }
 
 void InGameCurrencySellerWithRewardedTimer::Update() {
@@ -81,7 +58,7 @@ void InGameCurrencySellerWithRewardedTimer::Update() {
   _timerGO->SetActive(!isAvailable);
   if (isAvailable) return InGameCurrencySellerWithRewarded::Update();
   ShowFaces(false);
-  const TimeSpan span = TimeSpan() - TimeLeft();
+  const TimeSpan span = TimeSpan() - _nextAvailableToWatch.Left();
   _countdownUI->SetTimer(TruncateToInt(span.TotalSeconds() / 60), span.Seconds());
 }
 
@@ -92,7 +69,7 @@ void InGameCurrencySellerWithRewardedTimer::TriggerCurrencyBuyRewarded() {
 
 void InGameCurrencySellerWithRewardedTimer::OnRewardedWatchComplete() {
   OpenCurrencyCollectPanel();
-  _nextAvailableToWatch = TheDevice().LocalNow() + TimeSpan::FromSeconds(_needToWaitForNext);
+  _nextAvailableToWatch.Set(_nextAvailableToWatch.Now() + TimeSpan::FromSeconds(_needToWaitForNext));
   _onTaken.Raise();
   onSave->RaiseEvent();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SavedWait.h"
 #include "framework/currency/Currency.h"
 #include "framework/items/ItemSO.h"
 #include "game/ui/tabs/StoreNotificationController.h"
@@ -75,15 +76,8 @@ class InGameCurrencySellerWithRewardedTimer : public InGameCurrencySellerWithRew
 
  private:
   void Awake() override;
-  void OnEnable() override;
-  void Start() override;
   void Update() override;
   void OnRewardedWatchComplete() override;
-  /// Negative once the wait is over.
-  TimeSpan TimeLeft() const;
-  void OnClockSetBack(const Platform::ClockJump& jump);
-  /// Sets an end that the clock has moved, and saves it at once, or the next run would move it again.
-  void KeepWaitingUntil(DateTime end);
 
   StringEventChannelSO* _onWarningTextShow = nullptr;
   ObjectReturnEventChannelSO* _onLoadRequested = nullptr;
@@ -93,8 +87,7 @@ class InGameCurrencySellerWithRewardedTimer : public InGameCurrencySellerWithRew
   float _needToWaitForNext = 1800;
   std::string _timeNotFinishedMessage = "Wait For Finish";
   /// Local. No further than one wait ahead: a clock set back moves it back as far.
-  DateTime _nextAvailableToWatch;
-  bool _isTrimmedAtLoad = false;  ///< And not saved since.
+  SavedWait _nextAvailableToWatch{SavedWait::Clock::Local, [this] { onSave->RaiseEvent(); }};
   Event<> _onTaken;
 
   REFLECT(InGameCurrencySellerWithRewardedTimer, InGameCurrencySellerWithRewarded,

@@ -69,9 +69,7 @@ void SellableWatchedRewardedRecorder::AddToSellableRecorder(const std::string& k
   count = SaturatingAdd(count, 1);
 }
 
-Value SellableWatchedRewardedRecorder::CaptureState() {
-  return ToValue(_sellableRewardedRecorder, Enumerations::ByName);
-}
+SavedState SellableWatchedRewardedRecorder::CaptureState() { return _sellableRewardedRecorder; }
 
 void SellableWatchedRewardedRecorder::RestoreState(const Value& state) {
   if (!state.IsNone()) _sellableRewardedRecorder = FromValue<OrderedMap<std::string, int>>(state);

@@ -35,7 +35,7 @@ class SellableWatchedRewardedRecorder : public Component, public ISaveable {
   int GetSellableWatchedRewardedCount(const std::string& key) { return _sellableRewardedRecorder[key]; }
   void AddToSellableRecorder(const std::string& key);
 
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   void RestoreState(const Value& state) override;
 
  private:

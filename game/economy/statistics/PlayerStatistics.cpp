@@ -61,11 +61,11 @@ void PlayerStatistics::AddLevel(const PlayerInLevelStatisticsData& level) {
   data.oneShotMultipleKillCount.UpdateValue(level.OneShotMultipleKill);
 }
 
-Value PlayerStatistics::CaptureState() {
+SavedState PlayerStatistics::CaptureState() {
   PlayerStatisticsSaveData saved;
   ForEachSavedTotal(data, saved, [](const auto& live, auto& twin) { twin = live; });
   for (const auto& [currency, amount] : data.totalMoneySpend.value) saved.totalMoneySpend[currency->Guid()] = amount;
-  return ToValue(saved, Enumerations::ByName);
+  return saved;
 }
 
 void PlayerStatistics::RestoreState(const Value& state) {

@@ -62,7 +62,7 @@ struct PlayerStatisticsData {
 /// Adds up won levels and spending. It never asks for a save.
 class PlayerStatistics : public Component, public ISaveable {
  public:
-  Value CaptureState() override;
+  SavedState CaptureState() override;
   void RestoreState(const Value& state) override;
 
   // Each takes an object and its method, as Event does.

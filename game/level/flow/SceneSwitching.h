@@ -67,7 +67,7 @@ class EnvironmentHolder : public Component {
 /// Raises the first-open event once per installation.
 class NewGameInitiater : public Component, public ISaveable {
  public:
-  Value CaptureState() override { return _firstTimeOpenTriggered; }
+  SavedState CaptureState() override { return _firstTimeOpenTriggered; }
   void RestoreState(const Value& state) override;
 
  private:

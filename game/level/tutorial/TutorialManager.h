@@ -67,7 +67,7 @@ class TutorialManagerABS : public Component, public ISaveable {
   /// Takes whatever the tutorial shows off the screen.
   virtual void Hide();
 
-  Value CaptureState() override { return _isCompleted; }
+  SavedState CaptureState() override { return _isCompleted; }
   void RestoreState(const Value& state) override;
 
  protected:

@@ -24,13 +24,22 @@ class KobbinPreferences final : public Kobbin {
   void Load() {
     Platform::Preferences& preferences = TheDevice().preferences;
     const std::string current = preferences.GetString(_id);
-    const std::string* kept = std::get_if<std::string>(preferences.FindPrevious(_id));
-    const std::string previous = kept && *kept != current ? *kept : "";
-    std::function<std::string()> readPrevious;
-    if (!previous.empty()) readPrevious = [&] { return Encryptor::FromBase64(previous); };
-    if (!Open([&] { return Encryptor::FromBase64(current); }, readPrevious)) return;
-    preferences.SetString(_id, previous);
-    preferences.Flush();
+    try {
+      Open(Encryptor::FromBase64(current));
+      return;
+    } catch (const std::exception& error) {
+      const std::string* kept = std::get_if<std::string>(preferences.FindPrevious(_id));
+      if (!kept || kept->empty() || *kept == current) return ReportCorruption("deserialization", error.what());
+      try {
+        Open(Encryptor::FromBase64(*kept));
+      } catch (const std::exception& previousError) {
+        return ReportCorruption("deserialization", fmt::format("{}; the one before it cannot be read either: {}",
+                                                               error.what(), previousError.what()));
+      }
+      ReportCorruption("deserialization", error.what(), "It goes on from the one before it.");
+      preferences.SetString(_id, *kept);
+      preferences.Flush();
+    }
   }
 
   void Save() override {
@@ -47,7 +56,11 @@ class KobbinPersistentPath final : public Kobbin {
 
   void Load() {
     Log::Info("{}", GetPersistentPath(_id).string());
-    Open([this] { return Platform::ReadFile(GetPersistentPath(_id)).value_or(""); });
+    try {
+      Open(Platform::ReadFile(GetPersistentPath(_id)).value_or(""));
+    } catch (const std::exception& error) {
+      ReportCorruption("deserialization", error.what());
+    }
   }
 
   void Save() override {
@@ -90,31 +103,12 @@ void Kobbin::Set(const std::string& key, Value value) {
   if (_autoSave) Save();
 }
 
-bool Kobbin::Open(const std::function<std::string()>& read, const std::function<std::string()>& readPrevious) {
-  try {
-    const std::string blob = read();
-    if (blob.empty()) {
-      Log::Info("Kobbin : No save file found. Creating new one.");
-      return false;
-    }
-    storedValues = FromDecryptedBytes(blob);
-    return false;
-  } catch (const std::exception& error) {
-    if (!readPrevious) {
-      ReportCorruption("deserialization", error.what());
-      return false;
-    }
-    try {
-      storedValues = FromDecryptedBytes(readPrevious());
-      Log::Error("Error raised at deserialization process of the store {}: {}. It goes on from the one before it.", _id,
-                 error.what());
-      return true;
-    } catch (const std::exception& previousError) {
-      ReportCorruption("deserialization", fmt::format("{}; the one before it cannot be read either: {}", error.what(),
-                                                      previousError.what()));
-      return false;
-    }
+void Kobbin::Open(const std::string& blob) {
+  if (blob.empty()) {
+    Log::Info("Kobbin : No save file found. Creating new one.");
+    return;
   }
+  storedValues = FromDecryptedBytes(blob);
 }
 
 Value::Map Kobbin::FromDecryptedBytes(const std::string& blob) {
@@ -133,9 +127,10 @@ std::string Kobbin::ToEncryptedBytes() const {
   }
 }
 
-void Kobbin::ReportCorruption(std::string_view process, const std::string& error) const {
-  Log::Error("Error raised at {} process of the store {}: {}", process, _id, error);
-  if (_errorCallback) _errorCallback(KobbinError::CorruptedFile);
+void Kobbin::ReportCorruption(std::string_view process, const std::string& error, std::string_view recovery) const {
+  Log::Error("Error raised at {} process of the store {}: {}{}{}", process, _id, error, recovery.empty() ? "" : ". ",
+             recovery);
+  if (recovery.empty() && _errorCallback) _errorCallback(KobbinError::CorruptedFile);
 }
 
 }  // namespace OrvalleGames::KobbinModule

@@ -46,9 +46,11 @@ class Kobbin {
   Value::Map storedValues;
 
  protected:
-  /// Fills the store from the blob that `read` gives, or else from the one that `readPrevious` gives; says true only
-  /// when it took the one before, which the caller then puts in place. Reports what neither can give.
-  bool Open(const std::function<std::string()>& read, const std::function<std::string()>& readPrevious = {});
+  /// Fills the store from a blob; an empty one is a new store. Throws what stops the blob from being read.
+  void Open(const std::string& blob);
+  /// Logs what stopped a blob from being read or written. When nothing says how the store recovered, it is empty or
+  /// unwritten, and the error callback hears of it.
+  void ReportCorruption(std::string_view process, const std::string& error, std::string_view recovery = {}) const;
   /// Empty after a failure, which is reported.
   std::string ToEncryptedBytes() const;
 
@@ -57,7 +59,6 @@ class Kobbin {
  private:
   /// Throws what stops the blob from being read.
   static Value::Map FromDecryptedBytes(const std::string& blob);
-  void ReportCorruption(std::string_view process, const std::string& error) const;
 
   KobbinErrorHandler _errorCallback;
   bool _autoSave;

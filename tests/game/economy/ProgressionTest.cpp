@@ -49,7 +49,9 @@ Level:
         - [5, [[cash, 100], [cash, 999], [[enemy, [cash, 10]], [boss, [cash, 5]]], [[Head, [cash, 20]]]]]
         - [10, [[cash, 200]]]
 )");
+    // As the start-up does: the saves asked for while it runs wait for its end.
     Get<SavingWrapper>().Load();
+    Drive("raise onInitialLoadCommandExecuterFinished");
   }
 
   void Restart() {
