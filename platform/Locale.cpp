@@ -62,4 +62,9 @@ std::string DecimalSeparator(std::string_view locale) {
   return Lists(kCommaLanguages, plain.substr(0, plain.find('_'))) ? "," : ".";
 }
 
+std::string WithDecimalSeparator(std::string number, std::string_view locale) {
+  if (const size_t point = number.find('.'); point != number.npos) number.replace(point, 1, DecimalSeparator(locale));
+  return number;
+}
+
 }  // namespace Platform

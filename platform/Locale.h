@@ -14,5 +14,7 @@ std::string NumericLocale();
 /// How a locale such as "de_DE", "de-DE" or "de" separates the decimals of a number: "." when the locale is empty or
 /// unknown.
 std::string DecimalSeparator(std::string_view locale);
+/// A number written with a point, such as "1.5", with the locale's decimal separator in its place.
+std::string WithDecimalSeparator(std::string number, std::string_view locale);
 
 }  // namespace Platform

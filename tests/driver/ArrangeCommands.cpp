@@ -258,11 +258,8 @@ constexpr double kHighestRate = 1000;
 
 /// `fps RATE` holds the rate over what the game's settings choose, until `fps game`.
 void SetFrameRate(Driver& driver, Command& command) {
-  if (command.Word(0) == "game") {
-    driver.frameRate.reset();
-    return;
-  }
-  driver.frameRate = static_cast<int>(command.Number(0, {1, kHighestRate, true}));
+  if (command.Word(0) == "game") return driver.HoldFrameRate(std::nullopt);
+  driver.HoldFrameRate(static_cast<int>(command.Number(0, {1, kHighestRate, true})));
 }
 
 void StepFrames(Driver& driver, Command& command) {
@@ -297,13 +294,18 @@ class ScriptedHit : public IDamageSource {
   Vec3 _point;
 };
 
-/// Among the living.
+/// Numbered as every command numbers objects, the dead and the pooled among them, so that `hurt enemy#1` and `get
+/// enemy#1@Health` are one; only a living unit in play can be hurt.
 Unit& UnitNamed(std::string_view name) {
-  std::vector<Unit*> units = FindAll<Unit>();
-  std::erase_if(units, [](const Unit* unit) { return !unit->Initialized() || unit->GetHealth()->AmIDead(); });
+  std::vector<Unit*> units = FindAll<Unit>(true);
+  OrderAsOnScreen(units, [](const Unit& unit) { return &unit.object(); });
   std::vector<std::string> paths;
   for (const Unit* unit : units) paths.push_back(unit->object().Path());
-  return *units[PickOne(paths, name, "unit")];
+  Unit& unit = *units[PickOne(paths, name, "unit")];
+  if (!unit.Initialized() || !unit.object().IsActiveInHierarchy())
+    throw CommandError(fmt::format("{} is not in play", name));
+  if (unit.GetHealth()->AmIDead()) throw CommandError(fmt::format("{} is dead", name));
+  return unit;
 }
 
 /// `hurt UNIT AMOUNT [PART]`

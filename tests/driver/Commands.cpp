@@ -1,5 +1,6 @@
 #include "tests/driver/Commands.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 
 namespace Driving {
@@ -54,20 +55,35 @@ size_t PickFitting(const std::vector<std::string>& fitting, std::string_view wan
   if (fitting.empty()) throw CommandError(fmt::format("there is no {} called {}", what, name));
   if (!number && fitting.size() == 1) return 0;
   if (number && *number >= 1 && *number <= Count(fitting)) return *number - 1;
+  std::vector<std::pair<std::string, size_t>> numbered;
+  for (size_t i = 0; i < fitting.size(); ++i) numbered.emplace_back(fitting[i], i + 1);
+  if (number) throw CommandError(fmt::format("{} fits only {} {}s: {}", name, fitting.size(), what, Listed(numbered)));
+  RefuseSeveral(wanted, what, numbered);
+}
 
+std::string Listed(const std::vector<std::pair<std::string, size_t>>& numbered) {
   // Several that share a path are told apart by their numbers alone.
   std::vector<std::pair<std::string, std::vector<std::string>>> byPath;
-  for (size_t i = 0; i < fitting.size(); ++i) {
-    auto same = std::ranges::find(byPath, fitting[i], &decltype(byPath)::value_type::first);
-    if (same == byPath.end()) same = byPath.insert(byPath.end(), {fitting[i], {}});
-    same->second.push_back(fmt::format("#{}", i + 1));
+  for (const auto& [path, number] : numbered) {
+    auto same = std::ranges::find(byPath, path, &decltype(byPath)::value_type::first);
+    if (same == byPath.end()) same = byPath.insert(byPath.end(), {path, {}});
+    same->second.push_back(fmt::format("#{}", number));
   }
   std::vector<std::string> listed;
   for (const auto& [path, numbers] : byPath) listed.push_back(fmt::format("{} ({})", path, fmt::join(numbers, ", ")));
-  const std::string list = fmt::to_string(fmt::join(listed, ", "));
-  if (number) throw CommandError(fmt::format("{} fits only {} {}s: {}", name, fitting.size(), what, list));
-  throw CommandError(
-      fmt::format("{} fits {} {}s; write more of the path, or add #N: {}", wanted, fitting.size(), what, list));
+  return fmt::to_string(fmt::join(listed, ", "));
+}
+
+void RefuseSeveral(std::string_view wanted, std::string_view what,
+                   const std::vector<std::pair<std::string, size_t>>& numbered) {
+  throw CommandError(fmt::format("{} fits {} {}s; write more of the path, or add #N: {}", wanted, numbered.size(), what,
+                                 Listed(numbered)));
+}
+
+std::vector<SceneObject*> NumberedObjects() {
+  std::vector<SceneObject*> objects = Scenes::AllObjects();
+  OrderAsOnScreen(objects, [](const SceneObject& object) { return &object; });
+  return objects;
 }
 
 }  // namespace Driving

@@ -35,6 +35,14 @@ bool PathFits(std::string_view path, std::string_view name);
 size_t PickOne(const std::vector<std::string>& paths, std::string_view wanted, std::string_view what);
 /// The same for the candidates that a name has already been found to fit; `wanted` says it in errors.
 size_t PickFitting(const std::vector<std::string>& fitting, std::string_view wanted, std::string_view what);
+/// Paths with their numbers, those that share a path together: "Units/enemy (#1, #2), Cards/enemy (#3)".
+std::string Listed(const std::vector<std::pair<std::string, size_t>>& numbered);
+/// Refuses a name that fits several, listing them by path with their numbers.
+[[noreturn]] void RefuseSeveral(std::string_view wanted, std::string_view what,
+                                const std::vector<std::pair<std::string, size_t>>& numbered);
+/// Every object of the loaded scenes, in the order that numbers them: as `screen` lists them, then the others in the
+/// order of the scenes.
+std::vector<SceneObject*> NumberedObjects();
 /// Each object that `screen` lists, with its place in the list, from 0.
 std::unordered_map<const SceneObject*, size_t> ScreenPlaces();
 /// Orders things as `screen` lists their objects, which is how names number them; those that it does not list come

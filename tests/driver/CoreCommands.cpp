@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
@@ -38,22 +40,39 @@ bool AreEqual(const Value& actual, const Value& wanted) {
   return actual == wanted;
 }
 
-/// A date's text, "YYYY-MM-DD HH:MM:SS", as printed; a day alone stands for its midnight. Throws for anything else.
-std::string DateText(const Value& wanted) {
-  constexpr std::string_view kForm = "0000-00-00 00:00:00";
-  std::string text = wanted.If<std::string>() ? wanted.AsString() : "";
-  if (text.size() == kForm.find(' ')) text += kForm.substr(text.size());
-  const bool isDate = text.size() == kForm.size() && std::ranges::equal(text, kForm, [](char c, char form) {
-                        return form == '0' ? c >= '0' && c <= '9' : c == form;
-                      });
-  if (!isDate) throw CommandError("a date compares with a text such as \"2025-01-06 12:00:00\" or \"2025-01-06\"");
-  return text;
+/// A date written as the driver prints one, "YYYY-MM-DD HH:MM:SS", to the millisecond as `sdk` gives a call's time
+/// ("...:SS.mmm"), or a day alone for its midnight: as "YYYY-MM-DD HH:MM:SS.mmm", which orders as the dates do since
+/// its fields are padded. None for a text of any other form, or a date that no calendar has, such as 30 February.
+std::optional<std::string> DateKey(std::string_view text) {
+  constexpr std::string_view kForm = "0000-00-00 00:00:00.000";
+  constexpr size_t kDay = 10, kSeconds = 19;
+  if (text.size() != kDay && text.size() != kSeconds && text.size() != kForm.size()) return std::nullopt;
+  std::string key(text);
+  key += kForm.substr(key.size());
+  const bool isInForm =
+      std::ranges::equal(key, kForm, [](char c, char form) { return form == '0' ? c >= '0' && c <= '9' : c == form; });
+  if (!isInForm) return std::nullopt;
+  const auto field = [&](size_t at, size_t length) { return *ParseInt(std::string_view(key).substr(at, length)); };
+  const int64_t year = field(0, 4), month = field(5, 2), day = field(8, 2);
+  const bool isLeap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1 || month < 1 || month > 12 || day < 1) return std::nullopt;
+  if (day > kMonthDays[month - 1] + (month == 2 && isLeap)) return std::nullopt;
+  if (field(11, 2) > 23 || field(14, 2) > 59 || field(17, 2) > 59) return std::nullopt;
+  return key;
 }
 
-/// Dates are in order as their printed texts are, since their years are padded.
+/// A date, or a text that is one, compares with a date written so; anything else compares as a number.
 std::partial_ordering Compare(const Value& actual, const Value& wanted) {
-  if (actual.If<DateTime>()) return AsPrinted(actual).AsString() <=> DateText(wanted);
-  return AsPrinted(actual).AsDouble() <=> wanted.AsDouble();
+  const Value printed = AsPrinted(actual);
+  const std::string* text = printed.If<std::string>();
+  const std::optional<std::string> date = text ? DateKey(*text) : std::nullopt;
+  if (!date) return printed.AsDouble() <=> wanted.AsDouble();
+  const std::optional<std::string> wantedDate = wanted.If<std::string>() ? DateKey(wanted.AsString()) : std::nullopt;
+  if (!wantedDate) {
+    throw CommandError("a date compares with a text such as \"2025-01-06 12:00:00\" or \"2025-01-06\"");
+  }
+  return *date <=> *wantedDate;
 }
 
 bool Holds(const Value& actual, const std::string& comparison, const Value& wanted) {
@@ -88,8 +107,10 @@ void Until(Driver& driver, Command& command) {
   command.answer["payload"] = std::move(*payload);
 }
 
-/// Owns what lasts the run.
-struct RunOwner : Tracked {};
+/// Owns the traces of events of components and modules, which last the run, and names those that it has.
+struct RunTraces : Tracked {
+  std::set<std::string> names;
+};
 
 /// Raises a channel, or asks a request channel, with arguments written as content writes them.
 Value RaiseWithArguments(Command& command, bool isRequest) {
@@ -122,8 +143,21 @@ void Trace(Driver& driver, Command& command) {
     driver.onLaunch.Add(&driver, trace);
     return;
   }
-  // An event of a component or module is traced for the rest of the run at most.
-  FindEvent(name).observe(PerRun<RunOwner>(), print);
+  // An event of a component or module, on this run and on each run after it from the first frame that has its owner.
+  FindEvent(name).observe(PerRun<RunTraces>(), print);
+  PerRun<RunTraces>().names.insert(name);
+  const auto trace = [name, print](auto&&...) {
+    RunTraces& traces = PerRun<RunTraces>();
+    if (traces.names.contains(name)) return;
+    try {
+      FindEvent(name).observe(traces, print);
+      traces.names.insert(name);
+    } catch (const CommandError&) {
+      // Not there yet.
+    }
+  };
+  driver.onBooted.Add(&driver, trace);
+  driver.onStepped.Add(&driver, trace);
 }
 
 void LoadScene(Driver& driver, Command& command) {

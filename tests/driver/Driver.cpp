@@ -206,6 +206,7 @@ Value Driver::Run(std::string_view line) {
 
 void Driver::Launch() {
   _runtime = std::make_unique<Runtime>(*device, types, content, options.runtime);
+  _gameFrameRate.reset();
   raises.Watch();
   onLaunch.Raise();
 }
@@ -219,6 +220,7 @@ ContentLibrary::Report Driver::CheckContent() {
 void Driver::Boot() {
   Launch();
   App::Boot();
+  onBooted.Raise();
 }
 
 void Driver::Stop(bool cleanly) {
@@ -229,11 +231,23 @@ void Driver::Stop(bool cleanly) {
 
 void Driver::Step() {
   const auto start = std::chrono::steady_clock::now();
-  if (frameRate) _runtime->targetFrameRate = *frameRate;
+  if (_heldFrameRate) {
+    // What differs from the held rate, the game has set since the last frame.
+    if (!_gameFrameRate || _runtime->targetFrameRate != *_heldFrameRate) _gameFrameRate = _runtime->targetFrameRate;
+    _runtime->targetFrameRate = *_heldFrameRate;
+  }
   _runtime->Step(1.0f / static_cast<float>(std::max(_runtime->targetFrameRate, 1)));
+  if (_heldFrameRate && _runtime->targetFrameRate != *_heldFrameRate) _gameFrameRate = _runtime->targetFrameRate;
   raises.NoteFrame();
   onStepped.Raise(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   ThrowOnLoggedError();
+}
+
+void Driver::HoldFrameRate(std::optional<int> rate) {
+  // The game's own first, so that the next frame under a new hold takes it for the game's again.
+  if (_gameFrameRate && IsRunning()) _runtime->targetFrameRate = *_gameFrameRate;
+  _gameFrameRate.reset();
+  _heldFrameRate = rate;
 }
 
 void Driver::RunFor(double realSeconds) {
@@ -251,6 +265,12 @@ bool Driver::RunUntil(const std::function<bool()>& condition, double realSeconds
 
 void Driver::TolerateError(std::string text, Span span) {
   _expectedErrors.push_back({std::move(text), _depth == 0 ? Span::Script : span});
+}
+
+void Driver::ExpectWarning(std::string text) {
+  const bool wasSeen =
+      std::ranges::any_of(_loggedWarnings, [&](const std::string& logged) { return logged.find(text) != logged.npos; });
+  _expectedErrors.push_back({std::move(text), Span::Script, true, where, wasSeen, Log::Level::Warning});
 }
 
 void Driver::StopTolerating(std::string_view text) {
@@ -284,6 +304,7 @@ void Driver::OnLog(Log::Level level, std::string_view text) {
     log.emplace_back(text);
   }
   if (level == Log::Level::Info) return;
+  if (level == Log::Level::Warning && !_loggedWarnings.contains(text)) _loggedWarnings.emplace(text);
 
   bool isExpected = false;
   for (ExpectedError& expected : _expectedErrors) {

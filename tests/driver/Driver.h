@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/Engine.h"
 #include "engine/content/ContentLibrary.h"
@@ -110,10 +111,8 @@ class Driver {
   };
   /// Tolerates logged errors that contain this text, for the whole script, and counts it as missing until one comes.
   void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text), Span::Script, true, where}); }
-  /// Counts a warning that contains this text as missing until one is logged.
-  void ExpectWarning(std::string text) {
-    _expectedErrors.push_back({std::move(text), Span::Script, true, where, false, Log::Level::Warning});
-  }
+  /// Counts a warning that contains this text as missing until one is logged, unless one has been already.
+  void ExpectWarning(std::string text);
   /// Tolerates logged errors that contain this text, which need not come.
   void TolerateError(std::string text, Span span = Span::Command);
   /// Ends the tolerances of exactly this text that were not expected.
@@ -130,6 +129,8 @@ class Driver {
   std::function<void(const Value&)> print = [](const Value&) {};
   /// Raised for each run, before its first scene.
   Event<> onLaunch;
+  /// Raised for each run from the loading scene, once that scene is in, before its first frame.
+  Event<> onBooted;
   /// Raised after each frame with the milliseconds that it took.
   Event<double> onStepped;
   /// Asked by `stats` to add figures and start counting anew.
@@ -139,8 +140,9 @@ class Driver {
   TypeRegistry types;
   ContentSource content;
   std::unique_ptr<Platform::Device> device;
-  Value lastAnswer;                    ///< Of the last command that was not `expect`.
-  std::optional<int> frameRate;        ///< Holds the target rate, whatever the game sets.
+  Value lastAnswer;  ///< Of the last command that was not `expect`.
+  /// Holds the target rate, whatever the game sets, or lets the game's own rate back when it is reset.
+  void HoldFrameRate(std::optional<int> rate);
   std::filesystem::path scriptFolder;  ///< What the files that a script names are relative to.
   /// Where the line being run stands in its script, as "FILE:LINE"; errors start with it.
   std::string where;
@@ -169,7 +171,11 @@ class Driver {
   std::map<std::string, Entry> _commands;
   std::vector<ExpectedError> _expectedErrors;
   std::vector<std::string> _unexpectedErrors;
-  int _depth = 0;  ///< Of commands that are running.
+  std::set<std::string, std::less<>> _loggedWarnings;  ///< Each text once, since the driver began.
+  int _depth = 0;                                      ///< Of commands that are running.
+  std::optional<int> _heldFrameRate;
+  /// The rate that the game last set while one was held, given back when the hold ends.
+  std::optional<int> _gameFrameRate;
   std::filesystem::path _temporaryFolder;
   Log::Sink _previousSink;
   std::unique_ptr<Runtime> _runtime;

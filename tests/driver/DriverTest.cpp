@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/serialization/Json.h"
+#include "framework/settings/GeneralSettings.h"
 #include "sdk/core/store/Encryptor.h"
 #include "sdk/core/store/Kobbin.h"
 #include "tests/driver/Help.h"
@@ -129,6 +130,14 @@ TEST_F(DriverTest, AnExpectedWarningIsMissingUntilAWarningHoldsIt) {
   Drive("wait 0.1");
   driver.onStepped.RemoveAll(this);
   EXPECT_THAT(driver.MissingErrors(), testing::IsEmpty());
+
+  Drive("expect warning is a planted");
+  EXPECT_THAT(driver.MissingErrors(), testing::IsEmpty()) << "a warning logged before it was expected counts";
+  Drive("expect warning a planted warning, logged as an error");
+  EXPECT_THAT(driver.MissingErrors(), testing::ElementsAre("a planted warning, logged as an error"))
+      << "the error logged before it was no warning";
+  Log::Warning("a planted warning, logged as an error, and then as a warning");
+  EXPECT_THAT(driver.MissingErrors(), testing::IsEmpty());
 }
 
 TEST_F(DriverTest, AnInterstitialRefusedForItsCapIsAllowedInEveryScript) {
@@ -159,6 +168,53 @@ TEST_F(DriverTest, HurtReachesThePlayerInCoverOnlyWhileLeaningOut) {
   EXPECT_EQ(Drive("hurt player 30")["taken"].AsFloat(), 30);
   Drive("up\nwait 4\nexpect PlayerStateMachine.subState IDLING");
   EXPECT_EQ(Drive("hurt player 30")["taken"].AsFloat(), 0) << "back behind cover";
+}
+
+TEST_F(DriverTest, FpsGameGivesTheGameBackItsOwnRateAndWhatItSetMeanwhile) {
+  Drive("advance");
+  const int own = Drive("frames 1")["fps"].AsInt();
+  Drive("fps 40\nframes 2\nexpect .fps 40\nfps 45\nframes 1\nexpect .fps 45\nfps game");
+  EXPECT_EQ(Drive("frames 1")["fps"].AsInt(), own) << "after two holds in a row";
+
+  Drive("fps 40\nframes 1");
+  Trevanik::Settings::GeneralSettings& settings = *Trevanik::Settings::GeneralSettings::Instance();
+  own != 60 ? settings.OpenHighFPS() : settings.CloseHighFPS();
+  Drive("frames 2\nexpect .fps 40\nfps game");
+  EXPECT_EQ(Drive("frames 1")["fps"].AsInt(), own != 60 ? 60 : 30) << "the rate that the settings chose meanwhile";
+}
+
+TEST_F(DriverTest, EarnedCashAndGivenItemsAreSavedAsRewardsAre) {
+  Drive("advance");
+  const int cash = Drive("ask onPlayerCurrencyValueRequested cash")["value"].AsInt();
+  const int kits = Drive("ask onPlayerItemStackRequested reviveKit")["value"]["amount"].AsInt();
+  Drive("give reviveKit 2\nearn 900");
+  for (const char* stop : {"relaunch", "kill", "prefs set probe 1"}) {
+    Drive(fmt::format("{}\nadvance", stop));
+    EXPECT_EQ(Drive("ask onPlayerCurrencyValueRequested cash")["value"].AsInt(), cash + 900) << stop;
+    EXPECT_EQ(Drive("ask onPlayerItemStackRequested reviveKit")["value"]["amount"].AsInt(), kits + 2) << stop;
+  }
+}
+
+TEST_F(DriverTest, TheMonkeyAnswersItsCarelessSecondsApartFromItsRecovery) {
+  const Value answer = Drive("monkey 5");
+  EXPECT_GE(answer["seconds"].AsDouble(), 5);
+  EXPECT_GT(answer["recovery_seconds"].AsDouble(), 0) << "putting the device right played a level";
+  EXPECT_GE(answer["highest_level"].AsInt(), 0);
+}
+
+TEST_F(DriverTest, PlayTakesSecondsWithoutAStyle) {
+  Drive("level coverCourse");
+  const Value answer = Drive("play 1.5");
+  EXPECT_EQ(answer["outcome"], "unfinished");
+  EXPECT_NEAR(answer["seconds"].AsDouble(), 1.5, 0.05);
+}
+
+TEST_F(DriverTest, HurtNumbersTheDeadAmongTheUnitsAsGetDoes) {
+  Drive("level coverCourse\nplay skilled until onPlayerDealDamage 20\nhurt enemy#1 1000 Head");
+  EXPECT_THAT(Answer("hurt enemy#1 10")["error"].AsString(), testing::HasSubstr("enemy#1 is dead"));
+  const float before = Drive("get enemy#2@Health.CurrentHealth")["value"].AsFloat();
+  EXPECT_EQ(Drive("hurt enemy#2 10")["health"].AsFloat(), before - 10);
+  EXPECT_EQ(Drive("get enemy#2@Health.CurrentHealth")["value"].AsFloat(), before - 10);
 }
 
 TEST_F(DriverTest, TapTakesAPathOrAQuotedNameAndRefusesOneThatFitsSeveral) {
@@ -221,6 +277,8 @@ TEST_F(DriverTest, AWrongFormSaysWhatWasExpected) {
       {"tap", "expected `tap NAME|PATH|'NAME WITH SPACES'|\"TEXT\"`"},
       {"frames many", "expected `frames COUNT`"},
       {"hurt player -3", "expected `hurt UNIT AMOUNT [PART]`"},
+      {"level nosuch", "there is no level called nosuch; expected `level INDEX|NAME`"},
+      {"play sleepy", "the styles of play are skilled, casual and exposed; expected `play [skilled|casual|exposed]"},
       {"dance", "expected one of wait, frames"},
   };
   for (const auto& [line, expected] : cases) {

@@ -13,7 +13,8 @@ constexpr CommandForm kForms[] = {
     {"wait", "wait SECONDS", "wait 1.5", "runs that many real seconds"},
     {"frames", "frames COUNT", "frames 12", "runs that many whole frames; answers the seconds that they took"},
     {"fps", "fps RATE|game", "fps 30",
-     "holds the target frame rate, and so the length of a frame, over the game's settings; `game` lets go"},
+     "holds the target frame rate, and so the length of a frame, over the game's settings; `game` gives the game "
+     "back its own, as it last set it"},
     {"until", "until CHANNEL [SECONDS]", "until onLevelReady 30",
      "answers the payload of the channel's first raise, not yet answered, since the last command that ran the game "
      "began, running until one comes; fails after 60 s"},
@@ -30,13 +31,15 @@ constexpr CommandForm kForms[] = {
     {"try-tap", "try-tap NAME|\"TEXT\"", "try-tap Later",
      "taps the frontmost control that it fits if one can be tapped; answers whether it did"},
     {"down", "down X Y [FINGER] | down NAME [DX DY] [FINGER]", "down Fire 0 -40 1",
-     "puts a finger down at those pixels, or at a visible widget's centre and that many pixels off it"},
+     "puts a finger down at those pixels, from the bottom-left corner with y upward, or at a visible widget's centre "
+     "and that many pixels off it"},
     {"move", "move X Y [FINGER] | move NAME [DX DY] [FINGER] | move +DX -DY [FINGER]", "move +110 +0 1",
      "moves a finger there; signed numbers are pixels from where the finger went down"},
     {"up", "up [FINGER]", "up 1", "lifts a finger"},
     {"play", "play [skilled|casual|exposed] [SECONDS] | play STYLE until CHANNEL [SECONDS]", "play casual",
-     "a bot plays by touch alone until the level ends; answers outcome, seconds, shots, hits, health; with `until`, "
-     "stops at the channel's first raise while it plays and adds its payload"},
+     "a bot plays by touch alone, skilled unless another style is named, until the level ends or SECONDS have gone; "
+     "answers outcome, seconds, shots, hits, health; with `until`, stops at the channel's first raise while it plays "
+     "and adds its payload"},
     // Looking inside.
     {"get", "get [NAME@]Type.member", "get enemy#1@Health.MaxHealth",
      "reads a field or a live property of a component, an asset or a publisher module (`Transform.EulerAngles.1`); "
@@ -58,12 +61,13 @@ constexpr CommandForm kForms[] = {
     {"ask", "ask CHANNEL [VALUE...]", "ask onPlayerItemStackRequested experience",
      "answers a request channel's answer; refuses one whose answer has no form to show it in"},
     {"trace", "trace CHANNEL|Module.Event", "trace onPlayerKillUnit",
-     "from now on prints each raise with its time and whole payload: records field by field, assets by name, objects "
-     "by path; also a publisher module's event"},
+     "from now on, over every run, prints each raise with its time and whole payload: records field by field, "
+     "assets by name, objects by path; also a component's or a publisher module's event"},
     {"raises", "raises CHANNEL", "raises onLevelFail",
      "answers how many times a channel has been raised since the script began, over every run, as `count`"},
-    {"count", "count Type", "count Door",
-     "answers how many components of that type are live (enabled, on active objects), and how many asleep"},
+    {"count", "count Type", "count Unit",
+     "answers how many components of that type, or of a type below it, are live (enabled, on active objects), and how "
+     "many asleep"},
     {"prefs", "prefs KEY", "prefs userConsent", "answers a preference"},
     {"store", "store NAME", "store Zorrin",
      "answers an encrypted store's entries as they were last saved, decrypted; not the copy that the game holds"},
@@ -98,11 +102,11 @@ constexpr CommandForm kForms[] = {
     {"hurt", "hurt UNIT AMOUNT [PART]", "hurt enemy#1 1000 Head",
      "deals damage to a living unit through its body part (Chest unless named), as a shot from no one, and to the "
      "player in cover only while leaning out; answers taken, health, dead"},
-    {"earn", "earn AMOUNT", "earn 9000", "adds cash to the wallet"},
+    {"earn", "earn AMOUNT", "earn 9000", "adds cash to the wallet, and saves it as the game's rewards do"},
     {"sounds", "sounds [FOLDER]", "sounds clips", "how often each clip has played; also renders every clip"},
     {"debug", "debug [CATEGORY [OPTION [VALUE]]]", "debug Default \"Trev-P Rewarded Disabled\" true",
-     "lists the debug panel's options, opens a category, or presses, reads or sets one; the panel is set up on test "
-     "devices"},
+     "lists the debug panel's options, opens a category, or presses, reads or sets one; the panel is set up on a test "
+     "device, after `remote openDebugMenuOnTestDevices true`"},
     // The device and the outside.
     {"pause", "pause", "pause", "sends the game to the background"},
     {"resume", "resume", "resume", "brings it back"},
@@ -111,8 +115,8 @@ constexpr CommandForm kForms[] = {
     {"clock", "clock +SECONDS|-SECONDS", "clock -86400", "moves the device's calendar on, or sets it back"},
     {"network", "network on|off", "network off", "connects or disconnects the device"},
     {"locale", "locale NAME", "locale de_DE",
-     "sets the device's locale: numbers written from now on take its decimal separator, and its language is the "
-     "game's from the next start on, unless the player has chosen one"},
+     "sets the device's locale: numbers with decimals written from now on take its decimal separator, and its "
+     "language is the game's if the game has not started on the data folder yet"},
     {"remote", "remote KEY VALUE", "remote pellamMinimumStarsRequired 2",
      "the remote-configuration stand-in serves VALUE under KEY from its next fetch, as the game starts: relaunch to "
      "see it"},
@@ -129,7 +133,9 @@ constexpr CommandForm kForms[] = {
     {"stats", "stats", "stats", "step, draw and load times and memory since the last `stats`"},
     {"bench-save", "bench-save [COUNT]", "bench-save 200", "times saving apart from the waits for the disk"},
     // Looking for trouble.
-    {"monkey", "monkey SECONDS [TRANSCRIPT]", "monkey 120", "does at random what a careless player might"},
+    {"monkey", "monkey SECONDS [TRANSCRIPT]", "monkey 120",
+     "does at random what a careless player might for SECONDS of game time and the deed under way then, and then puts "
+     "the device right and plays a level to its end, failing unless it can; answers the seconds of each"},
     {"fuzz", "fuzz save|stores|remote|formats|catalogue|language|markdown|content CASES", "fuzz formats 200",
      "feeds damaged input to one of the game's readers"},
 };

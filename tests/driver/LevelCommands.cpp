@@ -1,4 +1,5 @@
 #include "engine/core/Scene.h"
+#include "engine/core/Text.h"
 #include "framework/chapters/LevelLoadController.h"
 #include "game/economy/bounty/Bounty.h"
 #include "game/level/flow/SceneSwitching.h"
@@ -85,8 +86,12 @@ void AwaitIdleLoader(Driver& driver, Command& command) {
 
 /// By index, or by the name of a level, which leaves the index as it is.
 void JumpToLevel(Driver& driver, Command& command) {
+  const std::string& wanted = command.Word(0);
+  auto* named = Assets::Find<LevelSceneSO>(wanted);
+  const std::optional<double> index = ParseDouble(wanted);
+  if (!named && !index) throw FormError(fmt::format("there is no level called {}", wanted));
   AwaitIdleLoader(driver, command);
-  if (auto* named = Assets::Find<LevelSceneSO>(command.Word(0))) {
+  if (named) {
     ChannelNamed<LevelLoadEventChannelSO>("onLevelLoad").RaiseEvent(named, false, true);
   } else {
     auto* levels = FindFirst<LevelLoadController>();

@@ -240,11 +240,14 @@ Value Monkey::Run(const std::string& line) {
 void AddMonkeyCommand(Driver& driver) {
   driver.AddCommand("monkey", [](Driver& running, Command& command) {
     Monkey monkey(running, command.Word(1, "/dev/null"));
-    // A day at most, as a soak's runs are ten minutes.
+    // A day at most, as a soak's runs are ten minutes. The deed under way when the time is up is finished, and the
+    // recovery, which plays a level, comes on top.
     const double seconds = command.Number(0, {0, 86400});
     while (monkey.seconds < seconds) monkey.Act();
+    const double careless = monkey.seconds;
     monkey.Recover();
-    command.answer["seconds"] = monkey.seconds;
+    command.answer["seconds"] = careless;
+    command.answer["recovery_seconds"] = monkey.seconds - careless;
     command.answer["highest_level"] = monkey.highestLevel;
     for (const auto& [name, count] : monkey.counts) command.answer[name] = count;
   });

@@ -56,6 +56,69 @@ TEST_F(NamingTest, EveryCommandRefusesANameThatFitsSeveralAndTakesItsNumberInScr
   EXPECT_TRUE(FindObject("Front/Go").IsActiveSelf());
 }
 
+TEST_F(NamingTest, DownTakesPixelsFromTheBottomLeftCornerAsScreenGivesRects) {
+  const Value screen = Drive("screen");
+  const auto front = std::ranges::find(screen["widgets"].AsList(), Value("Front/Go"),
+                                       [](const Value& widget) { return widget["path"]; });
+  ASSERT_NE(front, screen["widgets"].AsList().end());
+  const Value::List& rect = (*front)["rect"].AsList();
+  const float x = rect[0].AsFloat() + rect[2].AsFloat() / 2;
+  const float y = rect[1].AsFloat() + rect[3].AsFloat() / 2;
+  EXPECT_GT(y, ScreenSize().y / 2) << "placed 200 px above the middle, it is in the upper half: y grows upward";
+  Drive(fmt::format("down {:.0f} {:.0f} 3\nup 3", x, y));
+  EXPECT_FALSE(FindObject("Front/Go").IsActiveSelf()) << "a finger at the rect's centre pressed it";
+}
+
+TEST_F(NamingTest, ScreenLeavesOutWhatAnOpaqueCardHides) {
+  Load(R"(Cards:
+  Canvas: {sortOrder: 3}
+  children:
+    Under: {use: ui/label, with: {text: UNDER}, Rect: {at: [0, 400]}}
+    Faint: {use: ui/label, with: {text: FAINT}, Rect: {at: [-150, 300]}}
+    Peeking: {use: ui/label, with: {text: PEEKING}, Rect: {at: [150, 300]}}
+    Card: {use: ui/card, with: {color: "#203040"}, Rect: {at: [0, 400], size: [300, 80]}, children: {
+      Title: {use: ui/label, with: {text: TITLE}}}}
+    Veil: {Rect: {at: [-150, 300], size: [200, 80]}, Image: {color: "#20304080"}}
+    Corner: {Rect: {at: [190, 300], size: [100, 80]}, Image: {color: "#203040"}})");
+  Step(2);
+  const Value screen = Drive("screen");
+  std::vector<std::string> paths;
+  for (const Value& widget : screen["widgets"].AsList()) paths.push_back(widget["path"].AsString());
+  EXPECT_THAT(paths, testing::IsSupersetOf({"Cards/Faint", "Cards/Peeking", "Cards/Card/Title"}))
+      << "a see-through card, one that covers a part, and the card's own text";
+  EXPECT_THAT(paths, testing::Not(testing::Contains("Cards/Under")));
+}
+
+TEST_F(NamingTest, TapNumbersEveryObjectThatTheNameFitsAsGetDoes) {
+  // Drawn behind the others, so listed first: a label that lies on no control, and takes the first number.
+  Load(R"(Notes:
+  Canvas: {sortOrder: 0}
+  children:
+    Label: {use: ui/label, with: {text: NOTE}, Rect: {at: [0, 400]}})");
+  Step(2);
+  EXPECT_EQ(Drive("get Label#2@Text.text")["value"], "<icon=>BACK");
+  EXPECT_THAT(ErrorOf("tap Label#1"), testing::HasSubstr("Label#1 (Notes/Label) lies on no control"));
+  EXPECT_THAT(ErrorOf("tap Label"), testing::HasSubstr("Back/Go/Label (#2), Front/Go/Label (#3)"));
+  Drive("tap Label#2");
+  EXPECT_FALSE(FindObject("Back/Go").IsActiveSelf());
+  EXPECT_TRUE(FindObject("Front/Go").IsActiveSelf());
+  EXPECT_THAT(ErrorOf("tap Label#3"), testing::HasSubstr("Label#3 (Back/Go/Label) is not on the screen"))
+      << "hidden, it is numbered after those on the screen";
+  Drive("tap Label");
+  EXPECT_FALSE(FindObject("Front/Go").IsActiveSelf()) << "once the name fits one control";
+}
+
+TEST_F(NamingTest, CountTakesAClassAboveTheComponentsTypes) {
+  const auto count = [this](const char* type) { return Drive(fmt::format("count {}", type))["value"].AsInt(); };
+  const int images = count("Image");
+  const int texts = count("Text");
+  ASSERT_GT(images, 0);
+  ASSERT_GT(texts, 0);
+  EXPECT_EQ(count("Graphic"), images + texts);
+  EXPECT_EQ(count("Engine.Graphic"), images + texts);
+  EXPECT_THAT(ErrorOf("count Door"), testing::HasSubstr("there is no type Door"));
+}
+
 TEST_F(NamingTest, ANameIsWholeAndATypeTakesTheClassesBelowIt) {
   struct Case {
     const char* line;

@@ -1,3 +1,4 @@
+#include "engine/core/Text.h"
 #include "game/combat/player/PlayerStateMachine.h"
 #include "game/combat/player/PlayerUnit.h"
 #include "tests/driver/Bot.h"
@@ -16,17 +17,21 @@ const BotStyle& StyleNamed(const std::string& name) {
       {"exposed", {.missShare = 1, .aimsAtSky = true}},
   };
   const BotStyle* style = kStyles.Find(name);
-  if (!style) throw CommandError("the styles of play are skilled, casual and exposed");
+  if (!style) throw FormError("the styles of play are skilled, casual and exposed");
   return *style;
 }
 
 /// `play [STYLE] [SECONDS]`, `play STYLE until CHANNEL [SECONDS]`
 void Play(Driver& game, Command& command) {
+  // The style may be left out: `play 5` plays skilled for 5 s.
+  const bool hasStyle = !command.words.empty() && !ParseDouble(command.Word(0));
+  const size_t afterStyle = hasStyle ? 1 : 0;
+  const BotStyle& style = StyleNamed(hasStyle ? command.Word(0) : "skilled");
   const PlayerUnit* player = ChannelNamed<PlayerUnitReturnEventChannelSO>("onPlayerUnitRequested").RaiseEvent();
   if (!player) throw CommandError("there is no player yet");
 
   const BotView view(*player);
-  Bot bot(view, StyleNamed(command.Word(0, "skilled")));
+  Bot bot(view, style);
   Listener ending;
   std::string outcome;
   for (const auto& [channel, result] :
@@ -34,13 +39,13 @@ void Play(Driver& game, Command& command) {
     ending.Listen(&ChannelNamed<VoidEventChannelSO>(channel), [&outcome, result = result] { outcome = result; });
   }
   // "play STYLE until CHANNEL" stops at a moment of the level, "play STYLE SECONDS" after a time.
-  const bool awaitsChannel = command.Word(1, "") == "until";
+  const bool awaitsChannel = hasStyle && command.Word(1, "") == "until";
   const std::string awaited = awaitsChannel ? command.Word(2) : "";
   if (awaitsChannel) CheckCanAwait(game, awaited);
   const RaiseLog::Mark from = game.raises.Next();
   std::optional<Value::List> payload;
   const double start = Time::RealNow();
-  const double limit = command.Number(awaitsChannel ? 3 : 1, kRunSeconds, 300);
+  const double limit = command.Number(awaitsChannel ? 3 : afterStyle, kRunSeconds, 300);
   while (outcome.empty() && !payload && Time::RealNow() < start + limit) {
     bot.Act();
     game.Step();
@@ -50,7 +55,7 @@ void Play(Driver& game, Command& command) {
     throw CommandError(outcome.empty() ? "it was not raised"
                                        : fmt::format("the level ended ({}) before it was raised", outcome));
   }
-  const bool isCutShort = command.words.size() > 1;
+  const bool isCutShort = command.words.size() > afterStyle;
   if (outcome.empty() && !isCutShort) {
     throw CommandError(fmt::format("the level did not end; the player is in \"{}\", \"{}\"",
                                    player->playerStateMachine->StateLabel(), player->playerStateMachine->subState));

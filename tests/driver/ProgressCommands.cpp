@@ -20,9 +20,12 @@ void ShowSave(Driver&, Command& command) {
   command.answer["save"] = bytes ? FromBinary(SaveSystem::ContentOf(*bytes)) : Value();
 }
 
-void Earn(Driver&, Command& command) {
+/// `earn AMOUNT` pays cash as the game's own currency rewards do, and so saves it.
+void Earn(Driver& driver, Command& command) {
   ChannelNamed<CurrencyValueEventChannelSO>("onAddToPlayerCurrency")
       .RaiseEvent(Assets::Find<CurrencyTypeSO>("cash"), static_cast<int>(command.Number(0, kIntCount)));
+  ChannelNamed<VoidEventChannelSO>("onSave").RaiseEvent();
+  driver.Step();
 }
 
 /// `bench-save [COUNT]` saves the game as it stands, and times that apart from the waits for the disk.

@@ -10,15 +10,18 @@ namespace {
 
 using OrvalleGames::KobbinModule::Kobbin;
 
-/// The live components of a type in the loaded scenes: on active objects and enabled.
+/// The live components of a type, or of a class above it as names take one, in the loaded scenes: on active objects
+/// and enabled.
 void Count(Driver&, Command& command) {
   const TypeRegistry& types = Runtime::Current().types;
-  const std::vector<const TypeInfo*> wanted = types.Find(command.Word(0));
-  if (wanted.empty()) throw CommandError(fmt::format("there is no type {}", command.Word(0)));
+  const std::string& name = command.Word(0);
+  const auto isA = [&](const TypeInfo& type) { return TypeRegistry::IsA(type, name); };
+  if (!std::ranges::any_of(types.All(), isA)) throw CommandError(fmt::format("there is no type {}", name));
   int live = 0;
   int asleep = 0;
   for (const Component* component : FindAll<Component>(true)) {
-    if (!Contains(wanted, types.Find(typeid(*component)))) continue;
+    const TypeInfo* type = types.Find(typeid(*component));
+    if (!type || !isA(*type)) continue;
     ++(component->object().IsActiveInHierarchy() && component->IsEnabled() ? live : asleep);
   }
   command.answer["value"] = live;

@@ -60,6 +60,38 @@ TEST_F(ScriptCommandsTest, TheLocaleGivesTheGameItsLanguageAndItsNumbers) {
 
   Drive("raise onMainMenuLoad\nuntil onMainMenuReady\nwait 0.6\ntap SettingsButton\nwait 1.2");
   EXPECT_EQ(Drive("get PistolAim/Value@Text.text")["value"], "1,00");
+
+  // A weapon's stat cards, a figure with decimals among them.
+  Drive("tap Done\nwait 0.6\ntap ShopTab\nwait 0.5\ntap Pistol\nwait 0.3\ntap Cards/Wren/Select\nwait 0.3");
+  const Value screen = Drive("screen");
+  std::vector<std::string> figures;
+  for (const Value& widget : screen["widgets"].AsList()) {
+    if (widget["path"].AsString().ends_with("Stats/stat/Figures")) figures.push_back(widget["text"].AsString());
+  }
+  EXPECT_THAT(figures, ::testing::Contains(::testing::HasSubstr(",")));
+  EXPECT_THAT(figures, ::testing::Each(::testing::Not(::testing::HasSubstr("."))));
+
+  Drive("locale en_US\nrelaunch\nadvance");
+  EXPECT_EQ(OrvalleGames::Localization::Vantrel::ActiveLanguageCode(), "de")
+      << "the game keeps the language that it started in, as it keeps one that the player chose";
+}
+
+TEST_F(ScriptCommandsTest, AModuleEventIsTracedOnEveryRunFromItsStart) {
+  std::vector<float> progress;
+  driver.print = [&](const Value& line) {
+    if (line["trace"] == "GameInitializeManager.InitializationProgressChanged") {
+      progress.push_back(line["payload"].AsList().front().AsFloat());
+    }
+  };
+  Drive("advance\ntrace GameInitializeManager.InitializationProgressChanged");
+  for (const char* restart : {"relaunch", "kill"}) {
+    progress.clear();
+    Drive(restart);
+    Drive("wait 1");
+    ASSERT_THAT(progress, ::testing::Not(::testing::IsEmpty())) << restart;
+    EXPECT_EQ(progress.front(), 0) << restart;
+    EXPECT_EQ(progress.back(), 1) << restart;
+  }
 }
 
 }  // namespace

@@ -13,8 +13,7 @@ constexpr const char* kFile = "argument";
 
 /// The one object of the loaded scenes that a name, or "NAME#N", picks.
 SceneObject& ObjectNamed(std::string_view wanted) {
-  std::vector<SceneObject*> objects = Scenes::AllObjects();
-  OrderAsOnScreen(objects, [](const SceneObject& object) { return &object; });
+  const std::vector<SceneObject*> objects = NumberedObjects();
   std::vector<std::string> paths;
   for (const SceneObject* object : objects) paths.push_back(object->Path());
   return *objects[PickOne(paths, wanted, "object")];

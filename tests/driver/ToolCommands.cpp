@@ -10,7 +10,11 @@ namespace {
 /// `debug` lists the options; `debug CATEGORY` opens the panel there; with a NAME it presses, reads or sets one.
 void Debug(Driver& driver, Command& command) {
   DebugPanel& panel = PerRun<DebugPanel>();
-  if (!panel.IsSetUp()) throw CommandError("the debug panel is not set up");
+  if (!panel.IsSetUp()) {
+    throw CommandError(
+        "the debug panel is not set up: it is on a test device, after `remote openDebugMenuOnTestDevices true` "
+        "before the game starts");
+  }
 
   Value::List rows;
   for (const DebugOption& option : panel.Options()) {

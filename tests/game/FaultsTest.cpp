@@ -27,15 +27,14 @@ class FaultsTest : public GameTest {
   static Numbers All(int number) { return {number, number, number, number}; }
 
   std::array<Action, 4> WritesOf(int number) {
-    // The cash only grows here; `earn` takes 1 or more.
-    return {
-        [=, this] { Drive(number == Cash() ? "raise onSave" : fmt::format("earn {}\nraise onSave", number - Cash())); },
-        [=] {
-          TheDevice().preferences.SetInt("number", number);
-          TheDevice().preferences.Flush();
-        },
-        [=] { Kobbin::Preferences("store", {}, true)->Set("number", number); },
-        [=] { Kobbin::PersistentPath("store", {}, true)->Set("number", number); }};
+    // The cash only grows here; `earn` takes 1 or more, and saves as a reward does.
+    return {[=, this] { Drive(number == Cash() ? "raise onSave" : fmt::format("earn {}", number - Cash())); },
+            [=] {
+              TheDevice().preferences.SetInt("number", number);
+              TheDevice().preferences.Flush();
+            },
+            [=] { Kobbin::Preferences("store", {}, true)->Set("number", number); },
+            [=] { Kobbin::PersistentPath("store", {}, true)->Set("number", number); }};
   }
   void WriteAll(int number) {
     for (const Action& write : WritesOf(number)) write();
@@ -60,7 +59,7 @@ TEST_F(FaultsTest, ACutSaveGivesWayToTheOneBeforeItAndThePlayerIsTold) {
   const int level = levelIndex();
   const int cash = Cash();
   ASSERT_GE(level, 1);
-  Drive("earn 100\nraise onSave");
+  Drive("earn 100");  // which saves, as a reward does
 
   const std::filesystem::path save = TheDevice().DataFolder() / "Xsave";
   ASSERT_GT(std::filesystem::file_size(save), 1500);

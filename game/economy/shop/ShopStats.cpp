@@ -1,5 +1,8 @@
 #include "game/economy/shop/ShopStats.h"
 
+#include "platform/Device.h"
+#include "platform/Locale.h"
+
 namespace Trevanik::Kestrum::Shop {
 
 void ShopStatCard::Setup(const BaseStat<UnitStatTypeSO>& currentStat,
@@ -14,22 +17,26 @@ void ShopStatCard::Setup(const BaseStat<UnitStatTypeSO>& currentStat,
   };
   const float from = currentStat.value;
   const float to = upgradeStat.value;
+  // In the default form of a number, with the device's decimal separator.
+  const auto written = [](float value) {
+    return Platform::WithDecimalSeparator(fmt::format("{}", value), TheDevice().info.numericLocale);
+  };
   Tweens::KillAll(statPlusImage);
   fillTo(*statNormalImage, std::min(from, to));
   if (from == to) {
     statPlusImage->SetFillAmount(0);
-    statText->text = fmt::format("{}", from);
+    statText->text = written(from);
     return;
   }
 
   const bool isGain = (to > from) == type.positive;
   statPlusImage->color = isGain ? positiveColor : negativeColor;
   fillTo(*statPlusImage, std::max(from, to));
-  statText->text = fmt::format("{}><color={}>{}</color>", from,
+  statText->text = fmt::format("{}><color={}>{}</color>", written(from),
                                isGain          ? "#14FF00"
                                : type.positive ? "#FF0000"
                                                : "#D72E2E",
-                               to);
+                               written(to));
 }
 
 void ShopStatController::Setup(const ShopItemSellableData& data, const std::optional<ShopItemSellableData>& equipped) {

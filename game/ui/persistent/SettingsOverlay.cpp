@@ -17,9 +17,7 @@ void ShowSwitch(SceneObject& onImage, SceneObject& offImage, bool isOn) {
 
 /// With the decimal separator of the device's locale.
 void ShowTwoDecimals(Text& text, float value) {
-  std::string shown = fmt::format("{:.2f}", value);
-  shown.replace(shown.find('.'), 1, Platform::DecimalSeparator(TheDevice().info.numericLocale));
-  text.SetText(shown);
+  text.SetText(Platform::WithDecimalSeparator(fmt::format("{:.2f}", value), TheDevice().info.numericLocale));
 }
 
 }  // namespace
