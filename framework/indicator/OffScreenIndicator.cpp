@@ -40,7 +40,7 @@ float Perimeter(Vec2 bounds) { return 4 * (bounds.x + bounds.y); }
 float AlongEdge(Vec2 point, Vec2 bounds) {
   if (std::abs(point.x) * bounds.y >= std::abs(point.y) * bounds.x) {
     if (point.x > 0) return point.y >= 0 ? point.y : Perimeter(bounds) + point.y;
-    return 3 * bounds.y + 2 * bounds.x - point.y;
+    return 2 * bounds.y + 2 * bounds.x - point.y;
   }
   if (point.y > 0) return bounds.y + bounds.x - point.x;
   return 3 * bounds.y + 3 * bounds.x + point.x;
