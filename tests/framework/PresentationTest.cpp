@@ -202,6 +202,31 @@ TEST(ArrowPlacementTest, ArrowsThatWouldOverlapMoveApartAlongTheEdgeAndNoFurther
   }
 }
 
+TEST(ArrowPlacementTest, ArrowsLeaveTheRectanglesToKeepOutOfByTheNearerEnd) {
+  using Indicator::OffScreenIndicatorCore::EdgePoint;
+  const struct {
+    const char* what;
+    Vec2 point;
+    Rect keepOut;
+    Vec2 kept;
+  } cases[] = {
+      {"down, the nearer way", {420, 500}, {{400, 470}, {440, 540}}, {420, 470}},
+      {"up, the nearer way", {420, 530}, {{400, 470}, {440, 540}}, {420, 540}},
+      {"across the start of the loop", {420, 470}, {{400, 460}, {440, 520}}, {420, 460}},
+      {"round a corner", {420, 720}, {{380, 640}, {460, 760}}, {380, 730}},
+      {"nowhere, when it covers the whole edge", {420, 500}, {{0, 0}, {540, 960}}, {420, 500}},
+  };
+  for (const auto& [what, point, keepOut, kept] : cases) {
+    EdgePoint points[] = {{point}};
+    Indicator::OffScreenIndicatorCore::KeepApart(points, {270, 480}, {150, 250}, 60, std::span(&keepOut, 1));
+    EXPECT_NEAR(glm::distance(points[0].position, kept), 0, 0.01) << what;
+  }
+  const Rect control{{400, 470}, {440, 540}};
+  EdgePoint swaying[] = {{{420, 500}, 0, Vec2(420, 540)}};
+  Indicator::OffScreenIndicatorCore::KeepApart(swaying, {270, 480}, {150, 250}, 60, std::span(&control, 1));
+  EXPECT_NEAR(glm::distance(swaying[0].position, Vec2(420, 540)), 0, 0.01) << "the end that it stood at";
+}
+
 class IndicatorTest : public EngineTest {
  protected:
   IndicatorTest() {
