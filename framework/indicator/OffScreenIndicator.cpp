@@ -141,8 +141,9 @@ class FreeEdge {
     if (crosses(-bounds.x, rect.min.x, rect.max.x)) {
       add(2 * bounds.y + 2 * bounds.x - high, 2 * bounds.y + 2 * bounds.x - low);
     }
-    if (crosses(-bounds.y, rect.min.y, rect.max.y))
+    if (crosses(-bounds.y, rect.min.y, rect.max.y)) {
       add(3 * bounds.y + 3 * bounds.x + left, 3 * bounds.y + 3 * bounds.x + right);
+    }
   }
 
   float _perimeter;
