@@ -42,9 +42,18 @@ const TypeInfo* TypeRegistry::Find(const std::type_info& type) const {
 }
 
 void TypeRegistry::Visit(Object& object, Members& members) const {
-  if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) return Reflector::Visit(*sceneObject, members);
-  if (auto* transform = dynamic_cast<Transform*>(&object)) return Reflector::Visit(*transform, members);
-  if (const TypeInfo* type = Find(typeid(object))) type->visit(object, members);
+  if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
+    Reflector::Visit(*sceneObject, members);
+  } else if (auto* transform = dynamic_cast<Transform*>(&object)) {
+    Reflector::Visit(*transform, members);
+  } else if (const TypeInfo* type = Find(typeid(object))) {
+    type->visit(object, members);
+  }
+  if (!members.wantsProperties || !members.wantedMethod.empty()) return;
+  for (const AddedProperty& added : _addedProperties) {
+    if (added.type != typeid(object)) continue;
+    members.properties.push_back({.name = added.name, .get = [&added, &object] { return added.get(object); }});
+  }
 }
 
 Members MembersOf(Object& object) {

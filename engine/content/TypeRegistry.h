@@ -70,6 +70,14 @@ class TypeRegistry {
     Insert(typeid(T), name).visitInstance = [](Members& members) { Reflector::Visit(PerRun<T>(), members); };
   }
 
+  /// A property for tests to read of every object of type T that T's own list cannot hold, as working it out takes what
+  /// lies above T's folder: `types.AddProperty<Transform>("ScreenPoint", ...)` in the camera's.
+  template <class T, class Getter>
+  void AddProperty(std::string_view name, Getter getter) {
+    _addedProperties.push_back({typeid(T), std::string(name),
+                                [getter](Object& object) { return Detail::Shown(getter(static_cast<T&>(object))); }});
+  }
+
   /// By name, or by the dotted name or a tail of it that begins after a dot; several when the name is ambiguous.
   std::vector<const TypeInfo*> Find(std::string_view name) const;
   /// Whether a type is named so, as Find takes names, or one of its bases is, by the same rule.
@@ -159,7 +167,15 @@ class TypeRegistry {
 
   TypeInfo& Insert(const std::type_info& type, std::string_view name);
 
+  struct AddedProperty {
+    std::type_index type;
+    std::string name;
+    std::function<Value(Object&)> get;
+  };
+
   std::deque<TypeInfo> _types;
+  /// A deque, as the members that tests read keep views of the names.
+  std::deque<AddedProperty> _addedProperties;
   std::unordered_map<std::type_index, const TypeInfo*> _byType;
   std::unordered_multimap<std::string_view, const TypeInfo*> _byName;
 };

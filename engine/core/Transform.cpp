@@ -3,7 +3,6 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Camera.h"
 
 namespace Engine {
 namespace {
@@ -50,11 +49,6 @@ void Transform::LookAt(Vec3 point, Vec3 up) {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   const Vec3 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
   return Divided(glm::conjugate(_localRotation) * (inParent - _localPosition), _localScale);
-}
-
-std::optional<Vec3> Transform::ScreenPoint() const {
-  const Camera* camera = Camera::Main();
-  return camera ? std::optional(camera->WorldToScreen(Position())) : std::nullopt;
 }
 
 void Transform::Refresh() const {

@@ -40,9 +40,6 @@ class Transform final : public Component {
   Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
   Vec3 InverseTransformDirection(Vec3 world) const { return glm::conjugate(Rotation()) * world; }
 
-  /// Where the main camera shows it, in pixels, with Z the distance in front of that camera; none without a camera.
-  std::optional<Vec3> ScreenPoint() const;
-
   /// Changes whenever the world pose may have: lets a follower skip work for what stands still.
   uint32_t PoseVersion() const { return World().version; }
 
@@ -89,8 +86,7 @@ class Transform final : public Component {
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
 
-  REFLECT(Transform, Component,
-          PROPERTIES(LocalPosition, LocalEuler, LocalScale, Position, EulerAngles, WorldScale, ScreenPoint))
+  REFLECT(Transform, Component, PROPERTIES(LocalPosition, LocalEuler, LocalScale, Position, EulerAngles, WorldScale))
 };
 
 }  // namespace Engine

@@ -12,6 +12,11 @@ Camera* Camera::Main() {
   return best;
 }
 
+std::optional<Vec3> Camera::ScreenPoint(Vec3 world) {
+  const Camera* camera = Main();
+  return camera ? std::optional(camera->WorldToScreen(world)) : std::nullopt;
+}
+
 void Camera::OnEnable() { Enabled<Camera>::Add(this); }
 void Camera::OnDisable() { Enabled<Camera>::Remove(this); }
 

@@ -10,6 +10,9 @@ class Camera : public Component {
  public:
   /// The one that is drawn: of the enabled cameras, the latest with the highest priority. Null when there is none.
   static Camera* Main();
+  /// Where the main camera shows a point, as WorldToScreen gives it; none without a camera. Scripts read it of any
+  /// object as `Transform.ScreenPoint`.
+  static std::optional<Vec3> ScreenPoint(Vec3 world);
 
   Rect Viewport() const { return {viewportMin, viewportMax}; }
   /// In shares of the screen. What lies outside is cleared.

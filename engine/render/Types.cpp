@@ -12,6 +12,8 @@ namespace Engine {
 void RegisterRenderTypes(TypeRegistry& types) {
   types.Add<Camera, Lighting, Model, MeshRenderer, SkinnedMeshRenderer, Outline, StaticBatch, ModelStage,
             ParticleSystem, TrailRenderer, LineRenderer, Decal>();
+  types.AddProperty<Transform>("ScreenPoint",
+                               [](Transform& transform) { return Camera::ScreenPoint(transform.Position()); });
 }
 
 }  // namespace Engine

@@ -2,6 +2,9 @@
 
 #include <numeric>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
+
 namespace Trevanik::Indicator {
 
 void Target::Setup(Transform* trackedPoint) {
@@ -40,7 +43,7 @@ float Perimeter(Vec2 bounds) { return 4 * (bounds.x + bounds.y); }
 float AlongEdge(Vec2 point, Vec2 bounds) {
   if (std::abs(point.x) * bounds.y >= std::abs(point.y) * bounds.x) {
     if (point.x > 0) return point.y >= 0 ? point.y : Perimeter(bounds) + point.y;
-    return 3 * bounds.y + 2 * bounds.x - point.y;
+    return 2 * bounds.y + 2 * bounds.x - point.y;
   }
   if (point.y > 0) return bounds.y + bounds.x - point.x;
   return 3 * bounds.y + 3 * bounds.x + point.x;
@@ -61,6 +64,93 @@ Vec2 OnEdge(float along, Vec2 bounds) {
   return {bounds.x, rest - 2 * bounds.x - bounds.y};
 }
 
+/// The edge as a loop that leaves out the stretches of it where an arrow would stand inside one of some rectangles:
+/// a distance along it, from the same start, is the distance along the whole edge less the stretches left out before.
+class FreeEdge {
+ public:
+  /// The rectangles are given from the centre.
+  FreeEdge(Vec2 bounds, std::span<const Rect> keepOut) : _perimeter(Perimeter(bounds)) {
+    std::vector<std::pair<float, float>> out;
+    for (const Rect& rect : keepOut) AddStretches(rect, bounds, out);
+    std::sort(out.begin(), out.end());
+    float removed = 0, freeFrom = 0, wholeFrom = 0;
+    for (const auto& [from, to] : out) {
+      if (to <= wholeFrom) continue;
+      if (from > wholeFrom) {
+        _free.push_back({wholeFrom, from, freeFrom});
+        freeFrom += from - wholeFrom;
+      }
+      removed += to - std::max(from, wholeFrom);
+      wholeFrom = to;
+    }
+    if (wholeFrom < _perimeter) _free.push_back({wholeFrom, _perimeter, freeFrom});
+    _length = _perimeter - removed;
+    // With nowhere free, it keeps out of nothing rather than show no arrow.
+    if (_length <= 0) *this = FreeEdge(bounds, {});
+  }
+
+  float Length() const { return _length; }
+
+  /// From the whole edge; a point that is left out goes to where its stretch begins.
+  float Free(float along) const {
+    float free = 0;
+    for (const Stretch& stretch : _free) {
+      if (along < stretch.from) break;
+      free = stretch.freeFrom + std::min(along, stretch.to) - stretch.from;
+    }
+    return free;
+  }
+
+  /// Back onto the whole edge; at a stretch that was left out, on the side of it nearer to `wanted`.
+  float Whole(float free, float wanted) const {
+    free = std::fmod(std::fmod(free, _length) + _length, _length);
+    float best = free, nearest = std::numeric_limits<float>::max();
+    for (const float at : {free, free + _length}) {
+      for (const Stretch& stretch : _free) {
+        if (at < stretch.freeFrom || at > stretch.freeFrom + stretch.to - stretch.from) continue;
+        const float along = stretch.from + at - stretch.freeFrom;
+        const float apart = std::abs(std::remainder(along - wanted, _perimeter));
+        if (apart < nearest) std::tie(best, nearest) = std::tuple(along, apart);
+      }
+    }
+    return best;
+  }
+
+ private:
+  /// A free stretch of the whole edge, and where it begins on the free loop.
+  struct Stretch {
+    float from, to, freeFrom;
+  };
+
+  /// The stretches of each side that lie strictly inside the rectangle, as distances along the whole edge.
+  void AddStretches(const Rect& rect, Vec2 bounds, std::vector<std::pair<float, float>>& out) const {
+    const auto across = [](float lowest, float highest, float min, float max) {
+      return std::pair(std::max(lowest, min), std::min(highest, max));
+    };
+    // Below the middle of the right side, the distance runs on from the end of the loop.
+    const auto add = [&](float from, float to) {
+      if (from >= to) return;
+      if (from < 0) out.emplace_back(from + _perimeter, std::min(to, 0.0f) + _perimeter);
+      if (to > 0) out.emplace_back(std::max(from, 0.0f), to);
+    };
+    const auto crosses = [](float line, float min, float max) { return min < line && line < max; };
+    const auto [low, high] = across(rect.min.y, rect.max.y, -bounds.y, bounds.y);
+    const auto [left, right] = across(rect.min.x, rect.max.x, -bounds.x, bounds.x);
+    if (crosses(bounds.x, rect.min.x, rect.max.x)) add(low, high);
+    if (crosses(bounds.y, rect.min.y, rect.max.y)) add(bounds.y + bounds.x - right, bounds.y + bounds.x - left);
+    if (crosses(-bounds.x, rect.min.x, rect.max.x)) {
+      add(2 * bounds.y + 2 * bounds.x - high, 2 * bounds.y + 2 * bounds.x - low);
+    }
+    if (crosses(-bounds.y, rect.min.y, rect.max.y)) {
+      add(3 * bounds.y + 3 * bounds.x + left, 3 * bounds.y + 3 * bounds.x + right);
+    }
+  }
+
+  float _perimeter;
+  float _length = 0;
+  std::vector<Stretch> _free;
+};
+
 }  // namespace
 
 bool IsTargetVisible(Vec3 screenPosition) {
@@ -79,12 +169,19 @@ ArrowPlacement GetArrowIndicatorPositionAndAngle(Vec3 screenPosition, Vec2 scree
   return {screenCentre + direction / std::max(overshoot.x, overshoot.y), angle};
 }
 
-void KeepApart(std::span<EdgePoint> points, Vec2 screenCentre, Vec2 screenBounds, float spacing) {
-  const float perimeter = Perimeter(screenBounds);
+void KeepApart(std::span<EdgePoint> points, Vec2 screenCentre, Vec2 screenBounds, float spacing,
+               std::span<const Rect> keepOut) {
+  std::vector<Rect> fromCentre;
+  for (const Rect& rect : keepOut) fromCentre.push_back({rect.min - screenCentre, rect.max - screenCentre});
+  const FreeEdge edge(screenBounds, fromCentre);
+  const float perimeter = edge.Length();
   if (points.empty() || perimeter <= 0) return;
   const size_t count = points.size();
-  std::vector<float> along(count);
-  for (size_t i = 0; i < count; ++i) along[i] = AlongEdge(points[i].position - screenCentre, screenBounds);
+  std::vector<float> whole(count), along(count);
+  for (size_t i = 0; i < count; ++i) {
+    whole[i] = AlongEdge(points[i].position - screenCentre, screenBounds);
+    along[i] = edge.Free(whole[i]);
+  }
   std::vector<size_t> order(count);
   std::iota(order.begin(), order.end(), 0);
   const auto rank = [&](size_t i) { return points[i].rank.value_or(std::numeric_limits<int>::max()); };
@@ -132,7 +229,9 @@ void KeepApart(std::span<EdgePoint> points, Vec2 screenCentre, Vec2 screenBounds
   for (const Run& run : runs) {
     for (size_t i = 0; i < run.length; ++i, ++k) {
       EdgePoint& point = points[order[k]];
-      point.position = screenCentre + OnEdge(run.Mean() + static_cast<float>(k) * step, screenBounds);
+      const float free = run.Mean() + static_cast<float>(k) * step;
+      const float side = point.shown ? AlongEdge(*point.shown - screenCentre, screenBounds) : whole[order[k]];
+      point.position = screenCentre + OnEdge(edge.Whole(free, side), screenBounds);
       point.rank = static_cast<int>(k);
     }
   }
@@ -177,17 +276,30 @@ void OffScreenIndicator::AfterCameras() {
       if (arrow) arrow->edgeRank.reset();
     } else if (!Contains(shown, arrow)) {  // A target tracked twice has one arrow.
       shown.push_back(arrow);
-      points.push_back({*position, arrow->edgeRank});
+      points.push_back(
+          {*position, arrow->edgeRank, arrow->edgeRank ? std::optional(arrow->edgePosition) : std::nullopt});
     }
   }
   if (shown.empty()) return;
   const RectTransform& rect = RectOf(shown[0]->object());
   const float width = std::max(rect.Size().x, rect.Size().y) * rect.transform().WorldScale().x;
-  OffScreenIndicatorCore::KeepApart(points, centre, bounds, width * _arrowSpacing);
+  OffScreenIndicatorCore::KeepApart(points, centre, bounds, width * _arrowSpacing,
+                                    ControlsToKeepClearOf(width * (0.5f + _controlClearance)));
   for (size_t i = 0; i < shown.size(); ++i) {
     shown[i]->edgeRank = points[i].rank;
+    shown[i]->edgePosition = points[i].position;
     RectOf(shown[i]->object()).SetScreenPosition(points[i].position);
   }
+}
+
+std::vector<Rect> OffScreenIndicator::ControlsToKeepClearOf(float clearance) {
+  std::vector<Rect> controls;
+  Engine::UI::VisitScreen([&](UIComponent& part, const CanvasState& state) {
+    if (state.alpha <= 0 || !part.CatchesTouches() || !dynamic_cast<IPointerHandler*>(&part)) return;
+    const Rect rect = part.rect().ScreenRect();
+    controls.push_back({rect.min - clearance, rect.max + clearance});
+  });
+  return controls;
 }
 
 std::optional<Vec2> OffScreenIndicator::Point(Target& target, Vec2 centre, Vec2 bounds) const {

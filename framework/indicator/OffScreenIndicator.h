@@ -25,6 +25,8 @@ class Indicator : public Component {
   Handle<Target> assignedTo;
   /// Its place among the arrows along the edge of the screen in the last frame; none while it was not shown.
   std::optional<int> edgeRank;
+  /// Where it stood on that edge in the last frame, while it has a rank.
+  Vec2 edgePosition{0};
 
  private:
   IndicatorType _indicatorType = IndicatorType::ARROW;
@@ -66,15 +68,20 @@ struct ArrowPlacement {
 struct EdgePoint {
   Vec2 position;
   std::optional<int> rank;  ///< Its place along the edge: the last frame's when given, this frame's after.
+  /// Where it stood in the last frame, if it was shown: of the two ends of a stretch that it must keep out of, it keeps
+  /// to that one, so that a target that sways about the middle of a control does not have its arrow leap across it.
+  std::optional<Vec2> shown;
 };
 
 bool IsTargetVisible(Vec3 screenPosition);
 /// Where the line from the centre toward the target leaves a rectangle of half-size `screenBounds`.
 ArrowPlacement GetArrowIndicatorPositionAndAngle(Vec3 screenPosition, Vec2 screenCentre, Vec2 screenBounds);
 /// Moves points on the edge of that rectangle along it, as little as it can, until no two lie nearer than `spacing`
-/// along it, and ranks them in their order along it. Two that are less than half the spacing out of their last order
-/// keep it, so that the arrows of targets side by side do not trade places at every sway.
-void KeepApart(std::span<EdgePoint> points, Vec2 screenCentre, Vec2 screenBounds, float spacing);
+/// along it and none lies inside a rectangle of `keepOut`, and ranks them in their order along it. Two that are less
+/// than half the spacing out of their last order keep it, so that the arrows of targets side by side do not trade
+/// places at every sway. Where the rectangles leave no room on the edge, they are not kept out of.
+void KeepApart(std::span<EdgePoint> points, Vec2 screenCentre, Vec2 screenBounds, float spacing,
+               std::span<const Rect> keepOut = {});
 
 }  // namespace OffScreenIndicatorCore
 
@@ -88,12 +95,16 @@ class OffScreenIndicator : public Component {
   void OnTargetStateChanged(Target* target, bool isTracked);
   /// Shows the target's arrow while the target is off screen, turned toward it, and answers where on the edge it goes.
   std::optional<Vec2> Point(Target& target, Vec2 centre, Vec2 bounds) const;
+  /// Where on the screen an arrow's centre would bring it within `clearance` of a control that is shown.
+  static std::vector<Rect> ControlsToKeepClearOf(float clearance);
 
   Handle<SceneObject> _arrowContainerGO;
   float _screenBoundOffset = 0.55f;  ///< How far out the arrows sit, as a share of half the screen.
   /// The least distance between two arrows along the edge, in arrows' widths: more than 1.42 keeps two either side of
   /// a corner clear of each other too.
   float _arrowSpacing = 1.5f;
+  /// The least gap between an arrow and a control, in arrows' widths, so that no arrow hides one or takes its touch.
+  float _controlClearance = 0.15f;
   BoolEventChannelSO* _onIndicatorStatus = nullptr;
   TargetEventChannelSO* _onTargetStateChanged = nullptr;
   TransformReturnEventChannelSO* _onCameraRequest = nullptr;
@@ -101,8 +112,8 @@ class OffScreenIndicator : public Component {
   std::vector<Handle<Target>> _targets;
 
   REFLECT(OffScreenIndicator, Component,
-          FIELDS(_arrowContainerGO, _screenBoundOffset, _arrowSpacing, _onIndicatorStatus, _onTargetStateChanged,
-                 _onCameraRequest))
+          FIELDS(_arrowContainerGO, _screenBoundOffset, _arrowSpacing, _controlClearance, _onIndicatorStatus,
+                 _onTargetStateChanged, _onCameraRequest))
 };
 
 }  // namespace Trevanik::Indicator

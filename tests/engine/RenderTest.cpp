@@ -56,6 +56,13 @@ TEST_F(RenderTest, CameraPointsAndRaysAgreeWithinAShrunkenViewport) {
   EXPECT_THAT(camera.ScreenToWorld({100, 200, 10}), IsAt(Vec3(11, 12, -2)));
   EXPECT_THAT(camera.ScreenPointToRay({100, 200}).direction, IsAt(Normalized({10, 10, -5})));
   EXPECT_THAT(camera.ViewportPointToRay({0.5f, 0.5f}).direction, IsAt(kRight));
+
+  Load("Far: {position: [11, 12, -2]}");
+  EXPECT_THAT(*Camera::ScreenPoint({11, 2, 3}), IsAt(Vec3(60, 120, 10)));
+  const Value read = Drive("get Far@Transform.ScreenPoint")["value"];
+  ASSERT_EQ(read.AsList().size(), 3u) << "as scripts read it";
+  const Value::List& point = read.AsList();
+  EXPECT_THAT(Vec3(point[0].AsFloat(), point[1].AsFloat(), point[2].AsFloat()), IsAt(Vec3(100, 200, 10)));
 }
 
 TEST_F(RenderTest, ShapesAreClosedAndFaceOutward) {

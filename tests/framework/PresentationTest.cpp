@@ -202,6 +202,31 @@ TEST(ArrowPlacementTest, ArrowsThatWouldOverlapMoveApartAlongTheEdgeAndNoFurther
   }
 }
 
+TEST(ArrowPlacementTest, ArrowsLeaveTheRectanglesToKeepOutOfByTheNearerEnd) {
+  using Indicator::OffScreenIndicatorCore::EdgePoint;
+  const struct {
+    const char* what;
+    Vec2 point;
+    Rect keepOut;
+    Vec2 kept;
+  } cases[] = {
+      {"down, the nearer way", {420, 500}, {{400, 470}, {440, 540}}, {420, 470}},
+      {"up, the nearer way", {420, 530}, {{400, 470}, {440, 540}}, {420, 540}},
+      {"across the start of the loop", {420, 470}, {{400, 460}, {440, 520}}, {420, 460}},
+      {"round a corner", {420, 720}, {{380, 640}, {460, 760}}, {380, 730}},
+      {"nowhere, when it covers the whole edge", {420, 500}, {{0, 0}, {540, 960}}, {420, 500}},
+  };
+  for (const auto& [what, point, keepOut, kept] : cases) {
+    EdgePoint points[] = {{point}};
+    Indicator::OffScreenIndicatorCore::KeepApart(points, {270, 480}, {150, 250}, 60, std::span(&keepOut, 1));
+    EXPECT_NEAR(glm::distance(points[0].position, kept), 0, 0.01) << what;
+  }
+  const Rect control{{400, 470}, {440, 540}};
+  EdgePoint swaying[] = {{{420, 500}, 0, Vec2(420, 540)}};
+  Indicator::OffScreenIndicatorCore::KeepApart(swaying, {270, 480}, {150, 250}, 60, std::span(&control, 1));
+  EXPECT_NEAR(glm::distance(swaying[0].position, Vec2(420, 540)), 0, 0.01) << "the end that it stood at";
+}
+
 class IndicatorTest : public EngineTest {
  protected:
   IndicatorTest() {
@@ -289,6 +314,82 @@ TEST_F(IndicatorTest, TheTintedArrowLiesOnAPlateThatSetsItOffFromDarkAndLightSce
   EXPECT_GE(Contrast(plate->color, arrow->color), 3) << "the arrow against its plate";
   EXPECT_GE(Contrast(plate->color, plate->borderColor), 7) << "the ring against the plate, for dark scenes";
   EXPECT_GT(plate->border, 0);
+}
+
+/// The arrows that the real game shows, through its own camera, on a phone's screen as its first level opens.
+class ArrowsInPlayTest : public GameTest {
+ protected:
+  static constexpr Vec2 kScreen{1080, 1920};
+  static constexpr Vec2 kCentre = kScreen / 2.0f;
+  /// The edge that the arrows follow, 0.55 of the way out from the centre.
+  static constexpr Vec2 kBounds = kCentre * 0.55f;
+
+  ArrowsInPlayTest() { driver.options.runtime.screenSize = kScreen; }
+  void SetUp() override {
+    Drive("advance\nwait 0.5\nraise onIndicatorStatus true");
+    for (Indicator::Target* unit : FindAll<Indicator::Target>()) unit->Release();
+    Load("A: {Target: {}}\nB: {Target: {}}");
+  }
+
+  /// Where a target off screen in the direction of this point of the edge stands, in front of the camera.
+  static Vec3 Beyond(Vec2 edge) { return Vec3(kCentre + (edge - kCentre) * 3.0f, 10); }
+
+  /// Tracks a target at each of these screen points for a frame, and checks that each arrow stands where the line from
+  /// the centre toward its target leaves the edge, clear of the other.
+  void ExpectArrowsOnTheLineToTheirTargets(const char* what, std::vector<Vec3> screenPoints) {
+    std::vector<Indicator::Target*> targets;
+    for (size_t i = 0; i < screenPoints.size(); ++i) {
+      auto& target = Get<Indicator::Target>(i == 0 ? "A" : "B");
+      target.transform().SetPosition(Camera::Main()->ScreenToWorld(screenPoints[i]));
+      target.Setup(&target.transform());
+      targets.push_back(&target);
+    }
+    Step();
+    std::vector<Rect> shown;
+    float width = 0;
+    for (const Indicator::Target* target : targets) {
+      // The camera follows the player, so the target is where the camera sees it now.
+      const Vec3 seen = Camera::Main()->WorldToScreen(target->transform().Position());
+      const Vec2 rule =
+          Indicator::OffScreenIndicatorCore::GetArrowIndicatorPositionAndAngle(seen, kCentre, kBounds).position;
+      ASSERT_TRUE(target->indicator && target->indicator->Active()) << what;
+      const RectTransform& arrow = RectOf(target->indicator->object());
+      shown.push_back(arrow.ScreenRect());
+      width = arrow.Size().x * arrow.transform().WorldScale().x;
+      EXPECT_NEAR(glm::distance(shown.back().Center(), rule), 0, 0.5)
+          << what << ": the arrow is at " << shown.back().Center().x << ", " << shown.back().Center().y << ", not "
+          << rule.x << ", " << rule.y;
+    }
+    if (shown.size() == 2) {
+      EXPECT_GE(glm::distance(shown[0].Center(), shown[1].Center()), width) << what << ": the arrows overlap";
+    }
+    for (Indicator::Target* target : targets) target->Release();
+    Step();
+  }
+};
+
+TEST_F(ArrowsInPlayTest, AnArrowStandsOnTheLineToItsTargetOnEveryEdgeAndEitherSideOfEveryCorner) {
+  const Vec2 low = kCentre - kBounds, high = kCentre + kBounds;
+  for (const auto& [what, edge] : std::initializer_list<std::pair<const char*, Vec2>>{
+           {"right", {high.x, 1100}}, {"top", {700, high.y}}, {"left", {low.x, 800}}, {"bottom", {450, low.y}}}) {
+    ExpectArrowsOnTheLineToTheirTargets(what, {Beyond(edge)});
+  }
+  ExpectArrowsOnTheLineToTheirTargets("behind, to the right of the centre", {{1540, 460, -10}});
+
+  // Along the edge, each is 90 px from the corner: further apart than the arrows must keep, and so left in place.
+  const float along = 90;
+  const struct {
+    const char* what;
+    Vec2 corner, first, second;
+  } corners[] = {
+      {"top left", {low.x, high.y}, {0, -1}, {1, 0}},
+      {"top right", high, {-1, 0}, {0, -1}},
+      {"bottom left", low, {1, 0}, {0, 1}},
+      {"bottom right", {high.x, low.y}, {0, 1}, {-1, 0}},
+  };
+  for (const auto& [what, corner, first, second] : corners) {
+    ExpectArrowsOnTheLineToTheirTargets(what, {Beyond(corner + first * along), Beyond(corner + second * along)});
+  }
 }
 
 class ChapterMapTest : public EngineTest {

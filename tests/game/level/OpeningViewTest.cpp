@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/Camera.h"
 #include "framework/chapters/Chapters.h"
 #include "game/level/guidance/UnitKillGuidance.h"
 #include "game/level/stages/Phase.h"
@@ -60,7 +61,7 @@ class OpeningViewTest : public GameTest, public ::testing::WithParamInterface<Ve
     for (const Unit* unit : units) {
       const std::string where =
           fmt::format("{}, {}, {} at {}x{}", level, phase.object().Path(), unit->object().Path(), screen.x, screen.y);
-      const std::optional<Vec3> point = unit->Body()->MiddleOfBody()->ScreenPoint();
+      const std::optional<Vec3> point = Camera::ScreenPoint(unit->Body()->MiddleOfBody()->Position());
       ASSERT_TRUE(point) << where;
       const Rect onScreen{Vec2(0), screen};
       EXPECT_TRUE(point->z > 0 && onScreen.Contains(Vec2(*point)))

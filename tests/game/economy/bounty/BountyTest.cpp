@@ -1,4 +1,7 @@
 #include "engine/content/Reader.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/economy/bounty/BountyLevels.h"
 #include "game/economy/bounty/BountyManager.h"
 #include "game/economy/bounty/BountyScreen.h"
@@ -60,6 +63,44 @@ TEST_F(BountyTest, ABountyIsHuntedDoubledOnceAndReplacedWhileTheGameIsClosed) {
   RelaunchInto("BountyTab");
   EXPECT_EQ(FindAll<BountyNode>().size(), 3u);
   EXPECT_FALSE(IsShown("Wanted/Next"));
+}
+
+TEST_F(BountyTest, ThePaidPopupHidesTheCardsBehindIt) {
+  Announce("onBountyComplete", Bounties()[0]);
+  OpenMenu("BountyTab");
+  Tap("ClaimBounty");
+  SceneObject& panel = FindObject("Payout/Panel");
+  ASSERT_TRUE(panel.IsActiveInHierarchy());
+  Drive("shot " + (driver.options.dataFolder / "paid.png").string());
+  const Bitmap picture = PerRun<Renderer>().ReadScreen();
+
+  std::vector<Rect> ownParts;
+  for (const Transform* part : panel.transform().Children()) {
+    // With a little room for their soft edges.
+    const Rect rect = RectOf(part->object()).ScreenRect();
+    if (part->object().IsActiveInHierarchy()) ownParts.push_back({rect.min - 4.0f, rect.max + 4.0f});
+  }
+  const Color backdrop = panel.GetComponent<Image>()->color;
+  int seen = 0;
+  float farthest = 0;
+  for (const BountyNode* card : FindAll<BountyNode>()) {
+    // The names, places, sums and the labels of the HUNT and CLAIM buttons.
+    for (const Text* text : card->object().GetComponentsInChildren<Text>()) {
+      const Rect ink = text->InkRect();
+      for (int y = int(ink.min.y); y < int(ink.max.y); ++y) {
+        for (int x = int(ink.min.x); x < int(ink.max.x); ++x) {
+          const Vec2 at{x + 0.5f, y + 0.5f};
+          if (std::ranges::any_of(ownParts, [&](const Rect& part) { return part.Contains(at); })) continue;
+          const Color pixel = picture.At(x, picture.height - 1 - y);
+          farthest = std::max({farthest, std::abs(pixel.r - backdrop.r), std::abs(pixel.g - backdrop.g),
+                               std::abs(pixel.b - backdrop.b)});
+          ++seen;
+        }
+      }
+    }
+  }
+  EXPECT_GT(seen, 1000);
+  EXPECT_LT(farthest * 255, 3) << "the cards' texts show through the popup";
 }
 
 TEST_F(BountyTest, ACountdownBroughtBackFromAClockSetBackIsSavedSo) {

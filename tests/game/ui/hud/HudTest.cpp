@@ -131,6 +131,62 @@ TEST_F(HudTest, OffScreenArrowsDrawOverTheScopesDarkSurround) {
   Drive("up");
 }
 
+TEST_F(HudTest, OffScreenArrowsKeepClearOfTheControlsWithTheScopeUpOrDown) {
+  Drive("level overwatch");
+  for (int fight = 0; fight < 3; ++fight) Drive("play skilled until onPlayerEntersToFight");
+  ASSERT_TRUE(RunUntil([&] { return IsShown("Hud/Fire"); }));
+  RunFor(0.5);
+
+  // Targets all round, and beyond each corner of the edge that the arrows follow, where the controls are.
+  const Vec2 centre = ScreenSize() / 2.0f, bounds = centre * 0.55f;
+  std::vector<Vec2> directions;
+  for (int i = 0; i < 16; ++i) directions.push_back({std::cos(i * kPi / 8), std::sin(i * kPi / 8)});
+  for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) directions.push_back(corner * bounds);
+  std::string scene;
+  for (size_t i = 0; i < directions.size(); ++i) scene += fmt::format("Beyond{}: {{Target: {{}}}}\n", i);
+  Load(scene);
+  std::vector<Indicator::Target*> targets;
+  for (size_t i = 0; i < directions.size(); ++i) {
+    targets.push_back(&Get<Indicator::Target>(fmt::format("Beyond{}", i)));
+    targets.back()->Setup(&targets.back()->transform());
+  }
+  const auto expectClear = [&](const char* when) {
+    // The camera moves, so the targets are put back where it sees them beyond the edge before each frame.
+    for (int frame = 0; frame < 3; ++frame) {
+      for (size_t i = 0; i < targets.size(); ++i) {
+        const Vec2 beyond = centre + glm::normalize(directions[i]) * 2.0f * glm::length(centre);
+        targets[i]->transform().SetPosition(Camera::Main()->ScreenToWorld(Vec3(beyond, 10)));
+      }
+      Step();
+    }
+    const std::vector<Driving::Widget> widgets = Driving::VisibleWidgets();
+    int shown = 0;
+    for (const Indicator::Target* target : targets) {
+      if (!target->indicator || !target->indicator->Active()) continue;
+      ++shown;
+      const RectTransform& arrow = RectOf(target->indicator->object());
+      const Vec2 middle = arrow.ScreenRect().Center(), half = arrow.Size() * arrow.transform().WorldScale().x / 2.0f;
+      ASSERT_GT(half.x, 0) << when;
+      for (const Driving::Widget& control : widgets) {
+        if (!control.isControl) continue;
+        const Rect& rect = control.rect;
+        const bool overlaps = middle.x - half.x < rect.max.x && rect.min.x < middle.x + half.x &&
+                              middle.y - half.y < rect.max.y && rect.min.y < middle.y + half.y;
+        EXPECT_FALSE(overlaps) << when << ": the arrow at " << middle.x << ", " << middle.y << " is over "
+                               << control.object->Path();
+      }
+    }
+    EXPECT_GE(shown, int(targets.size())) << when;
+  };
+  expectClear("in cover");
+
+  Drive("down Hud/Fire");
+  ASSERT_TRUE(RunUntil([&] { return IsShown("scope/Lens"); }, 3));
+  RunFor(0.5);
+  expectClear("with the scope up");
+  Drive("up");
+}
+
 TEST_F(HudTest, TheSwitchAsksOnceAndOnlyForAnotherType) {
   auto& button = Get<PlayerWeaponChangeUIController>();
   auto& change = GetAsset<ItemTypeEventChannelSO>("onPlayerWeaponChange");

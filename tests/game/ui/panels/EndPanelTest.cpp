@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/ui/Widgets.h"
 #include "game/combat/player/PlayerUnit.h"
 #include "game/ui/panels/CompletePanel.h"
@@ -47,6 +49,23 @@ TEST_F(EndPanelTest, AClaimPaysWhatItShowedOnceAndAnAbandonedOnePaysThePlainSum)
   videos.back().abandon();
   Drive("until onMainMenuReady");
   EXPECT_EQ(Cash(), promised + second);
+}
+
+TEST_F(EndPanelTest, TheClaimShowsTheSumForTheNeedleAsItIsInEachFrame) {
+  StartLevel(4);
+  Drive("raise onLevelComplete");
+  AwaitShown("Sums/Claim");
+  const int total = Shown("CompletePanel/Sums/Total/Amount");
+  const Transform& needle = FindObject("Dial/Needle").transform();
+  std::set<int> swept;
+  for (int frame = 0; frame < 180; ++frame) {
+    Step();
+    const float angle = DeltaAngle(0, needle.LocalEuler().z);
+    const int multiplier = RewardedMultiplier::MultiplierValueEvaluate(std::trunc(angle));
+    ASSERT_EQ(Shown("Claim/Figure"), total * multiplier) << "frame " << frame << ", the needle at " << angle;
+    swept.insert(multiplier);
+  }
+  EXPECT_EQ(swept.size(), 4u) << "the needle crossed every band";
 }
 
 TEST_F(EndPanelTest, AFullBarOffersItsItemInPlaceEvenAfterAnEarlierOneSlidAway) {
