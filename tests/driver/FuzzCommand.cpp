@@ -188,9 +188,10 @@ class RemoteTarget : public StartOnDamage {
   using StartOnDamage::StartOnDamage;
 
   void Damage() override {
+    // A value that cannot be parsed is logged with what its reader refused, such as a whole number wider than a field.
     TolerateErrors({"remote-config.json cannot be read", "parse error", "number overflow", "expected a",
-                    "keeps its value", "Couldn't parse", "Re-adding", "is not enabled!", "Error occured while Fetch",
-                    "no such ", "App Token is invalid", "nested too deep", kNoPromoTable});
+                    "is out of range", "keeps its value", "Couldn't parse", "Re-adding", "is not enabled!",
+                    "Error occured while Fetch", "no such ", "App Token is invalid", "nested too deep", kNoPromoTable});
     const std::string json = ToJson(mutator.Tree(remoteValues, 1 + mutator.Below(30)));
     WriteData("remote-config.json", mutator.OneIn(10) ? mutator.Bytes(json) : json);
   }
