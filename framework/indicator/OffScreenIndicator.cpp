@@ -38,30 +38,55 @@ namespace {
 
 float Perimeter(Vec2 bounds) { return 4 * (bounds.x + bounds.y); }
 
-/// The distance along the edge of a rectangle of half-size `bounds`, anticlockwise from the middle of its right side,
-/// of a point on it given from its centre.
-float AlongEdge(Vec2 point, Vec2 bounds) {
-  if (std::abs(point.x) * bounds.y >= std::abs(point.y) * bounds.x) {
-    if (point.x > 0) return point.y >= 0 ? point.y : Perimeter(bounds) + point.y;
-    return 2 * bounds.y + 2 * bounds.x - point.y;
+/// A side of the edge of a rectangle of half-size `bounds`, from its centre. The edge is walked anticlockwise from the
+/// middle of its right side, and a distance walked names a point on it.
+struct Side {
+  int axis;      ///< Of the coordinate that changes along the side: 1 (y) on the right and the left, 0 (x) across.
+  float sign;    ///< 1 where the walk goes the way that coordinate grows.
+  float at;      ///< The other coordinate, the same all along the side.
+  float middle;  ///< The distance walked to the middle of the side.
+  float half;    ///< Half its length.
+
+  float Along(float coordinate) const { return middle + sign * coordinate; }
+  Vec2 At(float along) const {
+    Vec2 point;
+    point[axis] = sign * (along - middle);
+    point[1 - axis] = at;
+    return point;
   }
-  if (point.y > 0) return bounds.y + bounds.x - point.x;
-  return 3 * bounds.y + 3 * bounds.x + point.x;
+};
+
+/// In the order of the walk: up the right side, along the top, down the left side and along the bottom.
+std::array<Side, 4> Sides(Vec2 bounds) {
+  std::array<Side, 4> sides{{{1, 1, bounds.x}, {0, -1, bounds.y}, {1, -1, -bounds.x}, {0, 1, -bounds.y}}};
+  for (size_t k = 0; k < sides.size(); ++k) {
+    const auto quarters = static_cast<float>(k);
+    sides[k].middle = quarters * bounds.y + quarters * bounds.x;
+    sides[k].half = bounds[sides[k].axis];
+  }
+  return sides;
+}
+
+/// The distance walked to a point on the edge, given from the centre.
+float AlongEdge(Vec2 point, Vec2 bounds) {
+  const std::array<Side, 4> sides = Sides(bounds);
+  const bool isOnASide = std::abs(point.x) * bounds.y >= std::abs(point.y) * bounds.x;
+  const Side& side = isOnASide ? sides[point.x > 0 ? 0 : 2] : sides[point.y > 0 ? 1 : 3];
+  const float along = side.Along(point[side.axis]);
+  // Below the middle of the right side, the distance runs on from the end of the loop.
+  return along < 0 ? along + Perimeter(bounds) : along;
 }
 
 /// The point at that distance along the edge, from the centre.
 Vec2 OnEdge(float along, Vec2 bounds) {
   const float perimeter = Perimeter(bounds);
-  float rest = std::fmod(std::fmod(along, perimeter) + perimeter, perimeter);
-  // Up the right side, along the top, down the left side, along the bottom, and up the right side to the start.
-  if (rest < bounds.y) return {bounds.x, rest};
-  rest -= bounds.y;
-  if (rest < 2 * bounds.x) return {bounds.x - rest, bounds.y};
-  rest -= 2 * bounds.x;
-  if (rest < 2 * bounds.y) return {-bounds.x, bounds.y - rest};
-  rest -= 2 * bounds.y;
-  if (rest < 2 * bounds.x) return {rest - bounds.x, -bounds.y};
-  return {bounds.x, rest - 2 * bounds.x - bounds.y};
+  const float rest = std::fmod(std::fmod(along, perimeter) + perimeter, perimeter);
+  const std::array<Side, 4> sides = Sides(bounds);
+  for (const Side& side : sides) {
+    if (rest < side.middle + side.half) return side.At(rest);
+  }
+  // Up the lower half of the right side, to where the walk began.
+  return sides[0].At(rest - perimeter);
 }
 
 /// The edge as a loop that leaves out the stretches of it where an arrow would stand inside one of some rectangles:
@@ -124,25 +149,16 @@ class FreeEdge {
 
   /// The stretches of each side that lie strictly inside the rectangle, as distances along the whole edge.
   void AddStretches(const Rect& rect, Vec2 bounds, std::vector<std::pair<float, float>>& out) const {
-    const auto across = [](float lowest, float highest, float min, float max) {
-      return std::pair(std::max(lowest, min), std::min(highest, max));
-    };
-    // Below the middle of the right side, the distance runs on from the end of the loop.
-    const auto add = [&](float from, float to) {
-      if (from >= to) return;
+    for (const Side& side : Sides(bounds)) {
+      const int across = 1 - side.axis;
+      if (!(rect.min[across] < side.at && side.at < rect.max[across])) continue;
+      const float low = std::max(rect.min[side.axis], -side.half), high = std::min(rect.max[side.axis], side.half);
+      auto [from, to] = std::pair(side.Along(low), side.Along(high));
+      if (side.sign < 0) std::swap(from, to);
+      if (from >= to) continue;
+      // Below the middle of the right side, the distance runs on from the end of the loop.
       if (from < 0) out.emplace_back(from + _perimeter, std::min(to, 0.0f) + _perimeter);
       if (to > 0) out.emplace_back(std::max(from, 0.0f), to);
-    };
-    const auto crosses = [](float line, float min, float max) { return min < line && line < max; };
-    const auto [low, high] = across(rect.min.y, rect.max.y, -bounds.y, bounds.y);
-    const auto [left, right] = across(rect.min.x, rect.max.x, -bounds.x, bounds.x);
-    if (crosses(bounds.x, rect.min.x, rect.max.x)) add(low, high);
-    if (crosses(bounds.y, rect.min.y, rect.max.y)) add(bounds.y + bounds.x - right, bounds.y + bounds.x - left);
-    if (crosses(-bounds.x, rect.min.x, rect.max.x)) {
-      add(2 * bounds.y + 2 * bounds.x - high, 2 * bounds.y + 2 * bounds.x - low);
-    }
-    if (crosses(-bounds.y, rect.min.y, rect.max.y)) {
-      add(3 * bounds.y + 3 * bounds.x + left, 3 * bounds.y + 3 * bounds.x + right);
     }
   }
 
