@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/serialization/Json.h"
 #include "platform/Locale.h"
 #include "sdk/backends/local/LocalSdk.h"
@@ -31,25 +33,30 @@ void ListCalls(SdkState& state, Command& command) {
 /// Refuses a target that names no back end or none of its calls, and a map of a value that holds a key that the call
 /// does not read.
 void CheckTarget(const std::string& target, const Value& value, bool isSent) {
-  const std::string sdk = target.substr(0, target.find('.'));
-  std::vector<std::string> sdks;
+  const std::string_view sdk = std::string_view(target).substr(0, target.find('.'));
+  const auto takes = [isSent](const ScriptableCall& call) { return isSent ? call.canBeSent : call.isDecided; };
+  const std::vector<SdkCalls>& sdks = ScriptableCalls();
+  const auto own = std::ranges::find(sdks, sdk, &SdkCalls::sdk);
+  if (own == sdks.end()) {
+    throw CommandError(fmt::format("there is no SDK {}; there are {}", sdk,
+                                   fmt::join(sdks | std::views::transform(&SdkCalls::sdk), ", ")));
+  }
   std::vector<std::string_view> calls;
-  std::vector<std::string> keys;
-  for (const ScriptableCall& call : ScriptableCalls()) {
-    const std::string_view name = call.name;
-    const std::string_view own = name.substr(0, name.find('.'));
-    if (!Contains(sdks, own)) sdks.emplace_back(own);
-    if (own != sdk || !(isSent ? call.canBeSent : call.isDecided)) continue;
-    calls.push_back(name.substr(own.size() + 1));
-    if (name == target || target == sdk) keys.insert(keys.end(), call.keys.begin(), call.keys.end());
+  std::vector<std::string_view> keys;
+  for (const ScriptableCall& call : own->calls | std::views::filter(takes)) {
+    calls.push_back(call.name);
+    for (const std::string_view key : call.keys) {
+      if (!Contains(keys, key)) keys.push_back(key);
+    }
   }
-  if (!Contains(sdks, sdk)) {
-    throw CommandError(fmt::format("there is no SDK {}; there are {}", sdk, fmt::join(sdks, ", ")));
-  }
-  const ScriptableCall* call = FindScriptableCall(target);
-  if (target != sdk && (!call || !(isSent ? call->canBeSent : call->isDecided))) {
-    throw CommandError(fmt::format("{} has no call {} that a script {}; it has {}", sdk, target.substr(sdk.size() + 1),
-                                   isSent ? "sends" : "decides", fmt::join(calls, ", ")));
+  if (target != sdk) {
+    const ScriptableCall* call = FindScriptableCall(target);
+    if (!call || !takes(*call)) {
+      throw CommandError(fmt::format("{} has no call {} that a script {}; it has {}", sdk,
+                                     target.substr(sdk.size() + 1), isSent ? "sends" : "decides",
+                                     fmt::join(calls, ", ")));
+    }
+    keys.assign(call->keys.begin(), call->keys.end());
   }
   if (!value.If<Value::Map>()) return;
   if (keys.empty()) throw CommandError(fmt::format("the value of {} is not read as a map", target));

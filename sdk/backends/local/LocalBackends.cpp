@@ -34,10 +34,14 @@ std::string RemoteText(const Value& value) {
   return value.If<Value::List>() || value.If<Value::Map>() ? ToJson(value) : value.AsString();
 }
 
-class LocalFirebase final : public IFirebase, public LocalSdk {
- public:
-  LocalFirebase() : LocalSdk("firebase") {}
+constexpr ScriptableCall kFirebaseCalls[] = {
+    {"checkDependencies"}, {"setCrashUserId"},    {"logEvent"},    {"setUserProperty"}, {"setCollectionEnabled"},
+    {"setUserId"},         {"setConfigSettings"}, {"setDefaults"}, {"fetch"},           {"activate"},
+};
+constexpr SdkCalls kFirebase{"firebase", kFirebaseCalls};
 
+class LocalFirebase final : public IFirebase, public LocalSdk<kFirebase> {
+ public:
   void CheckAndFixDependencies(std::function<void(DependencyStatus)> onAnswer) override {
     Record("checkDependencies");
     Answer("checkDependencies", Thread::Main,
@@ -82,7 +86,7 @@ class LocalFirebase final : public IFirebase, public LocalSdk {
 
  private:
   /// The work gives an error, or an empty text.
-  void Run(const std::string& call, Value::Map arguments, const Done& onDone, std::function<std::string()> work) {
+  void Run(Call call, Value::Map arguments, const Done& onDone, std::function<std::string()> work) {
     Record(call, std::move(arguments));
     Answer(
         call, Thread::Main, [onDone, work](bool ok) { onDone(ok ? work() : kScriptedFailure); }, 0);
@@ -95,9 +99,24 @@ class LocalFirebase final : public IFirebase, public LocalSdk {
   Value::Map _active;
 };
 
-class LocalAdjust final : public IAdjust, public LocalSdk {
+constexpr ScriptableCall kAdjustCalls[] = {
+    {"start"},
+    {"trackEvent"},
+    {"trackAdRevenue"},
+    {"adid"},
+    {"advertisingId"},
+    {"appWillOpenUrl"},
+    {"setDeviceToken"},
+    {"setOfflineMode"},
+    {"onPause"},
+    {"onResume"},
+    {.name = "deferredDeeplink", .isDecided = false, .canBeSent = true},
+};
+constexpr SdkCalls kAdjust{"adjust", kAdjustCalls};
+
+class LocalAdjust final : public IAdjust, public LocalSdk<kAdjust> {
  public:
-  LocalAdjust() : LocalSdk("adjust") {
+  LocalAdjust() {
     OnSend("deferredDeeplink", [this](const Value& url) {
       if (_settings) RunOn(Thread::Other, [&] { _settings->onDeferredDeeplink(url.AsString()); });
     });
@@ -157,7 +176,7 @@ class LocalAdjust final : public IAdjust, public LocalSdk {
   void OnResume() override { Record("onResume"); }
 
  private:
-  std::string ScriptedText(const std::string& call, std::string usual) const {
+  std::string ScriptedText(Call call, std::string usual) const {
     const Value scripted = RuleFor(call).value;
     return scripted.IsNone() ? usual : scripted.AsString();
   }
@@ -165,10 +184,11 @@ class LocalAdjust final : public IAdjust, public LocalSdk {
   std::optional<AdjustSettings> _settings;
 };
 
-class LocalAdmost final : public IAdmost, public LocalSdk {
- public:
-  LocalAdmost() : LocalSdk("admost") {}
+constexpr ScriptableCall kAdmostCalls[] = {{"start"}, {"setAdjustUserId"}};
+constexpr SdkCalls kAdmost{"admost", kAdmostCalls};
 
+class LocalAdmost final : public IAdmost, public LocalSdk<kAdmost> {
+ public:
   void Start(const AdmostSettings& settings, Done onDone) override {
     Record("start", {{"applicationId", settings.applicationIdAndroid},
                      {"isUserChild", settings.isUserChild},
@@ -199,10 +219,11 @@ class LocalAdmost final : public IAdmost, public LocalSdk {
   Value::Map _values;
 };
 
-class LocalOnlineServices final : public IOnlineServices, public LocalSdk {
- public:
-  LocalOnlineServices() : LocalSdk("services") {}
+constexpr ScriptableCall kServicesCalls[] = {{"initialize"}, {"setExternalUserId"}};
+constexpr SdkCalls kServices{"services", kServicesCalls};
 
+class LocalOnlineServices final : public IOnlineServices, public LocalSdk<kServices> {
+ public:
   void Initialize(const std::string& environment, Action onDone) override {
     Record("initialize", {{"environment", environment}});
     _state = OnlineServicesState::Initializing;
@@ -218,10 +239,11 @@ class LocalOnlineServices final : public IOnlineServices, public LocalSdk {
   OnlineServicesState _state = OnlineServicesState::Uninitialized;
 };
 
-class LocalFacebook final : public IFacebook, public LocalSdk {
- public:
-  LocalFacebook() : LocalSdk("facebook") {}
+constexpr ScriptableCall kFacebookCalls[] = {{"init"}, {"activateApp"}, {"setAdvertiserTracking"}};
+constexpr SdkCalls kFacebook{"facebook", kFacebookCalls};
 
+class LocalFacebook final : public IFacebook, public LocalSdk<kFacebook> {
+ public:
   bool IsInitialized() const override { return _isInitialized; }
   void Init(Action onDone) override {
     Record("init");
@@ -237,10 +259,11 @@ class LocalFacebook final : public IFacebook, public LocalSdk {
   bool _isInitialized = false;
 };
 
-class LocalReviewFlow final : public IReviewFlow, public LocalSdk {
- public:
-  LocalReviewFlow() : LocalSdk("review") {}
+constexpr ScriptableCall kReviewCalls[] = {{"request"}, {"launch"}};
+constexpr SdkCalls kReview{"review", kReviewCalls};
 
+class LocalReviewFlow final : public IReviewFlow, public LocalSdk<kReview> {
+ public:
   void RequestReviewFlow(std::function<void(ReviewErrorCode, const std::string&)> onDone) override {
     Record("request");
     Answer("request", Thread::Main, [onDone](bool ok) {
@@ -254,9 +277,24 @@ class LocalReviewFlow final : public IReviewFlow, public LocalSdk {
   }
 };
 
-class LocalNotifications final : public INotificationService, public LocalSdk {
+/// What IntentOf reads.
+constexpr std::string_view kIntent[] = {"id", "data"};
+constexpr ScriptableCall kNotificationsCalls[] = {
+    {"permission"},
+    {"requestPermission"},
+    {"registerChannel"},
+    {"initialize"},
+    {"status"},
+    {"cancelAll"},
+    {.name = "opened", .keys = kIntent, .canBeSent = true},
+    {.name = "received", .keys = kIntent, .isDecided = false, .canBeSent = true},
+    {.name = "scheduled", .isDecided = false, .canBeSent = true},
+};
+constexpr SdkCalls kNotifications{"notifications", kNotificationsCalls};
+
+class LocalNotifications final : public INotificationService, public LocalSdk<kNotifications> {
  public:
-  LocalNotifications() : LocalSdk("notifications") {
+  LocalNotifications() {
     if (const Value status = RuleFor("permission").value; !status.IsNone()) {
       _permission = FromValue<PermissionStatus>(status);
     }
@@ -308,55 +346,9 @@ class LocalNotifications final : public INotificationService, public LocalSdk {
 
 }  // namespace
 
-const std::vector<ScriptableCall>& ScriptableCalls() {
-  static const std::vector<ScriptableCall> kCalls = [] {
-    std::vector<ScriptableCall> calls;
-    for (const char* call : {"firebase.checkDependencies",
-                             "firebase.setCrashUserId",
-                             "firebase.logEvent",
-                             "firebase.setUserProperty",
-                             "firebase.setCollectionEnabled",
-                             "firebase.setUserId",
-                             "firebase.setConfigSettings",
-                             "firebase.setDefaults",
-                             "firebase.fetch",
-                             "firebase.activate",
-                             "adjust.start",
-                             "adjust.trackEvent",
-                             "adjust.trackAdRevenue",
-                             "adjust.adid",
-                             "adjust.advertisingId",
-                             "adjust.appWillOpenUrl",
-                             "adjust.setDeviceToken",
-                             "adjust.setOfflineMode",
-                             "adjust.onPause",
-                             "adjust.onResume",
-                             "admost.start",
-                             "admost.setAdjustUserId",
-                             "services.initialize",
-                             "services.setExternalUserId",
-                             "facebook.init",
-                             "facebook.activateApp",
-                             "facebook.setAdvertiserTracking",
-                             "review.request",
-                             "review.launch",
-                             "notifications.permission",
-                             "notifications.requestPermission",
-                             "notifications.registerChannel",
-                             "notifications.initialize",
-                             "notifications.status",
-                             "notifications.cancelAll"}) {
-      calls.push_back({call});
-    }
-    // What IntentOf reads.
-    const std::vector<std::string> intent{"id", "data"};
-    calls.push_back({"adjust.deferredDeeplink", {}, false, true});
-    calls.push_back({"notifications.opened", intent, true, true});
-    calls.push_back({"notifications.received", intent, false, true});
-    calls.push_back({"notifications.scheduled", {}, false, true});
-    std::ranges::move(LocalMaxCalls(), std::back_inserter(calls));
-    return calls;
-  }();
+const std::vector<SdkCalls>& ScriptableCalls() {
+  static const std::vector<SdkCalls> kCalls{kFirebase, kAdjust, kAdmost,        kServices,
+                                            kFacebook, kReview, kNotifications, LocalMaxCalls()};
   return kCalls;
 }
 

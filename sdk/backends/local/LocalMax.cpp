@@ -57,10 +57,54 @@ struct Unit {
   RoutineHandle refresh;
 };
 
-class LocalMax final : public IMax, public LocalSdk {
- public:
-  LocalMax() : LocalSdk("max") {}
+/// What Fill and Fail read.
+constexpr std::string_view kLoaded[] = {"revenue",    "networkName", "networkPlacement", "placement",
+                                        "creativeId", "code",        "message"};
+constexpr std::string_view kFailed[] = {"code", "message"};
+constexpr ScriptableCall Load(std::string_view name) { return {.name = name, .keys = kLoaded, .isPerUnit = true}; }
+constexpr ScriptableCall Show(std::string_view name) { return {.name = name, .keys = kFailed, .isPerUnit = true}; }
 
+/// Those of a unit are its verb and its format's name, as Unit::Call puts them together.
+constexpr ScriptableCall kMaxCalls[] = {
+    {"initialize"},
+    {"setVerboseLogging"},
+    {"setSdkKey"},
+    {"setUserId"},
+    {"setAgeRestricted"},
+    {"setMuted"},
+    {"setHasUserConsent"},
+    {"setCreativeDebugger"},
+    {"openMediationDebugger"},
+    {"reward"},
+    Load("loadBanner"),
+    Show("showBanner"),
+    {"createBanner"},
+    {"hideBanner"},
+    {"destroyBanner"},
+    {"setExtraParameterOfBanner"},
+    {"setBackgroundOfBanner"},
+    {"setCustomDataOfBanner"},
+    {"setPlacementOfBanner"},
+    Load("loadInterstitial"),
+    Show("showInterstitial"),
+    Load("loadRewarded"),
+    Show("showRewarded"),
+    Load("loadAppOpen"),
+    Show("showAppOpen"),
+    Load("loadMrec"),
+    Show("showMrec"),
+    {"createMrec"},
+    {"hideMrec"},
+    {"destroyMrec"},
+    {"setExtraParameterOfMrec"},
+    {"setBackgroundOfMrec"},
+    {"setCustomDataOfMrec"},
+    {"setPlacementOfMrec"},
+};
+constexpr SdkCalls kMax{"max", kMaxCalls};
+
+class LocalMax final : public IMax, public LocalSdk<kMax> {
+ public:
   void SetVerboseLogging(bool verbose) override { Record("setVerboseLogging", {{"verbose", verbose}}); }
   void SetSdkKey(const std::string&) override { Record("setSdkKey", {{"key", kMasked}}); }
   void SetUserId(const std::string& id) override { Record("setUserId", {{"id", id}}); }
@@ -106,12 +150,13 @@ class LocalMax final : public IMax, public LocalSdk {
     if (!unit.ad) return Log::Warning("The ad unit {} is not ready to be shown.", id);
     MaxAdInfo ad = *std::exchange(unit.ad, std::nullopt);
     if (!unit.isPlacementScripted) ad.placement = placement;
-    const std::string call = Scripted(unit, "show");
-    Answer(call, Thread::Main, [this, &unit, ad, call](bool ok) {
+    const auto call = Call::Made(unit.Call("show"));
+    const auto onAnswer = [this, &unit, ad, call](bool ok) {
       if (_card) return Fail(unit, Kind::FailedToDisplay, kAlreadyShowing);
-      if (!ok) return Fail(unit, Kind::FailedToDisplay, kDisplayFailed, RuleFor(call).value);
+      if (!ok) return Fail(unit, Kind::FailedToDisplay, kDisplayFailed, RuleFor(call, unit.id).value);
       Display(unit, ad);
-    });
+    };
+    Answer(call, Thread::Main, onAnswer, kUsualDelay, unit.id);
   }
 
   void CreateView(AdFormat format, const std::string& id, AdViewPosition position) override {
@@ -143,26 +188,20 @@ class LocalMax final : public IMax, public LocalSdk {
   Unit& Called(std::string_view verb, AdFormat format, const std::string& id, Value::Map arguments = {}) {
     Unit& unit = _units.try_emplace({format, id}, Unit{format, id}).first->second;
     arguments["id"] = id;
-    Record(unit.Call(verb), std::move(arguments));
+    Record(Call::Made(unit.Call(verb)), std::move(arguments));
     return unit;
   }
 
-  /// The name under which a unit's call is scripted.
-  static std::string Scripted(const Unit& unit, std::string_view verb) {
-    const std::string own = unit.Call(verb) + "." + unit.id;
-    return PerRun<SdkScript>().rules.contains("max." + own) ? own : unit.Call(verb);
-  }
-
   void Fetch(Unit& unit) {
-    const std::string call = Scripted(unit, "load");
+    const auto call = Call::Made(unit.Call("load"));
     const auto onAnswer = [this, &unit, call, generation = unit.generation, start = Time::RealNow()](bool ok) {
       if (generation != unit.generation) return;
       if (!IsInitialized()) return Fail(unit, Kind::LoadFailed, kNotInitialized);
       if (!TheDevice().IsOnline()) return Fail(unit, Kind::LoadFailed, kNoNetwork);
-      if (!ok) return Fail(unit, Kind::LoadFailed, kNoFill, RuleFor(call).value);
-      Fill(unit, RuleFor(call).value, Time::RealNow() - start);
+      if (!ok) return Fail(unit, Kind::LoadFailed, kNoFill, RuleFor(call, unit.id).value);
+      Fill(unit, RuleFor(call, unit.id).value, Time::RealNow() - start);
     };
-    Answer(call, Thread::Main, onAnswer, Config().loadSeconds);
+    Answer(call, Thread::Main, onAnswer, Config().loadSeconds, unit.id);
   }
 
   /// `scripted` is a revenue, or a map of any of revenue, networkName, networkPlacement, placement and creativeId.
@@ -272,28 +311,6 @@ class LocalMax final : public IMax, public LocalSdk {
 
 void InstallLocalMax() { InstallBackend<IMax>(std::make_unique<LocalMax>()); }
 
-std::vector<ScriptableCall> LocalMaxCalls() {
-  std::vector<ScriptableCall> calls;
-  for (const char* call : {"initialize", "setVerboseLogging", "setSdkKey", "setUserId", "setAgeRestricted", "setMuted",
-                           "setHasUserConsent", "setCreativeDebugger", "openMediationDebugger", "reward"}) {
-    calls.push_back({fmt::format("max.{}", call)});
-  }
-  // What Fill and Fail read.
-  const std::vector<std::string> loaded{"revenue",    "networkName", "networkPlacement", "placement",
-                                        "creativeId", "code",        "message"};
-  const std::vector<std::string> failed{"code", "message"};
-  for (const AdFormat format :
-       {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen, AdFormat::Mrec}) {
-    const Unit unit{format};
-    calls.push_back({"max." + unit.Call("load"), loaded});
-    calls.push_back({"max." + unit.Call("show"), failed});
-    if (format != AdFormat::Banner && format != AdFormat::Mrec) continue;
-    for (const char* verb :
-         {"create", "hide", "destroy", "setExtraParameterOf", "setBackgroundOf", "setCustomDataOf", "setPlacementOf"}) {
-      calls.push_back({"max." + unit.Call(verb)});
-    }
-  }
-  return calls;
-}
+const SdkCalls& LocalMaxCalls() { return kMax; }
 
 }  // namespace OrvalleGames::Backends

@@ -13,6 +13,6 @@ namespace OrvalleGames::Backends {
 /// A rule for one ad unit, such as `max.loadBanner.banner-fast`, comes before the rule for its call.
 void InstallLocalMax();
 /// Those of its calls that a script may decide.
-std::vector<ScriptableCall> LocalMaxCalls();
+const SdkCalls& LocalMaxCalls();
 
 }  // namespace OrvalleGames::Backends

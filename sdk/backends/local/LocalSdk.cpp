@@ -35,52 +35,57 @@ void SdkJournal::Append(const std::string& line) {
   std::filesystem::rename(path, path.parent_path() / "sdk-journal.old.jsonl", ignored);
 }
 
-SdkRule SdkScript::RuleFor(const std::string& sdk, const std::string& call) const {
-  auto rule = rules.find(sdk + "." + call);
-  if (rule == rules.end()) rule = rules.find(sdk);
+SdkRule SdkScript::RuleFor(std::string_view sdk, std::string_view call, std::string_view unit) const {
+  auto rule = unit.empty() ? rules.end() : rules.find(fmt::format("{}.{}.{}", sdk, call, unit));
+  if (rule == rules.end()) rule = rules.find(fmt::format("{}.{}", sdk, call));
+  if (rule == rules.end()) rule = rules.find(std::string(sdk));
   return rule == rules.end() ? SdkRule{} : rule->second;
 }
 
-void LocalSdk::Record(const std::string& call, Value::Map arguments) const {
-  PerRun<SdkJournal>().Record(_name, call, std::move(arguments));
-  if (RuleFor(call).outcome == SdkRule::Outcome::Exception) {
+const ScriptableCall* FindScriptableCall(std::string_view name) {
+  const size_t dot = name.find('.');
+  if (dot == name.npos) return nullptr;
+  const size_t unit = name.find('.', dot + 1);
+  for (const SdkCalls& sdk : ScriptableCalls()) {
+    if (sdk.sdk != name.substr(0, dot)) continue;
+    const ScriptableCall* call = sdk.Find(name.substr(dot + 1, unit == name.npos ? unit : unit - dot - 1));
+    return call && (unit == name.npos || call->isPerUnit) ? call : nullptr;
+  }
+  return nullptr;
+}
+
+void ThrowUndeclaredCall(std::string_view sdk, std::string_view name, bool isSent) {
+  throw std::logic_error(fmt::format("{}.{} is not among the calls that its back end declares as {}", sdk, name,
+                                     isSent ? "sent by a script" : "decided by a script"));
+}
+
+void SdkStandIn::Record(std::string_view call, Value::Map arguments) const {
+  PerRun<SdkJournal>().Record(_name, std::string(call), std::move(arguments));
+  if (RuleFor(call, {}).outcome == SdkRule::Outcome::Exception) {
     throw std::runtime_error(fmt::format("{}.{} threw as scripted", _name, call));
   }
 }
 
-void LocalSdk::Answer(const std::string& call, Thread thread, Reply reply, double usualDelay) {
-  const SdkRule rule = RuleFor(call);
+void SdkStandIn::Answer(std::string_view call, std::string_view unit, Thread thread, Reply reply, double usualDelay) {
+  const SdkRule rule = RuleFor(call, unit);
   if (rule.outcome == SdkRule::Outcome::Silence) return;
   const bool succeeded = rule.outcome == SdkRule::Outcome::Success;
   After(RealSeconds(static_cast<float>(rule.delay.value_or(usualDelay))), this,
         [thread, reply = std::move(reply), succeeded] { RunOn(thread, [&] { reply(succeeded); }); });
 }
 
-SdkRule LocalSdk::RuleFor(const std::string& call) const {
-  // So that the names that scripts are checked against stay those that the back ends use.
-  const ScriptableCall* decided = FindScriptableCall(_name + "." + call);
-  if (!decided || !decided->isDecided) Log::Error("{}.{} is missing from the scriptable calls", _name, call);
-  return PerRun<SdkScript>().RuleFor(_name, call);
+SdkRule SdkStandIn::RuleFor(std::string_view call, std::string_view unit) const {
+  return PerRun<SdkScript>().RuleFor(_name, call, unit);
 }
 
-const ScriptableCall* FindScriptableCall(std::string_view name) {
-  const size_t unit = name.find('.', name.find('.') + 1);
-  const std::string_view call = name.substr(0, unit);
-  if (unit != name.npos && !call.starts_with("max.load") && !call.starts_with("max.show")) return nullptr;
-  const auto found = std::ranges::find(ScriptableCalls(), call, &ScriptableCall::name);
-  return found == ScriptableCalls().end() ? nullptr : &*found;
-}
-
-void LocalSdk::OnSend(const std::string& name, std::function<void(const Value&)> handler) {
-  const ScriptableCall* sent = FindScriptableCall(_name + "." + name);
-  if (!sent || !sent->canBeSent) Log::Error("{}.{} is missing from the scriptable calls as one sent", _name, name);
+void SdkStandIn::OnSend(std::string_view name, std::function<void(const Value&)> handler) {
   Listen(PerRun<SdkScript>().onSend,
-         [wanted = _name + "." + name, handler](const std::string& sent, const Value& value) {
+         [wanted = fmt::format("{}.{}", _name, name), handler](const std::string& sent, const Value& value) {
            if (sent == wanted) handler(value);
          });
 }
 
-void LocalSdk::RunOn(Thread thread, const Action& action) {
+void SdkStandIn::RunOn(Thread thread, const Action& action) {
   if (thread == Thread::Main) return action();
   std::thread([&] { Guarded(nullptr, action); }).join();
 }
