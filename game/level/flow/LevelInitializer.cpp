@@ -10,11 +10,13 @@ constexpr float kFadeInSeconds = 0.5f;
 void LevelInitializer::OnEnable() {
   Listen(_onCurrentLevelTypeRequested, &LevelInitializer::GetLevelType);
   Listen(_canCinematicWorkOnLevel, [this] { return _cinematicCanWork; });
+  Listen(_onLevelLoad, [this] { _announcement.Stop(); });
+  Listen(_onMainMenuLoad, [this] { _announcement.Stop(); });
 }
 
 void LevelInitializer::Initialize(bool /*firstTime*/) {
   if (_playerLoader) _playerLoader->SetupUnit();
-  StartRoutine(AnnounceLevel());
+  _announcement = StartRoutine(AnnounceLevel());
 }
 
 Routine LevelInitializer::AnnounceLevel() {

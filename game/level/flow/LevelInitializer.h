@@ -11,6 +11,7 @@ namespace Trevanik::Kestrum::Level {
 inline constexpr float kSecondsBeforePlay = 0.5f;
 
 /// Readies a freshly loaded level of any type: places the player, refreshes the screens and the alert, and fades in.
+/// A level left for another or for the menu before its play begins never begins: it neither fades in nor says so.
 class LevelInitializer : public Component, public ILevelInitializer {
  public:
   void Initialize(bool firstTime) override;
@@ -24,6 +25,8 @@ class LevelInitializer : public Component, public ILevelInitializer {
  private:
   Routine AnnounceLevel();
 
+  RoutineHandle _announcement;
+
   Handle<UnitLoader> _playerLoader;
   bool _cinematicCanWork = false;
   BoolReturnEventChannelSO* _canCinematicWorkOnLevel = nullptr;
@@ -34,11 +37,13 @@ class LevelInitializer : public Component, public ILevelInitializer {
   FadeChannelSO* _fadeChannel = nullptr;
   VoidEventChannelSO* _onRefreshAlertSystem = nullptr;
   LevelTypeEventChannelSO* _onLevelTypeUpdated = nullptr;
+  LevelLoadEventChannelSO* _onLevelLoad = nullptr;
+  VoidEventChannelSO* _onMainMenuLoad = nullptr;
 
   REFLECT(LevelInitializer, Component,
           FIELDS(_playerLoader, _cinematicCanWork, _canCinematicWorkOnLevel, _onCurrentLevelTypeRequested,
                  _onLevelReady, _onLevelCanvasRefresh, _onSettingsCanvasRefresh, _fadeChannel, _onRefreshAlertSystem,
-                 _onLevelTypeUpdated))
+                 _onLevelTypeUpdated, _onLevelLoad, _onMainMenuLoad))
 };
 
 /// The initializer of a level of the campaign.
