@@ -233,8 +233,10 @@ void AdjustAnalyticsService::OnDeeplink(const std::string& url) {
 void AdjustAnalyticsService::OnAttributionChanged(const std::string& adid) {
   _attributionId = adid;
   AdmostBridge::OVAdmostBridge::Instance().WhenInitialized([this] {
-    Backend<IAdmost>().SetAdjustUserId(_attributionId);
-    logger().Debug("Setting adjust ad id to admost. Adjust Ad Id: " + _attributionId);
+    // An attribution that comes without an id, as one can before the SDK has its own, leaves the one that is kept.
+    const std::string id = _attributionId.empty() ? AdjustID() : _attributionId;
+    Backend<IAdmost>().SetAdjustUserId(id);
+    logger().Debug("Setting adjust ad id to admost. Adjust Ad Id: " + id);
   });
 }
 
