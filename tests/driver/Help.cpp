@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "tests/driver/Words.h"
+
 namespace Driving {
 namespace {
 
@@ -150,27 +152,10 @@ struct Term {
   std::vector<Term> group;
 };
 
-/// Splits at `separator` outside brackets and quotes.
-std::vector<std::string> SplitOutside(std::string_view text, char separator) {
-  std::vector<std::string> parts(1);
-  int depth = 0;
-  char quote = 0;
-  for (const char c : text) {
-    if (quote) {
-      quote = c == quote ? 0 : quote;
-    } else if (c == '\'' || c == '"') {
-      quote = c;
-    } else if (c == '[') {
-      ++depth;
-    } else if (c == ']') {
-      --depth;
-    } else if (c == separator && depth == 0) {
-      parts.emplace_back();
-      continue;
-    }
-    parts.back() += c;
-  }
-  std::erase(parts, "");
+/// The parts of a text between separators outside brackets and quotes.
+std::vector<std::string> SplitForm(std::string_view text, std::string_view separators) {
+  std::vector<std::string> parts;
+  for (const Piece& piece : SplitOutside(text, separators, "[]")) parts.emplace_back(piece.text);
   return parts;
 }
 
@@ -186,14 +171,14 @@ size_t ClosingBracket(std::string_view text) {
 
 std::vector<Term> TermsOf(std::string_view text) {
   std::vector<Term> terms;
-  for (const std::string& word : SplitOutside(text, ' ')) {
+  for (const std::string& word : SplitForm(text, " ")) {
     Term term{.text = word};
     // `[NAME@]Type.member` is a word that starts with a bracket, `[FINGER]` a group.
     if (ClosingBracket(word) == word.size() - 1) {
       term.isGroup = true;
       term.group = TermsOf(std::string_view(word).substr(1, word.size() - 2));
     } else {
-      term.choices = SplitOutside(word, '|');
+      term.choices = SplitForm(word, "|");
       term.isLiteral = std::ranges::none_of(word, [](char c) { return c >= 'A' && c <= 'Z'; });
       term.isRest = std::ranges::any_of(term.choices, [](const std::string& choice) {
         return choice == "VALUE" || choice == "VALUE..." || choice == "V" || choice == "TEXT";

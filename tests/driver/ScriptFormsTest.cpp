@@ -45,6 +45,14 @@ TEST_F(ScriptFormsTest, WordsThatTheFormHasNoPlaceForOrLacksAreRefused) {
       {"tolerate error GO \"NOW", ""},
       {"expect .cmd == \"tolerate error\" # a comment", ""},
       {"sdk-script max.loadRewarded fail value {code: 7, message: \"The network is asleep\"}", ""},
+      // An apostrophe opens no quote, in a word or in a value; a quote after a bracket does.
+      {"raise onWarningTextShow don't", ""},
+      {"raise onStoreNotificationUpdated true ['all at once']", "expected a text, found a list"},
+      {"raise onStoreNotificationUpdated true 'all at once'", ""},
+      {"raise onWarningTextShow [don't", "unbalanced brackets or quotes in [don't"},
+      {"prefs set greeting don't stop", ""},
+      {"prefs greeting", ""},
+      {"expect .value \"don't stop\"", ""},
       // A preference's text is the rest of the line; one in quotes is what they hold.
       {"prefs set greeting good day", ""},
       {"prefs greeting", ""},
