@@ -48,7 +48,7 @@ class Monkey : public Listener {
 
   double seconds = 0;
   OrderedMap<std::string, int> counts;  ///< Of each command given.
-  int highestLevel = 0;
+  int highestLevel = 0;                 ///< That an `advance` reached.
 
  private:
   using Deed = void (Monkey::*)();
@@ -151,7 +151,7 @@ void Monkey::PlayAWhile() {
 }
 
 void Monkey::FinishLevel() {
-  highestLevel = std::max(highestLevel, Do("advance")["level"].AsInt());
+  Do("advance");
   // A video's reward that comes very late waits over the fight to be collected.
   for (int spell = 0; spell < 6; ++spell) {
     if (Do("play skilled 20")["outcome"] != Value("unfinished")) return;
@@ -231,6 +231,7 @@ Value Monkey::Run(const std::string& line) {
     throw CommandError(fmt::format("after {:.0f} s, at `{}`: {}", seconds, line, answer["error"].AsString()));
   }
   ++counts[answer["cmd"].AsString()];
+  if (answer["cmd"] == Value("advance")) highestLevel = std::max(highestLevel, answer["level"].AsInt());
   return answer;
 }
 
