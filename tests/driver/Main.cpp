@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/Game.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/serialization/Json.h"
 #include "tests/driver/Driver.h"
@@ -43,19 +44,24 @@ int RunScript(Driver& driver, std::istream& script, const std::string& name) {
 int main(int argc, char** argv) {
   DriverOptions options;
   std::string scriptPath;
-  std::array size = {540, 960};
   bool checkContent = false;
 
   CLI::App app("Plays Kestrum from a script, with no window and on simulated clocks.");
   app.add_option("--data-dir", options.dataFolder, "Where the game keeps its data (default: a fresh folder)");
   app.add_option("--content", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
   app.add_option("--seed", options.runtime.seed, "The seed of all randomness");
-  app.add_option("--size", size, "The screen, as WxH")->delimiter('x')->check(CLI::Range(16, 8192));
+  app.add_option_function<std::string>(
+      "--size",
+      [&](const std::string& text) {
+        const std::optional<Platform::Window::Size> size = App::ParseSize(text);
+        if (!size) throw CLI::ValidationError("--size", fmt::format("expected {}; found {}", App::kSizeForm, text));
+        options.runtime.screenSize = Vec2(size->width, size->height);
+      },
+      "The screen, as WxH (default: 540x960)");
   app.add_flag("--check-content", checkContent, "Load all content, print its faults and the types it does not use");
   app.add_option("script", scriptPath, "The commands (default: standard input)")->check(CLI::ExistingFile);
   app.footer(CommandList());
   CLI11_PARSE(app, argc, argv);
-  options.runtime.screenSize = Vec2(size[0], size[1]);
 
   try {
     Driver driver(options);

@@ -49,7 +49,8 @@ void CheckTarget(const std::string& target, const Value& value, bool isSent) {
   const ScriptableCall* call = FindScriptableCall(target);
   if (target != sdk && (!call || !(isSent ? call->canBeSent : call->isDecided))) {
     throw CommandError(fmt::format("{} has no call {} that a script {}; it has {}", sdk, target.substr(sdk.size() + 1),
-                                   isSent ? "sends" : "decides", fmt::join(calls, ", ")));
+                                   isSent ? "sends" : "decides",
+                                   calls.empty() ? "none" : fmt::format("{}", fmt::join(calls, ", "))));
   }
   if (!value.If<Value::Map>()) return;
   if (keys.empty()) throw CommandError(fmt::format("the value of {} is not read as a map", target));
