@@ -36,7 +36,8 @@ struct WalletWatch : Listener {
 class Monkey : public Listener {
  public:
   Monkey(Driver& driver, const std::string& transcriptPath)
-      : _driver(driver), _random(driver.options.runtime.seed), _transcript(transcriptPath) {
+      : _driver(driver), _random(driver.options.runtime.seed), _transcript(WrittenPath(transcriptPath)) {
+    if (!_transcript) throw CommandError("cannot write " + transcriptPath);
     Listen(driver.onStepped, [this] { seconds += Time::UnscaledDelta(); });
     for (const char* error : kProvokedErrors) Do("tolerate error \"{}\"", error);
     ChooseHabits();
