@@ -182,6 +182,28 @@ Value Driver::Run(std::string_view line) {
   return std::move(command.answer);
 }
 
+bool Driver::RunLines(std::istream& script, const std::string& name, int firstLine) {
+  int number = firstLine;
+  for (std::string line; std::getline(script, line); ++number) {
+    where = fmt::format("{}:{}", name, number);
+    const Value answer = Run(line);
+    if (answer.IsNone()) continue;
+    print(answer);
+    if (!answer["ok"].AsBool()) return false;
+  }
+  return true;
+}
+
+bool Driver::EndScript() {
+  Stop(true);
+  Value::List faults;
+  for (const std::string& error : TakeUnexpectedErrors()) faults.push_back(where + ": logged: " + error);
+  for (const std::string& report : MissingErrorReports()) faults.push_back(report);
+  if (faults.empty()) return true;
+  print(Value::Map{{"cmd", "end"}, {"ok", false}, {"errors", faults}});
+  return false;
+}
+
 void Driver::Launch() {
   _runtime = std::make_unique<Runtime>(*device, types, content, options.runtime);
   _gameFrameRate.reset();

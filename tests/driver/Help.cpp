@@ -53,7 +53,7 @@ constexpr CommandForm kForms[] = {
     {"expect error", "expect error TEXT|\"TEXT\"", "expect error \"ITEM IS NULL\"",
      "allows logged errors holding TEXT, the rest of the line or one quoted text, and fails the script if none has "
      "come by its end"},
-    {"expect warning", "expect warning TEXT|\"TEXT\"", "expect warning \"BattlePassReward is null\"",
+    {"expect warning", "expect warning TEXT|\"TEXT\"", "expect warning \"is beyond its highest\"",
      "fails the script if no warning holding TEXT has been logged by its end"},
     {"tolerate error", "tolerate error TEXT|\"TEXT\"", "tolerate error \"No fill\"",
      "allows logged errors holding TEXT: for the script, or for the command that runs this one; \"Can't show "
@@ -71,7 +71,7 @@ constexpr CommandForm kForms[] = {
      "answers how many components of that type, or of a type below it, are live (enabled, on active objects), and how "
      "many asleep"},
     {"prefs", "prefs KEY", "prefs userConsent", "answers a preference"},
-    {"store", "store NAME", "store Zorrin",
+    {"store", "store NAME", "store Galvoy",
      "answers an encrypted store's entries as they were last saved, decrypted; not the copy that the game holds"},
     {"translate", "translate KEY [LANGUAGE]", "translate RatingRate de",
      "answers a translation, in the active language without one"},

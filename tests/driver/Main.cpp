@@ -21,22 +21,7 @@ int CheckContent(Driver& driver) {
 
 int RunScript(Driver& driver, std::istream& script, const std::string& name) {
   driver.print = [](const Value& line) { std::cout << ToJson(line) << std::endl; };
-  int number = 0;
-  for (std::string line; std::getline(script, line);) {
-    driver.where = fmt::format("{}:{}", name, ++number);
-    const Value answer = driver.Run(line);
-    if (answer.IsNone()) continue;
-    driver.print(answer);
-    if (!answer["ok"].AsBool()) return 1;
-  }
-  driver.where = fmt::format("{}:{}", name, number);
-  driver.Stop(true);
-  Value::List faults;
-  for (const std::string& error : driver.TakeUnexpectedErrors()) faults.push_back(driver.where + ": logged: " + error);
-  for (const std::string& report : driver.MissingErrorReports()) faults.push_back(report);
-  if (faults.empty()) return 0;
-  driver.print(Value::Map{{"cmd", "end"}, {"ok", false}, {"errors", faults}});
-  return 1;
+  return driver.RunLines(script, name) && driver.EndScript() ? 0 : 1;
 }
 
 }  // namespace
