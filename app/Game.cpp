@@ -2,6 +2,7 @@
 
 #include "engine/Types.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Text.h"
 #include "framework/Types.h"
 #include "framework/save/SavingSystem.h"
 #include "game/Types.h"
@@ -22,6 +23,16 @@ void RegisterTypes(Engine::TypeRegistry& types) {
 std::filesystem::path DefaultContentFolder() {
   std::error_code ignored;
   return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "content";
+}
+
+std::optional<Platform::Window::Size> ParseSize(std::string_view text) {
+  const size_t x = text.find('x');
+  if (x == text.npos) return std::nullopt;
+  const std::optional<int64_t> width = Engine::ParseInt(text.substr(0, x));
+  const std::optional<int64_t> height = Engine::ParseInt(text.substr(x + 1));
+  const auto isInRange = [](std::optional<int64_t> side) { return side && *side >= 16 && *side <= 8192; };
+  if (!isInRange(width) || !isInRange(height)) return std::nullopt;
+  return Platform::Window::Size{static_cast<int>(*width), static_cast<int>(*height)};
 }
 
 void Boot() {

@@ -30,16 +30,6 @@ fs::path DefaultDataFolder() {
   return fs::path(home) / ".local/share/kestrum";
 }
 
-Window::Size ParseSize(const std::string& text) {
-  Window::Size size;
-  char rest = 0;
-  const bool isWellFormed = std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &rest) == 2;
-  if (!isWellFormed || std::min(size.width, size.height) < 16 || std::max(size.width, size.height) > 8192) {
-    throw CLI::ValidationError("--size", "expected WxH, each from 16 to 8192, such as 540x960");
-  }
-  return size;
-}
-
 void PrintErrorsOnly(Platform::Log::Level level, std::string_view text) {
   if (level == Platform::Log::Level::Error) Platform::Log::Print(level, text);
 }
@@ -71,7 +61,14 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataFolder, "Where the game keeps its data (default: the XDG data folder)");
   app.add_option("--content", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
   app.add_option_function<std::string>(
-      "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The window's size, as WxH");
+      "--size",
+      [&](const std::string& text) {
+        options.size = App::ParseSize(text);
+        if (!options.size) {
+          throw CLI::ValidationError("--size", fmt::format("expected {}; found {}", App::kSizeForm, text));
+        }
+      },
+      "The window's size, as WxH");
   app.add_flag("--verbose", options.isVerbose, "Print the whole log, not only its errors");
 
   try {

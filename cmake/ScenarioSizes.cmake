@@ -1,22 +1,32 @@
 # scenario_sizes(SCRIPT SIZES ERROR): the screen sizes that a scenario's first line names, "# sizes: 720x960 540x960",
-# in SIZES, empty when it names none. A line that means to name sizes ("# size", "# sizes" or "#sizes" followed by a
-# colon, a number or nothing) and is written otherwise, or stands below the first, gives ERROR instead, so that the
-# scenario does not run at the default size alone in silence.
+# in SIZES, empty when it names none. A line that means to name sizes (a comment, after any spaces, whose first word is
+# "size" or "sizes", followed by a colon, a number or nothing) and is written otherwise, or stands below the first,
+# gives ERROR instead, so that the scenario does not run at the default size alone in silence.
 function(scenario_sizes script sizes_var error_var)
   set(sizes "")
   set(error "")
   file(READ "${script}" text)
   string(REPLACE "\r" "" text "${text}")
   string(REGEX MATCH "^[^\n]*" first "${text}")
+  # One line that means to name sizes, from its start to the end of its words on them.
+  set(means "[ \t]*#[ \t]*sizes?[ \t]*([:0-9][^\n]*)?")
   string(TOLOWER "${first}" lowered)
   if(first MATCHES "^# sizes:(( +[0-9]+x[0-9]+)+) *$")
     string(REGEX MATCHALL "[0-9]+x[0-9]+" sizes "${CMAKE_MATCH_1}")
-  elseif(lowered MATCHES "^#[ \t]*sizes?[ \t]*(:|[0-9]|$)")
+  elseif(lowered MATCHES "^${means}$")
     set(error "${script}:1: expected `# sizes: WxH ...`, with sizes such as 720x960 apart by spaces; found `${first}`")
   endif()
-  string(TOLOWER "${text}" lowered)
-  if(NOT error AND lowered MATCHES "\n(#[ \t]*sizes?[ \t]*:[^\n]*)")
-    set(error "${script}: the sizes are named on the first line alone; found `${CMAKE_MATCH_1}` below it")
+  string(TOLOWER "${text}\n" lowered)
+  if(NOT error AND lowered MATCHES "\n(${means})\n")
+    string(FIND "${lowered}" "${CMAKE_MATCH_0}" at)
+    string(LENGTH "${CMAKE_MATCH_0}" length)
+    string(SUBSTRING "${text}\n" ${at} ${length} found)
+    string(STRIP "${found}" found)
+    string(SUBSTRING "${text}" 0 ${at} before)
+    string(REGEX MATCHALL "\n" breaks "\n${before}")
+    list(LENGTH breaks line)
+    math(EXPR line "${line} + 1")
+    set(error "${script}:${line}: the sizes are named on the first line alone; found `${found}` below it")
   endif()
   set(${sizes_var} "${sizes}" PARENT_SCOPE)
   set(${error_var} "${error}" PARENT_SCOPE)

@@ -128,8 +128,7 @@ void SetInStore(Driver& driver, Command& command) {
 /// Where the file of the data folder that the first argument names by its path inside it is.
 fs::path DataPath(const Driver& driver, const Command& command) {
   const fs::path name(command.Word(0));
-  const bool leaves = name.empty() || name.is_absolute() ||
-                      std::ranges::any_of(name, [](const fs::path& part) { return part == ".."; });
+  const bool leaves = name.empty() || name.is_absolute() || StepsUp(name);
   if (leaves) throw FormError(fmt::format("{} is not a path inside the data folder", name.string()));
   return driver.options.dataFolder / name;
 }
@@ -240,11 +239,16 @@ void Give(Driver& driver, Command& command) {
   const int amount = static_cast<int>(command.Number(1, kIntCount, 1));
   if (const auto* item = Assets::Find<OrvalleGames::OstrelModule::Item>(name)) {
     using OrvalleGames::OstrelModule::Ostrel;
+    if (!Ostrel::Instance().Ready()) throw CommandError("the store's inventory is not ready");
     const int before = Ostrel::GetOwnedQuantity(item->id);
     Ostrel::AddItem(item->id, amount);
     command.answer["owned"] = Ostrel::GetOwnedQuantity(item->id);
-    if (command.answer["owned"].AsInt() == before)
-      throw CommandError("the store's inventory took nothing: it is not ready");
+    if (command.answer["owned"].AsInt() == before) {
+      throw CommandError(
+          item->maxQuantity > 0 && before >= item->maxQuantity
+              ? fmt::format("the store's inventory holds {} {} at most, and took nothing", item->maxQuantity, name)
+              : fmt::format("the store's inventory took no {}", name));
+    }
   } else if (auto* item = Assets::Find<InventorySystem::ItemSO>(name)) {
     ChannelNamed<InventorySystem::ItemStackEventChannelSO>("rewardItemEvent").RaiseEvent({item, amount});
   } else {

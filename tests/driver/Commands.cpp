@@ -86,4 +86,18 @@ std::vector<SceneObject*> NumberedObjects() {
   return objects;
 }
 
+bool StepsUp(const std::filesystem::path& path) {
+  return std::ranges::any_of(path, [](const std::filesystem::path& part) { return part == ".."; });
+}
+
+std::filesystem::path WrittenPath(const std::string& name) {
+  const std::filesystem::path path(name);
+  if (path.empty()) throw FormError("the name is empty");
+  if (path.is_relative() && StepsUp(path)) {
+    throw FormError(fmt::format("{} holds `..`; a relative path stays in the working folder", name));
+  }
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+  return path;
+}
+
 }  // namespace Driving

@@ -55,6 +55,11 @@ void OrderAsOnScreen(std::vector<T*>& things, ObjectOf objectOf) {
     return place == places.end() ? places.size() : place->second;
   });
 }
+/// Whether a path holds `..`, which could take a relative one out of the folder that it starts from.
+bool StepsUp(const std::filesystem::path& path);
+/// Where the driver writes a file that a script names, such as a shot: an absolute path as it stands, and a relative
+/// one inside the working folder, which it may not climb out of, and so holds no `..`. The folders on its way are made.
+std::filesystem::path WrittenPath(const std::string& name);
 /// Refuses a name that is not a notification channel's: only those can be waited for.
 void CheckCanAwait(Driver& driver, const std::string& channel);
 /// Hands `sink` the payload of every raise of a channel of any kind, for as long as `owner` lives.

@@ -102,7 +102,7 @@ void Until(Driver& driver, Command& command) {
   const double start = Time::RealNow();
   std::optional<Value::List> payload;
   const auto take = [&] { return (payload = driver.raises.Take(name, driver.raises.LastRunStart())).has_value(); };
-  if (!driver.RunUntil(take, limit)) throw CommandError("it was not raised");
+  if (!driver.RunUntil(take, limit)) throw CommandError(fmt::format("{} was not raised in {} s", name, limit));
   command.answer["seconds"] = Time::RealNow() - start;
   command.answer["payload"] = std::move(*payload);
 }

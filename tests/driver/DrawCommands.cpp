@@ -30,7 +30,7 @@ class Viewer {
     figures["triangles_max"] = std::exchange(_most.triangles, 0);
   }
 
-  void Shoot(const std::string& file) {
+  void Shoot(const std::filesystem::path& file) {
     DrawFrame();
     PerRun<Renderer>().ReadScreen().SavePng(file);
   }
@@ -67,9 +67,13 @@ void AddDrawCommands(Driver& driver) {
   driver.onStats.Add(viewer.get(), &Viewer::Report);
   driver.onStepped.Add(viewer.get(), [viewer] { viewer->OnStepped(); });
 
-  driver.AddCommand("shot", [viewer](Driver&, Command& command) { viewer->Shoot(command.Word(0)); });
+  driver.AddCommand("shot", [viewer](Driver&, Command& command) {
+    const std::string& name = command.Word(0);
+    if (!name.ends_with(".png")) throw FormError(fmt::format("{} is no PNG, which a shot is", name));
+    viewer->Shoot(WrittenPath(name));
+  });
   driver.AddCommand("film", [viewer](Driver&, Command& command) {
-    viewer->film = {command.Word(0), Time::RealNow() + command.Number(3, kRunSeconds, 0),
+    viewer->film = {WrittenPath(command.Word(0)).string(), Time::RealNow() + command.Number(3, kRunSeconds, 0),
                     command.Number(2, kRunSeconds), static_cast<int>(command.Number(1, {1, 1000, true}))};
   });
   const auto draw = [viewer](Driver&, Command& command) {

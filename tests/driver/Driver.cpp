@@ -9,46 +9,25 @@
 #include "engine/core/Text.h"
 #include "tests/driver/Commands.h"
 #include "tests/driver/Help.h"
+#include "tests/driver/Words.h"
 
 namespace Driving {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-/// A word ends at a space outside double quotes, so that `.save."A B"` stays one. Sets `isClosed` to whether every
-/// quote in it was closed.
-size_t EndOfWord(std::string_view line, size_t at, bool& isClosed) {
-  bool isInQuotes = false;
-  for (; at < line.size(); ++at) {
-    if (line[at] == '"') isInQuotes = !isInQuotes;
-    if (!isInQuotes && IsSpace(line[at])) break;
-  }
-  isClosed = !isInQuotes;
-  return at;
-}
-
-/// Splits a line into its words. A word in quotes, double or single, holds what is between them, and ends with its
-/// closing quote. A word that leaves a quote open, or goes on after its closing quote, is kept with a fault, which
-/// reading it throws: a value that is the rest of the line, as YAML, is read from the line itself, quotes and all.
+/// Splits a line into its words, up to a word that starts with `#`. A word in quotes, double or single, holds what is
+/// between them, and ends with its closing quote. A word that leaves a quote open, or goes on after its closing quote,
+/// is kept with a fault, which reading it throws: a value that is the rest of the line, as YAML, is read from the line
+/// itself, quotes and all.
 Command Parse(std::string_view line) {
   Command command;
-  for (size_t at = 0; (at = line.find_first_not_of(" \t\r", at)) != line.npos && line[at] != '#';) {
-    const char quote = line[at] == '"' || line[at] == '\'' ? line[at] : 0;
-    const size_t close = quote ? line.find(quote, at + 1) : line.npos;
-    bool isClosed = close != line.npos;
-    size_t end = line.size();
-    if (!quote) {
-      end = EndOfWord(line, at, isClosed);
-    } else if (isClosed) {
-      end = close + 1;
-    }
-    const bool isGlued = quote && isClosed && end < line.size() && !IsSpace(line[end]);
-    if (isGlued) end = EndOfWord(line, end, isClosed);
-    std::string word(line.substr(at, end - at));
+  for (const Piece& piece : SplitOutside(line, " \t\r")) {
+    if (piece.text.starts_with('#')) break;
+    std::string word(piece.text);
+    const char quote = word.front() == '"' || word.front() == '\'' ? word.front() : 0;
     std::string fault;
-    if (!isClosed) {
+    if (!piece.isBalanced) {
       fault = fmt::format("a quote is not closed in {}", word);
-    } else if (isGlued) {
+    } else if (quote && word.find(quote, 1) != word.size() - 1) {
       fault = fmt::format("{} goes on after its closing quote", word);
     } else if (quote) {
       word = word.substr(1, word.size() - 2);
@@ -58,10 +37,9 @@ Command Parse(std::string_view line) {
     } else {
       command.words.push_back(std::move(word));
       command.faults.push_back(std::move(fault));
-      command.starts.push_back(at);
+      command.starts.push_back(piece.start);
     }
-    at = end;
-    command.line = line.substr(0, at);
+    command.line = line.substr(0, piece.start + piece.text.size());
   }
   return command;
 }
@@ -202,6 +180,28 @@ Value Driver::Run(std::string_view line) {
   }
   if (!command.name.starts_with("expect")) lastAnswer = command.answer;
   return std::move(command.answer);
+}
+
+bool Driver::RunLines(std::istream& script, const std::string& name, int firstLine) {
+  int number = firstLine;
+  for (std::string line; std::getline(script, line); ++number) {
+    where = fmt::format("{}:{}", name, number);
+    const Value answer = Run(line);
+    if (answer.IsNone()) continue;
+    print(answer);
+    if (!answer["ok"].AsBool()) return false;
+  }
+  return true;
+}
+
+bool Driver::EndScript() {
+  Stop(true);
+  Value::List faults;
+  for (const std::string& error : TakeUnexpectedErrors()) faults.push_back(where + ": logged: " + error);
+  for (const std::string& report : MissingErrorReports()) faults.push_back(report);
+  if (faults.empty()) return true;
+  print(Value::Map{{"cmd", "end"}, {"ok", false}, {"errors", faults}});
+  return false;
 }
 
 void Driver::Launch() {

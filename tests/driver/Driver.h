@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <map>
 #include <set>
 
@@ -81,6 +82,12 @@ class Driver {
 
   /// Runs one line and gives its answer, with "cmd" and "ok"; none for a blank line or a comment.
   Value Run(std::string_view line);
+  /// Runs the lines of a script, the first numbered `firstLine` in `name`, and prints each answer, up to the first that
+  /// fails; false when one does.
+  bool RunLines(std::istream& script, const std::string& name, int firstLine = 1);
+  /// Ends a script: stops the game, and prints what fails the script at its end, such as an expected error that never
+  /// came; false when something does.
+  bool EndScript();
   /// Unless `needsGame` is false, the game is launched ahead of the command when nothing is running.
   void AddCommand(const std::string& name, Handler handler, bool needsGame = true);
 

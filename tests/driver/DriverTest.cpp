@@ -196,10 +196,20 @@ TEST_F(DriverTest, EarnedCashAndGivenItemsAreSavedAsRewardsAre) {
 }
 
 TEST_F(DriverTest, TheMonkeyAnswersItsCarelessSecondsApartFromItsRecovery) {
+  // The game seconds run so far, and how many had run as each level ended.
+  double seconds = 0;
+  std::vector<double> levelEnds;
+  driver.onStepped.Add(this, [&] { seconds += Time::UnscaledDelta(); });
+  driver.print = [&](const Value&) { levelEnds.push_back(seconds); };
+  Drive("trace onLevelComplete\ntrace onLevelFail");
   const Value answer = Drive("monkey 5");
-  EXPECT_GE(answer["seconds"].AsDouble(), 5);
-  EXPECT_GT(answer["recovery_seconds"].AsDouble(), 0) << "putting the device right played a level";
-  EXPECT_GE(answer["highest_level"].AsInt(), 0);
+  driver.onStepped.RemoveAll(this);
+  const double careless = answer["seconds"].AsDouble();
+  EXPECT_GE(careless, 5);
+  EXPECT_NEAR(careless + answer["recovery_seconds"].AsDouble(), seconds, 1e-3) << "every frame counts in one of them";
+  ASSERT_FALSE(levelEnds.empty());
+  EXPECT_GT(levelEnds.back(), careless) << "putting the device right played a level to its end";
+  EXPECT_GE(answer["highest_level"].AsInt(), Drive("advance")["level"].AsInt()) << "the level that it reached counts";
 }
 
 TEST_F(DriverTest, PlayTakesSecondsWithoutAStyle) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "tests/driver/Words.h"
+
 namespace Driving {
 namespace {
 
@@ -51,7 +53,7 @@ constexpr CommandForm kForms[] = {
     {"expect error", "expect error TEXT|\"TEXT\"", "expect error \"ITEM IS NULL\"",
      "allows logged errors holding TEXT, the rest of the line or one quoted text, and fails the script if none has "
      "come by its end"},
-    {"expect warning", "expect warning TEXT|\"TEXT\"", "expect warning \"BattlePassReward is null\"",
+    {"expect warning", "expect warning TEXT|\"TEXT\"", "expect warning \"is beyond its highest\"",
      "fails the script if no warning holding TEXT has been logged by its end"},
     {"tolerate error", "tolerate error TEXT|\"TEXT\"", "tolerate error \"No fill\"",
      "allows logged errors holding TEXT: for the script, or for the command that runs this one; \"Can't show "
@@ -69,7 +71,7 @@ constexpr CommandForm kForms[] = {
      "answers how many components of that type, or of a type below it, are live (enabled, on active objects), and how "
      "many asleep"},
     {"prefs", "prefs KEY", "prefs userConsent", "answers a preference"},
-    {"store", "store NAME", "store Zorrin",
+    {"store", "store NAME", "store Galvoy",
      "answers an encrypted store's entries as they were last saved, decrypted; not the copy that the game holds"},
     {"translate", "translate KEY [LANGUAGE]", "translate RatingRate de",
      "answers a translation, in the active language without one"},
@@ -150,27 +152,10 @@ struct Term {
   std::vector<Term> group;
 };
 
-/// Splits at `separator` outside brackets and quotes.
-std::vector<std::string> SplitOutside(std::string_view text, char separator) {
-  std::vector<std::string> parts(1);
-  int depth = 0;
-  char quote = 0;
-  for (const char c : text) {
-    if (quote) {
-      quote = c == quote ? 0 : quote;
-    } else if (c == '\'' || c == '"') {
-      quote = c;
-    } else if (c == '[') {
-      ++depth;
-    } else if (c == ']') {
-      --depth;
-    } else if (c == separator && depth == 0) {
-      parts.emplace_back();
-      continue;
-    }
-    parts.back() += c;
-  }
-  std::erase(parts, "");
+/// The parts of a text between separators outside brackets and quotes.
+std::vector<std::string> SplitForm(std::string_view text, std::string_view separators) {
+  std::vector<std::string> parts;
+  for (const Piece& piece : SplitOutside(text, separators, "[]")) parts.emplace_back(piece.text);
   return parts;
 }
 
@@ -186,14 +171,14 @@ size_t ClosingBracket(std::string_view text) {
 
 std::vector<Term> TermsOf(std::string_view text) {
   std::vector<Term> terms;
-  for (const std::string& word : SplitOutside(text, ' ')) {
+  for (const std::string& word : SplitForm(text, " ")) {
     Term term{.text = word};
     // `[NAME@]Type.member` is a word that starts with a bracket, `[FINGER]` a group.
     if (ClosingBracket(word) == word.size() - 1) {
       term.isGroup = true;
       term.group = TermsOf(std::string_view(word).substr(1, word.size() - 2));
     } else {
-      term.choices = SplitOutside(word, '|');
+      term.choices = SplitForm(word, "|");
       term.isLiteral = std::ranges::none_of(word, [](char c) { return c >= 'A' && c <= 'Z'; });
       term.isRest = std::ranges::any_of(term.choices, [](const std::string& choice) {
         return choice == "VALUE" || choice == "VALUE..." || choice == "V" || choice == "TEXT";

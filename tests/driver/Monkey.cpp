@@ -36,7 +36,8 @@ struct WalletWatch : Listener {
 class Monkey : public Listener {
  public:
   Monkey(Driver& driver, const std::string& transcriptPath)
-      : _driver(driver), _random(driver.options.runtime.seed), _transcript(transcriptPath) {
+      : _driver(driver), _random(driver.options.runtime.seed), _transcript(WrittenPath(transcriptPath)) {
+    if (!_transcript) throw CommandError("cannot write " + transcriptPath);
     Listen(driver.onStepped, [this] { seconds += Time::UnscaledDelta(); });
     for (const char* error : kProvokedErrors) Do("tolerate error \"{}\"", error);
     ChooseHabits();
@@ -48,7 +49,7 @@ class Monkey : public Listener {
 
   double seconds = 0;
   OrderedMap<std::string, int> counts;  ///< Of each command given.
-  int highestLevel = 0;
+  int highestLevel = 0;                 ///< That an `advance` reached.
 
  private:
   using Deed = void (Monkey::*)();
@@ -151,7 +152,7 @@ void Monkey::PlayAWhile() {
 }
 
 void Monkey::FinishLevel() {
-  highestLevel = std::max(highestLevel, Do("advance")["level"].AsInt());
+  Do("advance");
   // A video's reward that comes very late waits over the fight to be collected.
   for (int spell = 0; spell < 6; ++spell) {
     if (Do("play skilled 20")["outcome"] != Value("unfinished")) return;
@@ -231,6 +232,7 @@ Value Monkey::Run(const std::string& line) {
     throw CommandError(fmt::format("after {:.0f} s, at `{}`: {}", seconds, line, answer["error"].AsString()));
   }
   ++counts[answer["cmd"].AsString()];
+  if (answer["cmd"] == Value("advance")) highestLevel = std::max(highestLevel, answer["level"].AsInt());
   return answer;
 }
 

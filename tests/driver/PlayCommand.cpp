@@ -52,8 +52,8 @@ void Play(Driver& game, Command& command) {
     if (awaitsChannel) payload = game.raises.Take(awaited, from);
   }
   if (awaitsChannel && !payload) {
-    throw CommandError(outcome.empty() ? "it was not raised"
-                                       : fmt::format("the level ended ({}) before it was raised", outcome));
+    throw CommandError(outcome.empty() ? fmt::format("{} was not raised in {} s", awaited, limit)
+                                       : fmt::format("the level ended ({}) before {} was raised", outcome, awaited));
   }
   const bool isCutShort = command.words.size() > afterStyle;
   if (outcome.empty() && !isCutShort) {

@@ -94,5 +94,35 @@ TEST_F(ScriptCommandsTest, AModuleEventIsTracedOnEveryRunFromItsStart) {
   }
 }
 
+TEST_F(ScriptCommandsTest, ShotsAndSoundsAreWrittenWhereTheScriptSaysWithTheFoldersOnTheWay) {
+  const std::filesystem::path folder = driver.options.dataFolder / "written";
+  Drive(fmt::format("advance\nshot {0}/shots/won.png\nsounds {0}/clips\nfilm {0}/film/strip 2 0.1\nwait 0.2",
+                    folder.string()));
+  EXPECT_THAT(Platform::ReadFile(folder / "shots/won.png").value_or(""), ::testing::StartsWith("\x89PNG"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "clips/click.wav"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "film/strip001.png"));
+
+  const Case refused[] = {
+      {"shot won.jpg", "won.jpg is no PNG, which a shot is; expected `shot FILE.png`"},
+      {"shot ../won.png", "../won.png holds `..`; a relative path stays in the working folder; expected `shot"},
+      {"shot shots/../../won.png", "shots/../../won.png holds `..`"},
+      {"sounds ../clips", "../clips holds `..`"},
+      {"film ../strip 2 0.1", "../strip holds `..`"},
+      {"monkey 1 ../monkey.drive", "../monkey.drive holds `..`"},
+  };
+  ExpectEach(refused);
+}
+
+TEST_F(ScriptCommandsTest, GiveSaysWhyTheStoresInventoryTookNothing) {
+  const Case cases[] = {
+      {"give noAds 1", "the store's inventory is not ready"},
+      {"advance", ""},
+      {"give noAds 1", ""},
+      {"give noAds 1", "the store's inventory holds 1 noAds at most, and took nothing"},
+      {"give reviveKit 2", ""},
+  };
+  ExpectEach(cases);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,3 +1,4 @@
+#include "app/Game.h"
 #include "engine/core/Text.h"
 #include "tests/driver/Help.h"
 #include "tests/support/EngineTest.h"
@@ -45,6 +46,14 @@ TEST_F(ScriptFormsTest, WordsThatTheFormHasNoPlaceForOrLacksAreRefused) {
       {"tolerate error GO \"NOW", ""},
       {"expect .cmd == \"tolerate error\" # a comment", ""},
       {"sdk-script max.loadRewarded fail value {code: 7, message: \"The network is asleep\"}", ""},
+      // An apostrophe opens no quote, in a word or in a value; a quote after a bracket does.
+      {"raise onWarningTextShow don't", ""},
+      {"raise onStoreNotificationUpdated true ['all at once']", "expected a text, found a list"},
+      {"raise onStoreNotificationUpdated true 'all at once'", ""},
+      {"raise onWarningTextShow [don't", "unbalanced brackets or quotes in [don't"},
+      {"prefs set greeting don't stop", ""},
+      {"prefs greeting", ""},
+      {"expect .value \"don't stop\"", ""},
       // A preference's text is the rest of the line; one in quotes is what they hold.
       {"prefs set greeting good day", ""},
       {"prefs greeting", ""},
@@ -135,6 +144,7 @@ TEST_F(ScriptFormsTest, SdkScriptRefusesNamesThatNoCallHas) {
       {"sdk-script firebase.logEvent value {name: x}", "the value of firebase.logEvent is not read as a map"},
       {"sdk-script adjust.start send x", "adjust has no call start that a script sends; it has deferredDeeplink"},
       {"sdk-script adjust.deferredDeeplink fail", "adjust has no call deferredDeeplink that a script decides"},
+      {"sdk-script max.loadRewarded send 1", "max has no call loadRewarded that a script sends; it has none"},
       {"sdk-script notifications.opened send {id: 2, day: 3}", "the value of notifications.opened holds no day"},
       {"sdk-script max.loadInterstitial value {revenue: 0.25, networkName: Gull}", ""},
       {"sdk-script max.showRewarded.rewarded fail value {revenue: 1}",
@@ -147,6 +157,24 @@ TEST_F(ScriptFormsTest, SdkScriptRefusesNamesThatNoCallHas) {
       {"sdk-script adjust.deferredDeeplink send kestrum://shop", ""},
   };
   ExpectEach(cases);
+}
+
+TEST(ScreenSizeTest, IsTwoWholeNumbersOfPixelsApartByAnX) {
+  const std::pair<const char*, std::optional<Platform::Window::Size>> cases[] = {
+      {"720x1280", Platform::Window::Size{720, 1280}},
+      {"16x8192", Platform::Window::Size{16, 8192}},
+      {"720", std::nullopt},
+      {"720x", std::nullopt},
+      {"x1280", std::nullopt},
+      {"720x1280x3", std::nullopt},
+      {"720*1280", std::nullopt},
+      {"15x960", std::nullopt},
+      {"540x8193", std::nullopt},
+      {"99999999999x960", std::nullopt},
+      {"720.5x960", std::nullopt},
+      {" 720x960", std::nullopt},
+  };
+  for (const auto& [text, size] : cases) EXPECT_EQ(App::ParseSize(text), size) << text;
 }
 
 }  // namespace

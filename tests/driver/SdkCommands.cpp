@@ -54,7 +54,7 @@ void CheckTarget(const std::string& target, const Value& value, bool isSent) {
     if (!call || !takes(*call)) {
       throw CommandError(fmt::format("{} has no call {} that a script {}; it has {}", sdk,
                                      target.substr(sdk.size() + 1), isSent ? "sends" : "decides",
-                                     fmt::join(calls, ", ")));
+                                     calls.empty() ? "none" : fmt::format("{}", fmt::join(calls, ", "))));
     }
     keys.assign(call->keys.begin(), call->keys.end());
   }

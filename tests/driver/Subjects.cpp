@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 #include "tests/driver/Commands.h"
+#include "tests/driver/Words.h"
 
 namespace Driving {
 namespace {
@@ -32,31 +33,6 @@ std::pair<Subject, std::string_view> SplitPath(std::string_view path) {
   }
   if (firstError) throw *firstError;
   throw CommandError(fmt::format("expected Subject.member, found {}", path));
-}
-
-std::vector<std::string> SplitArguments(std::string_view text) {
-  std::vector<std::string> arguments;
-  int depth = 0;
-  char quote = 0;
-  std::string current;
-  for (const char c : text) {
-    if (quote) {
-      quote = c == quote ? 0 : quote;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '[' || c == '{') {
-      ++depth;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    } else if (depth == 0 && (c == ' ' || c == '\t')) {
-      if (!current.empty()) arguments.push_back(std::exchange(current, {}));
-      continue;
-    }
-    current += c;
-  }
-  if (quote || depth != 0) throw CommandError(fmt::format("unbalanced brackets or quotes in {}", text));
-  if (!current.empty()) arguments.push_back(current);
-  return arguments;
 }
 
 /// Keys split at the dots outside double quotes, each with whether it was quoted: `player."A.B"` is "player" and "A.B".
@@ -232,8 +208,10 @@ ArgumentReader::ArgumentReader(const Command& command, size_t first)
     : _reader(PerRun<ContentLibrary>(), _errors, command.name) {
   _reader.searchesLoadedScenes = true;
   if (first >= command.words.size()) return;
-  for (const std::string& text : SplitArguments(std::string_view(command.line).substr(command.starts[first]))) {
-    _nodes.push_back(ParseYaml(text, kFile));
+  const std::string_view text = std::string_view(command.line).substr(command.starts[first]);
+  for (const Piece& piece : SplitOutside(text, " \t\r", "[]{}")) {
+    if (!piece.isBalanced) throw CommandError(fmt::format("unbalanced brackets or quotes in {}", text));
+    _nodes.push_back(ParseYaml(piece.text, kFile));
   }
 }
 

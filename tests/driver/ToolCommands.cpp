@@ -63,9 +63,9 @@ void AddToolCommands(Driver& driver) {
   driver.AddCommand("sounds", [counts](Driver&, Command& command) {
     command.answer["played"] = ToValue(std::exchange(*counts, {}));
     if (command.words.empty()) return;
-    for (const AudioClip* clip : Assets::All<AudioClip>()) {
-      WriteWave(std::filesystem::path(command.Word(0)) / (clip->Name() + ".wav"), clip->Render());
-    }
+    const std::filesystem::path folder = WrittenPath(command.Word(0));
+    std::filesystem::create_directories(folder);
+    for (const AudioClip* clip : Assets::All<AudioClip>()) WriteWave(folder / (clip->Name() + ".wav"), clip->Render());
   });
 }
 

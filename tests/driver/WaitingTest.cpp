@@ -22,10 +22,11 @@ TEST_F(WaitingTest, UntilAnswersWhatTheLastCommandThatRanTheGameSetOffEachRaiseO
   Drive("screen");
   EXPECT_EQ(Drive("until onLevelIndexUpdated 1")["payload"], Value::List{2})
       << "neither that answer nor `screen` ran the game, so the tap's raises still count";
-  EXPECT_EQ(Answer("until onLevelIndexUpdated 0.5")["error"], "it was not raised") << "each raise is answered once";
+  EXPECT_EQ(Answer("until onLevelIndexUpdated 0.5")["error"], "onLevelIndexUpdated was not raised in 0.5 s")
+      << "each raise is answered once";
 
   Drive("tap Twice\nwait 0.1");
-  EXPECT_EQ(Answer("until onLevelIndexUpdated 0.5")["error"], "it was not raised")
+  EXPECT_EQ(Answer("until onLevelIndexUpdated 0.5")["error"], "onLevelIndexUpdated was not raised in 0.5 s")
       << "the wait ran the game after the tap";
 
   EXPECT_EQ(Answer("until onLevelIndexRequested 1")["error"], "onLevelIndexRequested is a request channel");
@@ -45,7 +46,9 @@ TEST_F(WaitingTest, PlayUntilTheLevelsOwnOutcomeAnswersIt) {
     EXPECT_EQ(answer["payload"], Value::List{});
   }
   // What it waited for, it took: a later `until` waits for another.
-  EXPECT_EQ(Answer("until onLevelFail 1")["error"], "it was not raised");
+  EXPECT_EQ(Answer("until onLevelFail 1")["error"], "onLevelFail was not raised in 1 s");
+  Drive("level coverCourse");
+  EXPECT_EQ(Answer("play skilled until onLevelFail 1")["error"], "onLevelFail was not raised in 1 s");
 }
 
 }  // namespace
