@@ -308,10 +308,10 @@ Unit& UnitNamed(std::string_view name) {
   return unit;
 }
 
-/// `hurt UNIT AMOUNT [PART]`
+/// `hurt UNIT AMOUNT [PART]`. The amount is whole, as the hits of the game's weapons are: a part takes whole points, so
+/// a fraction would be taken as nothing.
 void Hurt(Driver& driver, Command& command) {
-  const double damage = command.Number(1, {0, 1e6});
-  if (damage == 0) throw FormError("the damage is above 0");
+  const double damage = command.Number(1, {1, 1e6, true});
   const std::string limbName = command.Word(2, "Chest");
   Unit& unit = UnitNamed(command.Word(0));
   UnitBodyPart* part = nullptr;

@@ -100,8 +100,8 @@ constexpr CommandForm kForms[] = {
     {"give", "give ITEM [AMOUNT]", "give noAds 1",
      "puts an item of the store's inventory, or of the player's as rewards do"},
     {"hurt", "hurt UNIT AMOUNT [PART]", "hurt enemy#1 1000 Head",
-     "deals damage to a living unit through its body part (Chest unless named), as a shot from no one, and to the "
-     "player in cover only while leaning out; answers taken, health, dead"},
+     "deals whole damage to a living unit through its body part (Chest unless named), as a shot from no one, and to "
+     "the player in cover only while leaning out; answers taken, health, dead"},
     {"earn", "earn AMOUNT", "earn 9000", "adds cash to the wallet, and saves it as the game's rewards do"},
     {"sounds", "sounds [FOLDER]", "sounds clips", "how often each clip has played; also renders every clip"},
     {"debug", "debug [CATEGORY [OPTION [VALUE]]]", "debug Default \"Trev-P Rewarded Disabled\" true",
