@@ -176,14 +176,17 @@ constexpr Range kFingers{0, 8, true};
 bool IsSigned(std::string_view word) { return word.starts_with('+') || word.starts_with('-'); }
 
 /// The finger and the pixels of `down`/`move`: `X Y [F]`, `NAME [DX DY] [F]` at a widget's centre and offset, and for
-/// `move` also `+DX -DY [F]`, signed pixels from where the finger went down. A point is on the screen, and an offset
-/// less than its size. Only a finger that is down moves.
+/// `move` also `+DX -DY [F]`, signed pixels from where the finger went down. A point is on the screen, 0 to its width
+/// less 1 and 0 to its height less 1, and so is where an offset takes the finger; an offset is less than the screen's
+/// size. Only a finger that is down moves, and one that is down goes down again only once it has been lifted, as on a
+/// touch screen.
 std::pair<int, Vec2> TouchPlace(const Command& command, const DownPlaces& downPlaces) {
-  const Vec2 screen = ScreenSize();
+  const Vec2 last = ScreenSize() - Vec2(1);
   const auto pixels = [&](size_t index, bool isOffset) {
-    const Range x{isOffset ? -screen.x : 0, screen.x};
-    const Range y{isOffset ? -screen.y : 0, screen.y};
-    return Vec2(command.Number(index, x), command.Number(index + 1, y));
+    const Range x{isOffset ? -last.x : 0, last.x};
+    const Range y{isOffset ? -last.y : 0, last.y};
+    const double across = command.Number(index, x);
+    return Vec2(across, command.Number(index + 1, y));
   };
   const std::string& first = command.Word(0);
   const bool isPoint = ParseDouble(first.substr(first.starts_with('+'))).has_value();
@@ -196,9 +199,24 @@ std::pair<int, Vec2> TouchPlace(const Command& command, const DownPlaces& downPl
   if (command.name == "move" && downAt == downPlaces.end()) {
     throw CommandError(fmt::format("finger {} is not down", finger));
   }
-  if (!isPoint) return {finger, WidgetRect(first).Center() + (hasWidgetOffset ? pixels(1, true) : Vec2(0))};
-  if (!isOffset) return {finger, pixels(0, false)};
-  return {finger, downAt->second + pixels(0, true)};
+  Vec2 point;
+  if (isPoint && !isOffset) {
+    point = pixels(0, false);
+  } else {
+    point = isPoint ? downAt->second + pixels(0, true)
+                    : WidgetRect(first).Center() + (hasWidgetOffset ? pixels(1, true) : Vec2(0));
+    // A widget's centre is a float, so that it may miss its pixel by a hair: the pixel that it rounds to counts.
+    const Vec2 pixel = glm::round(point);
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x > last.x || pixel.y > last.y) {
+      throw CommandError(
+          fmt::format("{} {} is off the screen: x is 0 to {} and y 0 to {}", pixel.x, pixel.y, last.x, last.y));
+    }
+    point = glm::clamp(point, Vec2(0), last);
+  }
+  if (command.name == "down" && downAt != downPlaces.end()) {
+    throw CommandError(fmt::format("finger {} is down already: lift it first, or move it", finger));
+  }
+  return {finger, point};
 }
 
 void AddTouchCommands(Driver& driver) {

@@ -32,7 +32,7 @@ constexpr CommandForm kForms[] = {
      "taps the frontmost control that it fits if one can be tapped; answers whether it did"},
     {"down", "down X Y [FINGER] | down NAME [DX DY] [FINGER]", "down Fire 0 -40 1",
      "puts a finger down at those pixels, from the bottom-left corner with y upward, or at a visible widget's centre "
-     "and that many pixels off it"},
+     "and that many pixels off it; refuses a finger that is down already"},
     {"move", "move X Y [FINGER] | move NAME [DX DY] [FINGER] | move +DX -DY [FINGER]", "move +110 +0 1",
      "moves a finger there; signed numbers are pixels from where the finger went down"},
     {"up", "up [FINGER]", "up 1", "lifts a finger"},
