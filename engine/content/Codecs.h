@@ -303,6 +303,15 @@ Value Shown(const T& value) {
 }
 
 template <class T>
+constexpr decltype(Codec::enumerators) EnumeratorsOf() {
+  if constexpr (kIsNamedEnumeration<T>) {
+    return [] { return EnumTable(T{}).first; };
+  } else {
+    return nullptr;
+  }
+}
+
+template <class T>
 constexpr decltype(Codec::unset) UnsetHandler() {
   if constexpr (std::is_pointer_v<T>) {
     return &FieldCodec<T>::Unset;
@@ -323,6 +332,7 @@ const Codec& CodecOf() {
         return Rules::Save(*static_cast<const T*>(field), enumerations);
       },
       [](void* field, const Value& value) { Rules::Load(*static_cast<T*>(field), value); },
+      Detail::EnumeratorsOf<T>(),
   };
   return kCodec;
 }
@@ -339,6 +349,7 @@ void Members::Property(std::string_view name, Self* self, Getter getter) {
   Engine::Property& property = properties.emplace_back(Engine::Property{.name = name});
   if constexpr (std::is_member_function_pointer_v<Getter>) {
     property.get = [self, getter] { return Detail::Shown((self->*getter)()); };
+    property.enumerators = Detail::EnumeratorsOf<std::decay_t<decltype((self->*getter)())>>();
   } else if constexpr (std::is_member_object_pointer_v<Getter>) {
     auto& member = self->*getter;
     if constexpr (requires { &std::remove_reference_t<decltype(member)>::Raise; }) {
@@ -348,9 +359,11 @@ void Members::Property(std::string_view name, Self* self, Getter getter) {
       };
     } else {
       property.get = [&member] { return Detail::Shown(member); };
+      property.enumerators = Detail::EnumeratorsOf<std::decay_t<decltype(member)>>();
     }
   } else {
     property.get = [getter] { return Detail::Shown(getter()); };
+    property.enumerators = Detail::EnumeratorsOf<std::decay_t<decltype(getter())>>();
   }
 }
 

@@ -31,6 +31,8 @@ struct Codec {
   void (*unset)(void* field, std::string_view name, const Node& owner, Reader& reader);
   Value (*save)(const void* field, Enumerations enumerations);
   void (*load)(void* field, const Value& value);
+  /// An enumeration's names, as ENUM_NAMES lists them ("Simple, Bounty"); null for another kind.
+  std::string_view (*enumerators)();
 };
 
 /// One reflected field of one instance.
@@ -52,6 +54,8 @@ using PayloadSink = std::function<void(const Value::List&)>;
 struct Property {
   std::string_view name;
   std::function<Value()> get;  ///< Null for an event.
+  /// As a codec's, for a value that is an enumeration's.
+  std::string_view (*enumerators)() = nullptr;
   /// For an event: hands the sink each raise's arguments for as long as the owner lives.
   std::function<void(Tracked& owner, PayloadSink sink)> observe;
 };

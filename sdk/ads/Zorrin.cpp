@@ -41,7 +41,7 @@ void Zorrin::OpenDebugMenu() {
 
 Kobbin& Zorrin::Store() {
   std::unique_ptr<Kobbin>& store = Instance()._store;
-  if (!store) store = Kobbin::Preferences("Zorrin");
+  if (!store) store = Kobbin::Preferences(kStoreId);
   return *store;
 }
 

@@ -11,6 +11,8 @@ namespace OrvalleGames::ZorrinModule {
 /// no-ads item and the connection.
 class Zorrin : public Module<Zorrin, ZorrinConfig> {
  public:
+  /// The id of the store that it keeps in the preferences.
+  static constexpr const char* kStoreId = "Zorrin";
   using Startable::Initialize;
 
   static void Inject();

@@ -11,6 +11,7 @@
 #include "game/level/units/Unit.h"
 #include "game/level/units/UnitBody.h"
 #include "game/level/units/UnitBodyPart.h"
+#include "sdk/Types.h"
 #include "sdk/core/inventory/Ostrel.h"
 #include "sdk/core/store/Encryptor.h"
 #include "sdk/core/store/Kobbin.h"
@@ -114,10 +115,17 @@ void SetPreference(Driver& driver, Command& command) {
   if (!preferences.Flush()) throw CommandError("cannot write the preferences");
 }
 
-/// `store set NAME KEY VALUE`, in the store that the preferences keep under NAME, encrypted as its owner would.
+/// `store set NAME KEY VALUE`, in the store that the preferences keep under NAME, encrypted as its owner would. Refuses
+/// a store that no module reads, naming those that they do.
 void SetInStore(Driver& driver, Command& command) {
   StopForSetup(driver);
   driver.Launch();
+  const std::vector<std::string> stores = OrvalleGames::PreferenceStores();
+  if (std::ranges::find(stores, command.Word(0)) == stores.end()) {
+    driver.Stop(true);
+    throw CommandError(
+        fmt::format("the game reads no store {}; it reads {}", command.Word(0), fmt::join(stores, ", ")));
+  }
   const auto store = OrvalleGames::KobbinModule::Kobbin::Preferences(command.Word(0));
   store->Set(command.Word(1), command.Rest(2));
   store->Save();
@@ -312,10 +320,10 @@ Unit& UnitNamed(std::string_view name) {
   return unit;
 }
 
-/// `hurt UNIT AMOUNT [PART]`
+/// `hurt UNIT AMOUNT [PART]`. The amount is whole, as the hits of the game's weapons are: a part takes whole points, so
+/// a fraction would be taken as nothing.
 void Hurt(Driver& driver, Command& command) {
-  const double damage = command.Number(1, {0, 1e6});
-  if (damage == 0) throw FormError("the damage is above 0");
+  const double damage = command.Number(1, {1, 1e6, true});
   const std::string limbName = command.Word(2, "Chest");
   Unit& unit = UnitNamed(command.Word(0));
   UnitBodyPart* part = nullptr;

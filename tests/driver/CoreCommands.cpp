@@ -12,34 +12,6 @@
 namespace Driving {
 namespace {
 
-bool IsNumber(const Value& value) {
-  return value.GetKind() >= Value::Kind::Int32 && value.GetKind() <= Value::Kind::Double;
-}
-
-/// What a script sees of a value: the driver prints a date as its text and a span as its seconds.
-Value AsPrinted(const Value& value) {
-  if (value.If<DateTime>()) return Platform::FormatDate(value.AsDate());
-  if (value.If<TimeSpan>()) return value.AsSpan().TotalSeconds();
-  return value;
-}
-
-/// Numbers are equal as floats, which is what the game keeps them as, and so are those inside lists and maps.
-bool AreEqual(const Value& actual, const Value& wanted) {
-  if (actual.If<DateTime>() || actual.If<TimeSpan>()) return AreEqual(AsPrinted(actual), wanted);
-  if (IsNumber(actual) && IsNumber(wanted)) return actual.AsFloat() == wanted.AsFloat();
-  if (actual.If<Value::List>() && wanted.If<Value::List>()) {
-    return std::ranges::equal(actual.AsList(), wanted.AsList(), AreEqual);
-  }
-  if (actual.If<Value::Map>() && wanted.If<Value::Map>()) {
-    if (actual.AsMap().size() != wanted.AsMap().size()) return false;
-    for (const auto& [key, entry] : wanted.AsMap()) {
-      if (!actual.AsMap().Contains(key) || !AreEqual(actual[key], entry)) return false;
-    }
-    return true;
-  }
-  return actual == wanted;
-}
-
 /// A date written as the driver prints one, "YYYY-MM-DD HH:MM:SS", to the millisecond as `sdk` gives a call's time
 /// ("...:SS.mmm"), or a day alone for its midnight: as "YYYY-MM-DD HH:MM:SS.mmm", which orders as the dates do since
 /// its fields are padded. None for a text of any other form, or a date that no calendar has, such as 30 February.
@@ -62,35 +34,129 @@ std::optional<std::string> DateKey(std::string_view text) {
   return key;
 }
 
-/// A date, or a text that is one, compares with a date written so; anything else compares as a number.
-std::partial_ordering Compare(const Value& actual, const Value& wanted) {
-  const Value printed = AsPrinted(actual);
-  const std::string* text = printed.If<std::string>();
-  const std::optional<std::string> date = text ? DateKey(*text) : std::nullopt;
-  if (!date) return printed.AsDouble() <=> wanted.AsDouble();
-  const std::optional<std::string> wantedDate = wanted.If<std::string>() ? DateKey(wanted.AsString()) : std::nullopt;
-  if (!wantedDate) {
-    throw CommandError("a date compares with a text such as \"2025-01-06 12:00:00\" or \"2025-01-06\"");
+/// What a script compares a value as, as the driver prints it: a span is its seconds, and a date, or a text written as
+/// one, is a moment.
+enum class Sort { Null, Bool, Number, Text, Moment, List, Map };
+
+constexpr const char* kSortNames[] = {"null", "a bool", "a number", "a text", "a date", "a list", "a map"};
+
+/// A value of its sort, in the form that compares: a number as a double, a moment as its DateKey.
+std::pair<Sort, Value> Sorted(const Value& value) {
+  const auto text = [](const std::string& text) -> std::pair<Sort, Value> {
+    if (const std::optional<std::string> key = DateKey(text)) return {Sort::Moment, *key};
+    return {Sort::Text, text};
+  };
+  switch (value.GetKind()) {
+    case Value::Kind::None:
+      return {Sort::Null, value};
+    case Value::Kind::Bool:
+      return {Sort::Bool, value};
+    case Value::Kind::Int32:
+    case Value::Kind::Int64:
+    case Value::Kind::Float:
+    case Value::Kind::Double:
+      return {Sort::Number, value.AsDouble()};
+    case Value::Kind::Span:
+      return {Sort::Number, value.AsSpan().TotalSeconds()};
+    case Value::Kind::Date:
+      return text(Platform::FormatDate(value.AsDate()));
+    case Value::Kind::String:
+      return text(value.AsString());
+    case Value::Kind::List:
+      return {Sort::List, value};
+    case Value::Kind::Map:
+      return {Sort::Map, value};
   }
-  return *date <=> *wantedDate;
+  return {Sort::Null, value};
+}
+
+/// How a value compares with the one that a script wants, in every comparison: each with one of its own sort, numbers
+/// as floats, moments as moments, and lists and maps item by item; null with anything, for equality alone; and only
+/// numbers and moments in order. A text compares with any text, also one written as a date. Two that do not compare
+/// are refused, saying where inside they differ in sort, rather than found unequal, which would let a check that cannot
+/// fail pass. Two that differ and have no order, such as two texts, are unordered.
+std::partial_ordering Compare(const Value& actual, const Value& wanted, bool isOrdering, const std::string& at = {}) {
+  const auto [sort, compared] = Sorted(actual);
+  auto [wantedSort, wantedCompared] = Sorted(wanted);
+  if (sort == Sort::Text && wantedSort == Sort::Moment) {
+    wantedSort = Sort::Text;
+    wantedCompared = wanted;
+  }
+  const std::string where = at.empty() ? "" : at + ": ";
+  if (isOrdering && sort != Sort::Number && sort != Sort::Moment) {
+    throw CommandError(fmt::format("{}expected a number, found {}", where, kSortNames[static_cast<int>(sort)]));
+  }
+  if (!isOrdering && (sort == Sort::Null || wantedSort == Sort::Null)) {
+    return sort == wantedSort ? std::partial_ordering::equivalent : std::partial_ordering::unordered;
+  }
+  if (sort == Sort::Moment && wantedSort != Sort::Moment) {
+    throw CommandError(where + "a date compares with a text such as \"2025-01-06 12:00:00\" or \"2025-01-06\"");
+  }
+  if (sort != wantedSort) {
+    throw CommandError(fmt::format("{}expected {}, found {}", where, kSortNames[static_cast<int>(sort)],
+                                   kSortNames[static_cast<int>(wantedSort)]));
+  }
+  const auto inside = [&](std::string_view key) {
+    return at.empty() ? std::string(key) : fmt::format("{}.{}", at, key);
+  };
+  const auto equalIf = [](bool isEqual) {
+    return isEqual ? std::partial_ordering::equivalent : std::partial_ordering::unordered;
+  };
+  switch (sort) {
+    case Sort::Number:
+      // Equal as floats, which is what the game keeps them as.
+      if (!isOrdering) return equalIf(compared.AsFloat() == wantedCompared.AsFloat());
+      return compared.AsDouble() <=> wantedCompared.AsDouble();
+    case Sort::Moment:
+      return compared.AsString() <=> wantedCompared.AsString();
+    case Sort::List: {
+      const Value::List& items = compared.AsList();
+      const Value::List& wantedItems = wantedCompared.AsList();
+      bool isEqual = items.size() == wantedItems.size();
+      for (size_t i = 0; i < std::min(items.size(), wantedItems.size()); ++i) {
+        isEqual = Compare(items[i], wantedItems[i], false, inside(std::to_string(i))) == 0 && isEqual;
+      }
+      return equalIf(isEqual);
+    }
+    case Sort::Map: {
+      const Value::Map& entries = compared.AsMap();
+      bool isEqual = entries.size() == wantedCompared.AsMap().size();
+      for (const auto& [key, entry] : wantedCompared.AsMap()) {
+        const Value* held = entries.Find(key);
+        isEqual = (held && Compare(*held, entry, false, inside(key)) == 0) && isEqual;
+      }
+      return equalIf(isEqual);
+    }
+    default:
+      return equalIf(compared == wantedCompared);
+  }
 }
 
 bool Holds(const Value& actual, const std::string& comparison, const Value& wanted) {
-  if (comparison == "==" || comparison == "!=") return AreEqual(actual, wanted) == (comparison == "==");
-  if (comparison == "<") return Compare(actual, wanted) < 0;
-  if (comparison == "<=") return Compare(actual, wanted) <= 0;
-  if (comparison == ">") return Compare(actual, wanted) > 0;
-  if (comparison == ">=") return Compare(actual, wanted) >= 0;
-  throw CommandError("expected one of == != < <= > >=");
+  const bool isOrdering = comparison != "==" && comparison != "!=";
+  if (isOrdering && comparison != "<" && comparison != "<=" && comparison != ">" && comparison != ">=") {
+    throw CommandError("expected one of == != < <= > >=");
+  }
+  const std::partial_ordering order = Compare(actual, wanted, isOrdering);
+  if (comparison == "==") return order == 0;
+  if (comparison == "!=") return order != 0;
+  if (comparison == "<") return order < 0;
+  if (comparison == "<=") return order <= 0;
+  if (comparison == ">") return order > 0;
+  return order >= 0;
 }
 
 void Expect(Driver& driver, Command& command) {
   const std::string& subject = command.Word(0);
-
-  const Value actual = subject.starts_with('.') ? Lookup(driver.lastAnswer, subject.substr(1)) : ReadPath(subject);
-  command.answer["value"] = actual;
+  const Reading read =
+      subject.starts_with('.') ? Reading{Lookup(driver.lastAnswer, subject.substr(1))} : ReadPath(subject);
+  command.answer["value"] = read.value;
   const bool isShort = command.Word(1).find_first_of("=!<>") != 0;
-  if (!Holds(actual, isShort ? "==" : command.Word(1), command.Rest(isShort ? 1 : 2))) throw CommandError(command.line);
+  const size_t valueAt = isShort ? 1 : 2;
+  // A name that the enumeration does not have is refused, as `set` refuses it, rather than found unequal.
+  const Value wanted =
+      read.enumerators ? Value(ArgumentReader(command, valueAt).Enumerator(read.enumerators())) : command.Rest(valueAt);
+  if (!Holds(read.value, isShort ? "==" : command.Word(1), wanted)) throw CommandError(command.line);
 }
 
 /// Answers the first raise, that no earlier command took, since the last command that ran the game began, so that a
@@ -176,14 +242,17 @@ constexpr Range kFingers{0, 8, true};
 bool IsSigned(std::string_view word) { return word.starts_with('+') || word.starts_with('-'); }
 
 /// The finger and the pixels of `down`/`move`: `X Y [F]`, `NAME [DX DY] [F]` at a widget's centre and offset, and for
-/// `move` also `+DX -DY [F]`, signed pixels from where the finger went down. A point is on the screen, and an offset
-/// less than its size. Only a finger that is down moves.
+/// `move` also `+DX -DY [F]`, signed pixels from where the finger went down. A point is on the screen, 0 to its width
+/// less 1 and 0 to its height less 1, and so is where an offset takes the finger; an offset is less than the screen's
+/// size. Only a finger that is down moves, and one that is down goes down again only once it has been lifted, as on a
+/// touch screen.
 std::pair<int, Vec2> TouchPlace(const Command& command, const DownPlaces& downPlaces) {
-  const Vec2 screen = ScreenSize();
+  const Vec2 last = ScreenSize() - Vec2(1);
   const auto pixels = [&](size_t index, bool isOffset) {
-    const Range x{isOffset ? -screen.x : 0, screen.x};
-    const Range y{isOffset ? -screen.y : 0, screen.y};
-    return Vec2(command.Number(index, x), command.Number(index + 1, y));
+    const Range x{isOffset ? -last.x : 0, last.x};
+    const Range y{isOffset ? -last.y : 0, last.y};
+    const double across = command.Number(index, x);
+    return Vec2(across, command.Number(index + 1, y));
   };
   const std::string& first = command.Word(0);
   const bool isPoint = ParseDouble(first.substr(first.starts_with('+'))).has_value();
@@ -196,9 +265,24 @@ std::pair<int, Vec2> TouchPlace(const Command& command, const DownPlaces& downPl
   if (command.name == "move" && downAt == downPlaces.end()) {
     throw CommandError(fmt::format("finger {} is not down", finger));
   }
-  if (!isPoint) return {finger, WidgetRect(first).Center() + (hasWidgetOffset ? pixels(1, true) : Vec2(0))};
-  if (!isOffset) return {finger, pixels(0, false)};
-  return {finger, downAt->second + pixels(0, true)};
+  Vec2 point;
+  if (isPoint && !isOffset) {
+    point = pixels(0, false);
+  } else {
+    point = isPoint ? downAt->second + pixels(0, true)
+                    : WidgetRect(first).Center() + (hasWidgetOffset ? pixels(1, true) : Vec2(0));
+    // A widget's centre is a float, so that it may miss its pixel by a hair: the pixel that it rounds to counts.
+    const Vec2 pixel = glm::round(point);
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x > last.x || pixel.y > last.y) {
+      throw CommandError(
+          fmt::format("{} {} is off the screen: x is 0 to {} and y 0 to {}", pixel.x, pixel.y, last.x, last.y));
+    }
+    point = glm::clamp(point, Vec2(0), last);
+  }
+  if (command.name == "down" && downAt != downPlaces.end()) {
+    throw CommandError(fmt::format("finger {} is down already: lift it first, or move it", finger));
+  }
+  return {finger, point};
 }
 
 void AddTouchCommands(Driver& driver) {
@@ -247,7 +331,8 @@ void AddCoreCommands(Driver& driver) {
   driver.AddCommand("wait", [](Driver& running, Command& command) { running.RunFor(command.Number(0, kRunSeconds)); });
   driver.AddCommand("until", Until);
   AddTouchCommands(driver);
-  driver.AddCommand("get", [](Driver&, Command& command) { command.answer["value"] = ReadPath(command.Word(0)); });
+  driver.AddCommand("get",
+                    [](Driver&, Command& command) { command.answer["value"] = ReadPath(command.Word(0)).value; });
   driver.AddCommand("set", [](Driver&, Command& command) {
     const Field field = FindField(command.Word(0));
     ArgumentReader argument(command, 1);

@@ -34,7 +34,7 @@ constexpr CommandForm kForms[] = {
      "taps the frontmost control that it fits if one can be tapped; answers whether it did"},
     {"down", "down X Y [FINGER] | down NAME [DX DY] [FINGER]", "down Fire 0 -40 1",
      "puts a finger down at those pixels, from the bottom-left corner with y upward, or at a visible widget's centre "
-     "and that many pixels off it"},
+     "and that many pixels off it; refuses a finger that is down already"},
     {"move", "move X Y [FINGER] | move NAME [DX DY] [FINGER] | move +DX -DY [FINGER]", "move +110 +0 1",
      "moves a finger there; signed numbers are pixels from where the finger went down"},
     {"up", "up [FINGER]", "up 1", "lifts a finger"},
@@ -70,11 +70,13 @@ constexpr CommandForm kForms[] = {
     {"count", "count Type", "count Unit",
      "answers how many components of that type, or of a type below it, are live (enabled, on active objects), and how "
      "many asleep"},
-    {"prefs", "prefs KEY", "prefs userConsent", "answers a preference"},
+    {"prefs", "prefs KEY", "prefs userConsent",
+     "answers whether a preference exists, as `exists`, and its value when it does"},
     {"store", "store NAME", "store Galvoy",
      "answers an encrypted store's entries as they were last saved, decrypted; not the copy that the game holds"},
     {"translate", "translate KEY [LANGUAGE]", "translate RatingRate de",
-     "answers a translation, in the active language without one"},
+     "answers a translation, in the active language without one; refuses a key that the language has no text for, "
+     "naming those that it has"},
     {"save", "save", "save", "answers the save file, decoded"},
     {"save set", "save set PATH VALUE", "save set wallet/Trevanik.Kestrum.Humans.PlayerWallet/0 500",
      "stops the game and writes one value, at a path of keys split by /, into the save file; the next command starts "
@@ -84,7 +86,8 @@ constexpr CommandForm kForms[] = {
     {"prefs set", "prefs set KEY VALUE", "prefs set userConsent 2",
      "stops the game and writes a preference: a whole number as a number, anything else as a text"},
     {"store set", "store set NAME KEY VALUE", "store set ostrel inventory {items: [{itemId: noAds, quantity: 1}]}",
-     "stops the game and writes an entry into the encrypted store of that name"},
+     "stops the game and writes an entry into the encrypted store of that name; refuses a store that the game does "
+     "not read, naming those that it reads"},
     {"file cut", "file cut NAME BYTES|SHARE%", "file cut Xsave 90",
      "stops the game and keeps the first BYTES bytes of a file of the data folder, named by its path inside it, or "
      "that share of them"},
@@ -102,13 +105,14 @@ constexpr CommandForm kForms[] = {
     {"give", "give ITEM [AMOUNT]", "give noAds 1",
      "puts an item of the store's inventory, or of the player's as rewards do"},
     {"hurt", "hurt UNIT AMOUNT [PART]", "hurt enemy#1 1000 Head",
-     "deals damage to a living unit through its body part (Chest unless named), as a shot from no one, and to the "
-     "player in cover only while leaning out; answers taken, health, dead"},
+     "deals whole damage to a living unit through its body part (Chest unless named), as a shot from no one, and to "
+     "the player in cover only while leaning out; answers taken, health, dead"},
     {"earn", "earn AMOUNT", "earn 9000", "adds cash to the wallet, and saves it as the game's rewards do"},
     {"sounds", "sounds [FOLDER]", "sounds clips", "how often each clip has played; also renders every clip"},
     {"debug", "debug [CATEGORY [OPTION [VALUE]]]", "debug Default \"Trev-P Rewarded Disabled\" true",
-     "lists the debug panel's options, opens a category, or presses, reads or sets one; the panel is set up on a test "
-     "device, after `remote openDebugMenuOnTestDevices true`"},
+     "lists the debug panel's options, opens a category, or presses, reads or sets one, refusing a category or an "
+     "option that it lacks, naming those that it has; the panel is set up on a test device, after `remote "
+     "openDebugMenuOnTestDevices true`"},
     // The device and the outside.
     {"pause", "pause", "pause", "sends the game to the background"},
     {"resume", "resume", "resume", "brings it back"},

@@ -75,7 +75,11 @@ class Monkey : public Listener {
 
   void Tap(Vec2 at);
   void Touch(const char* verb, Vec2 at, int finger) { Do("{} {:.0f} {:.0f} {}", verb, at.x, at.y, finger); }
-  Vec2 Anywhere() { return {_random.Range(0.0f, ScreenSize().x), _random.Range(0.0f, ScreenSize().y)}; }
+  /// A whole pixel of the screen, which ends a pixel short of its size.
+  Vec2 Anywhere() {
+    const Vec2 picked{_random.Range(0.0f, ScreenSize().x), _random.Range(0.0f, ScreenSize().y)};
+    return glm::min(glm::floor(picked), ScreenSize() - Vec2(1));
+  }
   Vec2 OnAControl() { return OnOneOf(TappableControls()); }
   Vec2 OnOneOf(const std::vector<Widget>& controls);
   bool OneIn(int chances) { return _random.Range(0, chances) == 0; }

@@ -28,11 +28,12 @@ void Count(Driver&, Command& command) {
   command.answer["asleep"] = asleep;
 }
 
-/// What the preferences hold under a key, as the game would read it now; null when nothing.
+/// Whether the preferences hold a key, and what, as the game would read it now. A key that is not there has no value
+/// in the answer, so that a check of one is refused rather than compared with null.
 void ReadPreference(Driver&, Command& command) {
   const Platform::Preferences::Entry* entry = TheDevice().preferences.Find(command.Word(0));
-  if (!entry) return void(command.answer["value"] = Value());
-  std::visit([&](const auto& value) { command.answer["value"] = value; }, *entry);
+  command.answer["exists"] = entry != nullptr;
+  if (entry) std::visit([&](const auto& value) { command.answer["value"] = value; }, *entry);
 }
 
 /// A store's entries as they were last written, decrypted: from the preferences, or else from its file.
@@ -52,14 +53,20 @@ void ReadStore(Driver&, Command& command) {
   command.answer["value"] = store->storedValues;
 }
 
-/// A key's translation in a language, by its code; in the active one when none is given. Null when it has none.
+/// A key's translation in a language, by its code; in the active one when none is given. Refuses a key that the
+/// language has no text for, naming those that it has.
 void Translate(Driver&, Command& command) {
   using OrvalleGames::Localization::DefaultLocalizeService;
   using OrvalleGames::Localization::Vantrel;
+  const std::string& key = command.Word(0);
   const std::string code = command.Word(1, Vantrel::ActiveLanguageCode());
   if (!Vantrel::Config() || !Vantrel::Config()->GetLocale(code)) throw CommandError("there is no language " + code);
-  const std::optional<std::string> text = DefaultLocalizeService::Translate(command.Word(0), code);
-  command.answer["value"] = text ? Value(*text) : Value();
+  const OrderedMap<std::string, std::string> translations = DefaultLocalizeService::Translations(code);
+  if (const std::string* text = translations.Find(key)) return void(command.answer["value"] = *text);
+  std::vector<std::string_view> keys;
+  for (const auto& [each, text] : translations) keys.push_back(each);
+  if (keys.empty()) throw CommandError(fmt::format("the language {} has no texts", code));
+  throw CommandError(fmt::format("{} has no text in {}; it has {}", key, code, fmt::join(keys, ", ")));
 }
 
 /// `raises CHANNEL`: how many times it has been raised since the script began, across runs.

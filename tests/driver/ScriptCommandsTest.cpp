@@ -23,6 +23,38 @@ TEST_F(ScriptCommandsTest, RaisesCountsFromTheStartOfTheScriptAcrossRuns) {
   EXPECT_THAT(ErrorOf("raises onNothingAtAll"), ::testing::HasSubstr("there is no such channel"));
 }
 
+TEST_F(ScriptCommandsTest, ANameThatIsNotThereIsRefusedNamingThoseThatAre) {
+  Drive("remote openDebugMenuOnTestDevices true\nadvance\nwait 6");
+  const Case cases[] = {
+      {"translate NoSuchKey",
+       "NoSuchKey has no text in en; it has RatingTitle, RatingQuestion, RatingRate, RatingLater, RatingNever, "
+       "PromoPlay"},
+      {"translate RatingRat de", "RatingRat has no text in de; it has RatingTitle, RatingQuestion, RatingRate"},
+      {"translate RatingRate de", ""},
+      {"expect .value BEWERTEN", ""},
+      {"debug NoSuchCategory", "there is no category NoSuchCategory; there are DataUsageConsentManager, Default, "},
+      {"debug Default NoSuchOption",
+       "there is no option NoSuchOption in Default; there are Trev-P Interstitial Disabled, Trev-P Rewarded Disabled"},
+      {"debug Default", ""},
+      {"store set ostrl inventory {items: []}",
+       "the game reads no store ostrl; it reads ostrel, Zorrin, Galvoy, Nuvvey, AdjustAnalyticsService, "
+       "com.trevanik.kestrum_playerData"},
+      {"store ostrl", "no store called ostrl has been written"},
+      {"store set Nuvvey Scheduled []", ""},
+      {"store Nuvvey", ""},
+      {"expect .value {Scheduled: []}", ""},
+      // A preference that is not there has no value to compare.
+      {"prefs greeting", ""},
+      {"expect .exists false", ""},
+      {"expect .value null", "there is no key value; there are cmd, ok, exists"},
+      {"prefs set greeting 3", ""},
+      {"prefs greeting", ""},
+      {"expect .exists true", ""},
+      {"expect .value 3", ""},
+  };
+  ExpectEach(cases);
+}
+
 TEST_F(ScriptCommandsTest, SdkPicksCallsByTheirNameAndKeepsTheRest) {
   Drive("advance\nwait 1");
   const Value::List events = Drive("sdk firebase.logEvent level_start")["calls"].AsList();

@@ -83,7 +83,9 @@ TEST_F(ScriptFormsTest, NumbersOutOfTheirRangeAreRefusedWithTheRange) {
       {"earn 2.5", "\"2.5\" is not a whole number"},
       {"earn 1e10", "\"1e10\" is out of range: 1 to 2147483647"},
       {"give noAds 0", "\"0\" is out of range: 1 to 2147483647"},
-      {"hurt enemy#1 1e30", "\"1e30\" is out of range: 0 to 1000000"},
+      {"hurt enemy#1 1e30", "\"1e30\" is out of range: 1 to 1000000"},
+      {"hurt enemy#1 0.5", "\"0.5\" is not a whole number; expected `hurt UNIT AMOUNT [PART]`"},
+      {"hurt enemy#1 0", "\"0\" is out of range: 1 to 1000000"},
       {"level 99999999999999999999", "\"99999999999999999999\" is out of range: 0 to 2147483647; expected `level"},
       {"level -1", "\"-1\" is out of range: 0 to 2147483647"},
       {"level 2.5", "\"2.5\" is not a whole number"},
@@ -124,11 +126,42 @@ TEST_F(ScriptFormsTest, OnlyAFingerThatIsDownMovesAndAnOffsetGivesBothNumbersASi
       {"move +1e9 +0", "\"+1e9\" is out of range: -"},
       {"move +10 -10", ""},
       {"move 120 120", ""},
+      // A finger that is down goes down again only once it is lifted; another finger may go down beside it.
+      {"down 120 120", "finger 0 is down already: lift it first, or move it"},
+      {"down 200 200 1", ""},
+      {"up 1", ""},
       {"up", ""},
       {"up", "finger 0 is not down"},
       {"down 100 100 3", ""},
       {"relaunch", ""},
       {"up 3", "finger 3 is not down"},
+  };
+  ExpectEach(cases);
+}
+
+TEST_F(ScriptFormsTest, EveryPointOfAFingerIsOnTheScreen) {
+  Drive("advance");
+  ASSERT_EQ(ScreenSize(), Vec2(540, 960));
+  // The banner spans the bottom of the screen: [0, 0, 540, 84], its centre at 270 42.
+  const Case cases[] = {
+      {"down 540 100", "\"540\" is out of range: 0 to 539; expected `down X Y [FINGER]"},
+      {"down 100 960", "\"960\" is out of range: 0 to 959"},
+      {"down 540 960", "\"540\" is out of range: 0 to 539"},
+      {"down 539 959", ""},
+      {"move 0 0", ""},
+      {"up", ""},
+      {"down BannerAd 540 0", "\"540\" is out of range: -539 to 539"},
+      {"down BannerAd 270 0", "540 42 is off the screen: x is 0 to 539 and y 0 to 959"},
+      {"down BannerAd 0 -43", "270 -1 is off the screen"},
+      {"down BannerAd 269 -42", ""},
+      {"move BannerAd -271 +0", "-1 42 is off the screen"},
+      {"up", ""},
+      {"down 100 100", ""},
+      {"move +540 +0", "\"+540\" is out of range: -539 to 539"},
+      {"move +440 +0", "540 100 is off the screen"},
+      {"move +0 -101", "100 -1 is off the screen"},
+      {"move +439 -100", ""},
+      {"up", ""},
   };
   ExpectEach(cases);
 }

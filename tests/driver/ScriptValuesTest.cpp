@@ -66,6 +66,9 @@ TEST_F(ScriptValuesTest, ExpectComparesAValueAsTheDriverPrintsIt) {
       {"save", Value::Map{{"player", Value::Map{{"Trevanik.TKUtility.Status.DeathCounter", 2}}}, {"a b", "c"}}},
       {"colour", "#e5383b80"},
       {"text", "red"},
+      {"count", 1},
+      {"flag", true},
+      {"noon", "2025-01-06 12:00:00.000"},
   };
   // A comparison that does not hold fails with its own line.
   const Case cases[] = {
@@ -101,7 +104,8 @@ TEST_F(ScriptValuesTest, ExpectComparesAValueAsTheDriverPrintsIt) {
       {"expect .save.\"a b\" c", ""},
       // A key that is not there is refused, rather than read as null.
       {"expect .nothng null",
-       "there is no key nothng; there are now, earliest, call, written, wait, nothing, list, save, colour, text"},
+       "there is no key nothng; there are now, earliest, call, written, wait, nothing, list, save, colour, text, "
+       "count"},
       {"expect .save.player.\"Trevanik.TKUtility.Status.DeathCountr\" != 3",
        "there is no key Trevanik.TKUtility.Status.DeathCountr; there are Trevanik.TKUtility.Status.DeathCounter"},
       {"expect .save.\"a c\" ~", "there is no key a c; there are player, a b"},
@@ -113,6 +117,66 @@ TEST_F(ScriptValuesTest, ExpectComparesAValueAsTheDriverPrintsIt) {
       {"expect .colour.b == 0.23137255", ""},
       {"expect .colour.x 1", "there is nothing inside to call x"},
       {"expect .text.r 1", "there is nothing inside to call r"},
+      // Every comparison takes two values of one sort, or null and any other for equality, and refuses others, rather
+      // than find them unequal: a check that cannot fail.
+      {"expect .count != \"1\"", "expected a number, found a text"},
+      {"expect .count == \"1\"", "expected a number, found a text"},
+      {"expect .count != [1]", "expected a number, found a list"},
+      {"expect .count != 2", ""},
+      {"expect .count != 1", "expect .count"},
+      {"expect .count == 1.0", ""},
+      {"expect .text != 3", "expected a text, found a number"},
+      {"expect .text != \"blue\"", ""},
+      {"expect .text == \"2025-01-06\"", "expect .text"},
+      {"expect .flag != 1", "expected a bool, found a number"},
+      {"expect .flag != false", ""},
+      {"expect .list != \"[1, null]\"", "expected a list, found a text"},
+      {"expect .list != [\"1\", null]", "0: expected a number, found a text"},
+      {"expect .list != [1, null, 2]", ""},
+      {"expect .save != {player: 3}", "player: expected a map, found a number"},
+      {"expect .save != {player: {Trevanik.TKUtility.Status.DeathCounter: \"2\"}, a b: c}",
+       "player.Trevanik.TKUtility.Status.DeathCounter: expected a number, found a text"},
+      {"expect .save != {a b: c}", ""},
+      {"expect .count != null", ""},
+      {"expect .nothing != 3", ""},
+      {"expect .nothing == 3", "expect .nothing"},
+      {"expect .nothing < 3", "expected a number, found null"},
+      {"expect .list < [2]", "expected a number, found a list"},
+      {"expect .wait != \"90\"", "expected a number, found a text"},
+      // A date is a moment in every comparison, however much of it is written.
+      {"expect .noon == \"2025-01-06 12:00:00\"", ""},
+      {"expect .noon <= \"2025-01-06 12:00:00\"", ""},
+      {"expect .noon >= \"2025-01-06 12:00:00\"", ""},
+      {"expect .noon != \"2025-01-06 12:00:00\"", "expect .noon"},
+      {"expect .noon != \"2025-01-06 12:00:00.001\"", ""},
+      {"expect .now == \"2025-01-06 12:00:00.000\"", ""},
+      {"expect .now != \"2025-01-06\"", ""},
+      {"expect .now == \"2025-01-06\"", "expect .now"},
+      {"expect .earliest == \"0001-01-01\"", ""},
+      {"expect .now != 3", "a date compares with a text such as \"2025-01-06 12:00:00\""},
+      {"expect .now != \"soon\"", "a date compares with a text"},
+      {"expect .call == \"12:00\"", "a date compares with a text"},
+      {"expect .now != null", ""},
+  };
+  ExpectEach(cases);
+}
+
+TEST_F(ScriptValuesTest, ExpectReadsAnEnumeratorAsSetDoes) {
+  Drive("advance");
+  const Case cases[] = {
+      {"set Screen@Canvas.mode Nonsense", "set: expected one of Overlay, Camera, World, found \"Nonsense\""},
+      {"expect Screen@Canvas.mode != Nonsense", "expect: expected one of Overlay, Camera, World, found \"Nonsense\""},
+      {"expect Screen@Canvas.mode Nonsense", "expect: expected one of Overlay, Camera, World"},
+      {"expect Screen@Canvas.mode != [Camera]", "expected one of Overlay, Camera, World, found a list"},
+      {"expect Screen@Canvas.mode != null", "expected one of Overlay, Camera, World"},
+      {"expect Screen@Canvas.mode < Camera", "expected a number, found a text"},
+      {"expect Screen@Canvas.mode Camera", ""},
+      {"expect Screen@Canvas.mode == \"Camera\"", ""},
+      {"expect Screen@Canvas.mode != Overlay", ""},
+      {"expect Screen@Canvas.mode != Camera", "expect Screen@Canvas.mode != Camera"},
+      // A property that gives an enumerator reads the same way.
+      {"expect DataUsageConsentManager.UserConsent != Maybe", "expect: expected one of Unknown, Yes, No"},
+      {"expect DataUsageConsentManager.UserConsent != No", ""},
   };
   ExpectEach(cases);
 }

@@ -163,17 +163,17 @@ Value Lookup(const Value& value, std::string_view keys) {
   return *part;
 }
 
-Value ReadPath(std::string_view path) {
+Reading ReadPath(std::string_view path) {
   const auto [subject, rest] = SplitPath(path);
   const size_t dot = rest.find('.');
   const std::string_view name = rest.substr(0, dot);
   const Members members = subject.Reflect(true);
 
-  Value value;
+  Reading read;
   if (const Field* field = members.Find(name)) {
-    value = field->Get(Enumerations::ByName);
+    read = {field->Get(Enumerations::ByName), field->codec->enumerators};
   } else if (const Property* property = members.FindProperty(name); property && property->get) {
-    value = property->get();
+    read = {property->get(), property->enumerators};
   } else {
     std::vector<std::string_view> known;
     for (const Field& field : members.fields) known.push_back(field.name);
@@ -181,7 +181,8 @@ Value ReadPath(std::string_view path) {
     throw CommandError(
         fmt::format("{} has no field or property {}; it has {}", subject.Describe(), name, fmt::join(known, ", ")));
   }
-  return dot == rest.npos ? value : Lookup(value, rest.substr(dot + 1));
+  if (dot == rest.npos) return read;
+  return {Lookup(read.value, rest.substr(dot + 1))};
 }
 
 Field FindField(std::string_view path) {
@@ -202,6 +203,16 @@ Property FindEvent(std::string_view path) {
 
 CommandError ArgumentReader::Fault(const ContentError& error) const {
   return CommandError(ReplaceAll(error.what(), fmt::format("{}:1: ", kFile), ""));
+}
+
+std::string ArgumentReader::Enumerator(std::string_view names) {
+  if (_nodes.size() != 1) throw CommandError(fmt::format("expected one of {}", names));
+  try {
+    const size_t index = _reader.Choice(_nodes[0], names);
+    return std::string(NameAt(names, index));
+  } catch (const ContentError& error) {
+    throw Fault(error);
+  }
 }
 
 ArgumentReader::ArgumentReader(const Command& command, size_t first)

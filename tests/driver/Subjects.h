@@ -21,8 +21,14 @@ struct Subject {
   const TypeInfo* singleton = nullptr;
 };
 
+/// What a path reads: a value, and the names of its enumeration when it is a member that holds one.
+struct Reading {
+  Value value;
+  std::string_view (*enumerators)() = nullptr;
+};
+
 /// "Subject.member" or "Subject.member.key.index": a field or property, and the part of its value that the keys name.
-Value ReadPath(std::string_view path);
+Reading ReadPath(std::string_view path);
 /// "Subject.field" as content could set it.
 Field FindField(std::string_view path);
 /// The event property "Subject.event".
@@ -42,6 +48,8 @@ class ArgumentReader {
   std::span<const Node> nodes() const { return _nodes; }
   /// The fault as the command's own: the driver says where the line stands.
   CommandError Fault(const ContentError& error) const;
+  /// The one argument, read as a name of an enumeration that has these names, as a field of it reads one.
+  std::string Enumerator(std::string_view names);
 
  private:
   std::vector<std::string> _errors;

@@ -16,10 +16,23 @@ void Debug(Driver& driver, Command& command) {
         "before the game starts");
   }
 
+  const std::vector<DebugOption> options = panel.Options();
+  if (!command.words.empty()) {
+    std::vector<std::string> categories;
+    for (const DebugOption& option : options) {
+      if (std::ranges::find(categories, option.category) == categories.end()) categories.push_back(option.category);
+    }
+    if (std::ranges::find(categories, command.Word(0)) == categories.end()) {
+      throw CommandError(fmt::format("there is no category {}; there are {}", command.Word(0),
+                                     categories.empty() ? "none yet" : fmt::to_string(fmt::join(categories, ", "))));
+    }
+  }
   Value::List rows;
-  for (const DebugOption& option : panel.Options()) {
+  std::vector<std::string> names;
+  for (const DebugOption& option : options) {
     if (option.category != command.Word(0, option.category)) continue;
     rows.push_back(option.category + " " + option.name);
+    names.push_back(option.name);
     if (option.name != command.Word(1, "")) continue;
 
     panel.isOpen = false;
@@ -28,7 +41,10 @@ void Debug(Driver& driver, Command& command) {
     if (option.get) command.answer["value"] = option.get();
     return driver.Step();
   }
-  if (command.words.size() > 1) throw CommandError("there is no such option");
+  if (command.words.size() > 1) {
+    throw CommandError(fmt::format("there is no option {} in {}; there are {}", command.Word(1), command.Word(0),
+                                   fmt::join(names, ", ")));
+  }
   command.answer["options"] = rows;
   panel.isOpen = !command.words.empty();
   panel.openCategory = command.Word(0, "");

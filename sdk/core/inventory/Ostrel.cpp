@@ -55,7 +55,7 @@ ItemDatabase::ItemDatabase() {
 }
 
 std::unique_ptr<Kobbin> DefaultDataStore::GetKobbin(KobbinErrorHandler onError) {
-  return Kobbin::Preferences("ostrel", std::move(onError), Ostrel::Config()->AutoSave);
+  return Kobbin::Preferences(kStoreId, std::move(onError), Ostrel::Config()->AutoSave);
 }
 
 void Ostrel::Inject() {

@@ -52,6 +52,8 @@ class IOstrelDataStore {
 
 class DefaultDataStore : public IOstrelDataStore, public Singleton<DefaultDataStore> {
  public:
+  /// The id of the store that it keeps in the preferences.
+  static constexpr const char* kStoreId = "ostrel";
   std::unique_ptr<Kobbin> GetKobbin(KobbinErrorHandler onError) override;
 };
 

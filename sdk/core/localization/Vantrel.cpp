@@ -256,16 +256,18 @@ std::string DefaultLocalizeService::ImportLanguage(const std::string& code, cons
   return text;
 }
 
-std::optional<std::string> DefaultLocalizeService::Translate(const std::string& key, const std::string& code) {
+OrderedMap<std::string, std::string> DefaultLocalizeService::Translations(const std::string& code) {
   const std::string hash = Vantrel::Config() ? Vantrel::Config()->Md5Hashes.GetOr(code) : "";
   std::optional<std::string> text = CurrentCopy(code, hash, nullptr);
   if (!text) text = Platform::ReadFile(ReadOnlyFile(code)).value_or("");
+  OrderedMap<std::string, std::string> translations;
   for (const std::string_view line : LanguageLines(*text)) {
     const auto translation = TranslationOf(line);
-    if (translation && translation->first == key && !translation->second.empty())
-      return std::string(translation->second);
+    if (translation && !translation->second.empty() && !translations.Contains(translation->first)) {
+      translations[translation->first] = std::string(translation->second);
+    }
   }
-  return std::nullopt;
+  return translations;
 }
 
 bool DefaultLocalizeService::IsOwnDataFile(const fs::path& file) {

@@ -120,9 +120,10 @@ class DefaultLocalizeService : public BaseLocalizeHelper, public ILocalizeServic
 
   std::optional<std::string> TryGet(const std::string& key) const override;
   void InvokeLanguageChangeWhenReady() override { Vantrel::InvokeLanguageChange(); }
-  /// In any language, from its file as a load of it reads it: the player's copy when it is current and whole, else the
-  /// one that ships; the first of a repeated key, as a lookup in that language gives.
-  static std::optional<std::string> Translate(const std::string& key, const std::string& code);
+  /// Every key of a language with its text, in the file's order, from its file as a load of it reads it: the player's
+  /// copy when it is current and whole, else the one that ships; the first of a repeated key, as a lookup in that
+  /// language gives, and none whose text is empty.
+  static OrderedMap<std::string, std::string> Translations(const std::string& code);
   /// Whether a file of the data folder, by its path inside it, is where the copy of a language file is kept.
   static bool IsOwnDataFile(const std::filesystem::path& file);
 

@@ -33,6 +33,8 @@ void PlayerDataManager::Save() {
   if (Kobbin* store = StoreOr("couldn't save kobbin")) store->Save();
 }
 
+std::string PlayerDataManager::StoreId() { return TheDevice().info.identifier + "_playerData"; }
+
 void PlayerDataManager::Initialize(ResultCallback setResult) {
   if (_kobbin) return setResult(InitializationResult::Initialized);
   const GameConfig& config = GameConfig::Load();
@@ -42,9 +44,8 @@ void PlayerDataManager::Initialize(ResultCallback setResult) {
     _logger.Error("Error loading kobbin: {0}", NameOf(error));
     _hasFailed = true;
   };
-  _kobbin = config.dataType == DataType::Preferences
-                ? Kobbin::Preferences(TheDevice().info.identifier + "_playerData", onError, config.AutoSave)
-                : Kobbin::PersistentPath("playerData", onError, config.AutoSave);
+  _kobbin = config.dataType == DataType::Preferences ? Kobbin::Preferences(StoreId(), onError, config.AutoSave)
+                                                     : Kobbin::PersistentPath("playerData", onError, config.AutoSave);
   setResult(_hasFailed ? InitializationResult::FailedToInitialize : InitializationResult::Initialized);
 }
 

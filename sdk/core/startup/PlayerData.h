@@ -46,6 +46,8 @@ class PlayerDataManager : public AsyncSingleton<PlayerDataManager> {
   }
   static void Set(const std::string& key, Value value);
   static void Save();
+  /// The id of its store when the configuration keeps it in the preferences.
+  static std::string StoreId();
 
  private:
   void Initialize(ResultCallback setResult) override;

@@ -253,7 +253,7 @@ void AdjustAnalyticsService::LogReport(const AdjustEventReport& report) {
 }
 
 Kobbin& AdjustAnalyticsService::Store() {
-  if (!_store) _store = Kobbin::Preferences("AdjustAnalyticsService", {}, true);
+  if (!_store) _store = Kobbin::Preferences(kStoreId, {}, true);
   return *_store;
 }
 

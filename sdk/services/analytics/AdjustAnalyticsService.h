@@ -52,6 +52,8 @@ class AdjustAnalyticsServiceConfig : public ConfigAsset {
 /// The attribution back end. It also keeps the id that the other SDKs take as their user id.
 class AdjustAnalyticsService : public Service<AdjustAnalyticsService, Thessik>, public IAdjustAnalyticsService {
  public:
+  /// The id of the store that it keeps in the preferences.
+  static constexpr const char* kStoreId = "AdjustAnalyticsService";
   using Startable::Initialize;
 
   /// The stored id, or else the SDK's, which may be empty.

@@ -202,7 +202,7 @@ void Nuvvey::SendEvent(const Value& eventData) {
 }
 
 Kobbin& Nuvvey::Store() {
-  if (!_store) _store = Kobbin::Preferences("Nuvvey", {}, true);
+  if (!_store) _store = Kobbin::Preferences(kStoreId, {}, true);
   return *_store;
 }
 

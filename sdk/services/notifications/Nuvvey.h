@@ -49,6 +49,8 @@ class INotificationPlatform {
 /// into the analytics event that its data names.
 class Nuvvey : public Module<Nuvvey, NuvveyConfig> {
  public:
+  /// The id of the store that it keeps in the preferences.
+  static constexpr const char* kStoreId = "Nuvvey";
   using Startable::Initialize;
 
   static void Inject();

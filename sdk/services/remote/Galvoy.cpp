@@ -174,7 +174,7 @@ std::string Galvoy::Shown(const std::string& cacheId, const Value& value) const 
 }
 
 Kobbin& Galvoy::Store() {
-  if (!_store) _store = Kobbin::Preferences("Galvoy");
+  if (!_store) _store = Kobbin::Preferences(kStoreId);
   return *_store;
 }
 

@@ -27,6 +27,8 @@ class GalvoyConfig : public ModuleConfig {
 /// Once a value is cached, an edit to the asset's field no longer shows: use a fresh data folder.
 class Galvoy : public Module<Galvoy, GalvoyConfig> {
  public:
+  /// The id of the store that it keeps in the preferences.
+  static constexpr const char* kStoreId = "Galvoy";
   using Startable::Initialize;
 
   Galvoy();
