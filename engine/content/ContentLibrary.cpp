@@ -305,6 +305,7 @@ std::vector<SceneObject*> ContentLibrary::Build(const Blueprint& blueprint, Scen
     std::string where;
   };
   const size_t earlierErrors = errors.size();
+  errors.insert(errors.end(), blueprint.faults.begin(), blueprint.faults.end());
 
   // Every component exists before any is read, so that references can point either way.
   std::vector<SceneObject*> objects;

@@ -121,6 +121,46 @@ TEST_F(ContentTest, EachFaultNamesItsFileLineObjectAndFieldAndLeavesNothingBehin
   EXPECT_EQ(Scenes::All().size(), 1u);
 }
 
+TEST_F(ContentTest, NoFaultOfASceneHidesAnotherAndWhatFollowsFromOneIsNotNamed) {
+  struct Case {
+    const char* scene;
+    std::vector<std::string> faults;  ///< Of each line, what follows the file's name.
+  };
+  const Case kCases[] = {
+      // A template that cannot be placed leaves its object with what the scene gives it.
+      {"A: {use: nowhere, rotaton: [0, 1, 0]}\nB: {Lamp: {powr: 2}}",
+       {":1: A: there is no template \"nowhere\"", ":1: A: unknown field \"rotaton\"",
+        ":2: B (Lamp): unknown field \"powr\""}},
+      {"A: {use: post, with: {numbr: 1, powr: 2}}",
+       {":1: A: post.template.yaml has no parameter \"numbr\"", ":1: A: post.template.yaml has no parameter \"powr\"",
+        ":1: A: expected the parameter \"number\""}},
+      // What the template would have held cannot be overridden; what the template holds can.
+      {"A: {use: nowhere, override: {Bulb: {}}}\nB: {use: post, with: {number: 1}, override: {Bub: {}}}",
+       {":1: A: there is no template \"nowhere\"", ":2: B: override: there is no \"Bub\" inside"}},
+      // Alike, they are one line.
+      {"A: {children: [{name: B, use: nowhere}, {name: B, use: nowhere}]}", {":1: A/B: there is no template"}},
+      // Those of the objects' arrangement come first.
+      {"A:\n  children: {B: 3, C: {position: [1]}}\nD:\n  children: 4",
+       {":2: A/B: expected a map of properties and components", ":4: D: children: expected a map or a list of objects",
+        ":2: A/C: position: expected a list of 3 numbers"}},
+  };
+  Launch();
+  for (const auto& [scene, faults] : kCases) {
+    SCOPED_TRACE(scene);
+    try {
+      Load(scene);
+      ADD_FAILURE() << "no fault";
+    } catch (const ContentError& error) {
+      const std::vector<std::string_view> lines = Split(error.what(), '\n');
+      ASSERT_EQ(lines.size(), faults.size()) << error.what();
+      for (size_t i = 0; i < faults.size(); ++i) {
+        EXPECT_THAT(lines[i].substr(lines[i].find(':')), ::testing::StartsWith(faults[i]));
+      }
+    }
+  }
+  EXPECT_EQ(Scenes::All().size(), 1u);
+}
+
 TEST_F(ContentTest, AChannelFieldWithNoChannelOfItsNameIsAFault) {
   AddFile("test.yaml", "");
   EXPECT_THAT([&] { Load("A: {Lamp: {}}"); },
