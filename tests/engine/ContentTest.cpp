@@ -186,6 +186,9 @@ TEST(YamlTest, EachFaultOfAFileIsNamedAtItsOwnLine) {
       {"a: 1\nb: 2\nc: [1, 2\n", {"f.yaml:3: a flow sequence opens here and is not closed"}},
       {"a: {b: 1\nc: 2\n", {"f.yaml:1: a flow mapping opens here and is not closed"}},
       {"a: 1\nb: \"open\n\n", {"f.yaml:2: a quoted scalar opens here and is not closed"}},
+      // Closed by an apostrophe further on, where the parser stumbles on what follows it.
+      {"a: 'open\nb: 2\nc: the player's turn\n",
+       {"f.yaml:1: a quoted scalar opens here and runs on to line 3, where it ends: did not find expected key"}},
   };
   for (const auto& [text, faults] : kCases) {
     SCOPED_TRACE(text);
@@ -214,20 +217,47 @@ TEST(TypeRegistryTest, ATypeAndTheClassesAboveItAreNamedByOneRule) {
 }
 
 TEST_F(ContentTest, WhatFollowsFromAnUnreadableFileIsOneFault) {
-  std::ifstream file(driver.options.contentFolder / "channels.yaml");
-  std::string channels{std::istreambuf_iterator<char>(file), {}};
-  channels.replace(channels.find("\nonLevelFail: ") + 1, 13, "onLevelFail: [");
-  AddFile("channels.yaml", channels);
-  AddFile("wrong.scene.yaml", "A: {Lamp: {onBell: ringing}}\nB: {Lamp: {onBell: onLevelFail}}");
-  const std::vector<std::string> errors = driver.CheckContent().errors;
-  EXPECT_THAT(errors,
-              ::testing::Contains(::testing::MatchesRegex("channels.yaml:[0-9]+: a flow sequence opens here.*")));
-  EXPECT_THAT(errors, ::testing::Contains(HasSubstr("wrong.scene.yaml:1: A (Lamp): _onBell: expected the name of")))
-      << "a name that the file does not hold is a fault of its own";
-  EXPECT_THAT(errors,
-              ::testing::Contains(::testing::AllOf(::testing::StartsWith("channels.yaml: "),
-                                                   HasSubstr("follow from this file, which could not be read"))));
-  EXPECT_LE(errors.size(), 3u) << fmt::format("{}", fmt::join(errors, "\n"));
+  struct Case {
+    const char* file;
+    const char* authored;
+    const char* edited;
+    const char* fault;  ///< Named where the edit is.
+    const char* name;   ///< Of an asset that the file holds.
+  };
+  const Case kCases[] = {
+      {"channels.yaml", "\nonLevelFail: ", "\nonLevelFail: [", "a flow sequence opens here", "onLevelFail"},
+      {"channels.yaml", "\nonLevelFail: !VoidEventChannelSO ", "\nonLevelFail: !VoidEventChannelSO '",
+       "a quoted scalar opens here and runs on to line ", "onLevelFail"},
+      // An asset's name indented by mistake is one that the file means to hold.
+      {"channels.yaml", "\nonLevelFail: ", "\n onLevelFail: ", "mapping values are not allowed", "onLevelFail"},
+      {"config/core.yaml", "\nnoAds: ", "\n noAds: ", "did not find expected key", "noAds"},
+      // What the file held, checked, would only say again that it is not there.
+      {"config/core.yaml", "\nConfig/LanguageConfig: ", "\n Config/LanguageConfig: ", "did not find expected key",
+       "Config/LanguageConfig"},
+  };
+  for (const auto& [file, authored, edited, fault, name] : kCases) {
+    SCOPED_TRACE(edited);
+    std::ifstream stream(driver.options.contentFolder / file);
+    const std::string text{std::istreambuf_iterator<char>(stream), {}};
+    std::string damaged = text;
+    const size_t at = damaged.find(authored);
+    ASSERT_NE(at, damaged.npos);
+    damaged.replace(at, std::string_view(authored).size(), edited);
+    AddFile(file, damaged);
+    AddFile("wrong.scene.yaml", fmt::format("A: {{Lamp: {{onBell: ringing}}}}\nB: {{Lamp: {{paint: {}}}}}", name));
+    const int line = static_cast<int>(std::count(text.begin(), text.begin() + at, '\n')) + 2;
+
+    const std::vector<std::string> errors = driver.CheckContent().errors;
+    driver.Stop(true);
+    EXPECT_THAT(errors, ::testing::UnorderedElementsAre(
+                            ::testing::StartsWith(fmt::format("{}:{}: {}", file, line, fault)),
+                            HasSubstr("wrong.scene.yaml:1: A (Lamp): _onBell: expected the name of"),
+                            ::testing::AllOf(::testing::StartsWith(std::string(file) + ": "),
+                                             HasSubstr("follow from this file, which could not be read"))))
+        << "a name that the file does not hold is a fault of its own, and the rest follow\n"
+        << fmt::format("{}", fmt::join(errors, "\n"));
+    AddFile(file, text);
+  }
 }
 
 TEST_F(ContentTest, RecordsBecomeValuesAndComeBackOnlyInTheirOwnShape) {
