@@ -12,9 +12,27 @@ namespace {
 
 using Kind = ContentSource::Kind;
 
-[[noreturn]] void Fail(const Node& node, std::string_view object, std::string_view problem) {
-  throw ContentError(fmt::format("{}: {}: {}", node.Location(), object, problem));
+std::string Fault(const Node& node, std::string_view object, std::string_view problem) {
+  return fmt::format("{}: {}: {}", node.Location(), object, problem);
 }
+
+/// The faults of one blueprint, each listed once, however often its template is placed.
+class Faults {
+ public:
+  explicit Faults(std::vector<std::string>& list) : _list(list) {}
+
+  void Note(std::string fault) {
+    ++_count;
+    if (!Contains(_list, fault)) _list.push_back(std::move(fault));
+  }
+  void Note(const Node& node, std::string_view object, std::string_view problem) { Note(Fault(node, object, problem)); }
+  /// Of the faults noted, those listed already included.
+  size_t Count() const { return _count; }
+
+ private:
+  std::vector<std::string>& _list;
+  size_t _count = 0;
+};
 
 std::string_view WithoutUnderscore(std::string_view key) { return key.starts_with('_') ? key.substr(1) : key; }
 
@@ -48,24 +66,41 @@ struct Draft {
     return nullptr;
   }
 
+  /// Whether a template that it or an object inside it uses could not be placed, so that what it would hold is unknown.
+  bool HoldsUnplaced() const {
+    return isUnplaced || std::ranges::any_of(children, [](const Draft& child) { return child.HoldsUnplaced(); });
+  }
+
+  /// How faults name it: by its path from a root, or the scene's address for the scene.
+  const std::string& Named() const { return path.empty() ? entry.name : path; }
+
   Blueprint::Entry entry;
+  std::string path;
   std::vector<Draft> children;
+  bool isUnplaced = false;
 };
 
-/// The values of one placed template's parameters.
+/// The values of one placed template's parameters. Each fault of them is noted.
 class Arguments {
  public:
-  Arguments(const Node& file, const Node* given, const Node& placement, std::string_view object) : _object(object) {
+  Arguments(const Node& file, const Node* given, const Node& placement, std::string_view object, Faults& faults)
+      : _object(object), _faults(faults) {
     if (const Node* declared = file.Find("params")) _values = declared->children;
-    if (given && !given->IsMap() && !given->IsNull()) Fail(*given, object, "with: expected a map of parameters");
+    if (given && !given->IsMap() && !given->IsNull()) {
+      _faults.Note(*given, object, "with: expected a map of parameters");
+      return;
+    }
     for (const Node& argument : given ? std::span(given->children) : std::span<const Node>()) {
-      if (!FindEntry(_values, argument.key)) {
-        Fail(argument, object, fmt::format("{} has no parameter \"{}\"", *file.file, argument.key));
+      if (FindEntry(_values, argument.key)) {
+        SetEntry(_values, argument);
+      } else {
+        _faults.Note(argument, object, fmt::format("{} has no parameter \"{}\"", *file.file, argument.key));
       }
-      SetEntry(_values, argument);
     }
     for (const Node& value : _values) {
-      if (value.IsWord("required")) Fail(placement, object, fmt::format("expected the parameter \"{}\"", value.key));
+      if (value.IsWord("required")) {
+        _faults.Note(placement, object, fmt::format("expected the parameter \"{}\"", value.key));
+      }
     }
   }
 
@@ -75,42 +110,52 @@ class Arguments {
     if (!node.IsScalar()) return;
 
     if (!node.isQuoted && node.text.size() > 1 && node.text[0] == '$' && node.text[1] != '{') {
+      const Node* value = ValueOf(node.text.substr(1), node);
+      if (!value) return;
       std::string key = std::move(node.key);
-      node = Node(ValueOf(node.text.substr(1), node));
+      node = Node(*value);
       node.key = std::move(key);
       return;
     }
     for (size_t start = 0; (start = node.text.find("${", start)) != node.text.npos;) {
       const size_t end = node.text.find('}', start);
-      if (end == node.text.npos) Fail(node, _object, "expected a closing }");
-      const std::string text = ValueOf(node.text.substr(start + 2, end - start - 2), node).text;
+      if (end == node.text.npos) return _faults.Note(node, _object, "expected a closing }");
+      const Node* value = ValueOf(node.text.substr(start + 2, end - start - 2), node);
+      const std::string text = value ? value->text : node.text.substr(start, end - start + 1);
       node.text.replace(start, end - start + 1, text);
       start += text.size();
     }
   }
 
  private:
-  const Node& ValueOf(const std::string& name, const Node& use) {
+  const Node* ValueOf(const std::string& name, const Node& use) {
     const Node* value = FindEntry(_values, name);
-    if (!value) Fail(use, _object, fmt::format("\"{}\" is not among the template's params", name));
-    return *value;
+    if (!value) _faults.Note(use, _object, fmt::format("\"{}\" is not among the template's params", name));
+    return value;
   }
 
   std::vector<Node> _values;
   std::string_view _object;
+  Faults& _faults;
 };
 
+/// Works out a blueprint, noting each fault and leaving out what it spoils: a template that cannot be placed leaves its
+/// object with only what the placing file gives it.
 class Expander {
  public:
-  explicit Expander(ContentSource& source) : _source(source) {}
+  Expander(ContentSource& source, Faults& faults) : _source(source), _faults(faults) {}
 
   void AddChildren(Draft& parent, const Node& children) {
-    if (children.IsScalar()) Fail(children, parent.entry.name, "children: expected a map or a list of objects");
+    if (children.IsScalar()) {
+      return _faults.Note(children, parent.Named(), "children: expected a map or a list of objects");
+    }
     for (const Node& body : children.children) {
       if (body.IsNull()) continue;
-      if (++_objectCount > kMostObjects) Fail(body, parent.entry.name, "too many objects");
+      // Past this, the rest is not worked out.
+      if (++_objectCount > kMostObjects) throw ContentError(Fault(body, parent.Named(), "too many objects"));
       Draft child;
       child.entry.name = NameOf(body);
+      child.path = parent.path.empty() ? child.entry.name : parent.path + "/" + child.entry.name;
       child.entry.namedIn = {body.file.get()};
       Apply(child, body);
       parent.children.push_back(std::move(child));
@@ -118,15 +163,28 @@ class Expander {
   }
 
   void Place(Draft& draft, const std::string& address, const Node* arguments, const Node& placement) {
-    const Node* file = _source.Find(Kind::Template, address);
-    if (!file) Fail(placement, draft.entry.name, fmt::format("there is no template \"{}\"", address));
-    if (Contains(_placing, address) && Count(_placing) > kDeepestNesting) {
-      Fail(placement, draft.entry.name, fmt::format("the template \"{}\" contains itself", address));
+    const size_t earlierFaults = _faults.Count();
+    const Node* file = nullptr;
+    try {
+      file = _source.Find(Kind::Template, address);
+    } catch (const ContentError& error) {
+      _faults.Note(error.what());
+    }
+    Node body;
+    if (!file && _faults.Count() == earlierFaults) {
+      _faults.Note(placement, draft.Named(), fmt::format("there is no template \"{}\"", address));
+    } else if (file && Contains(_placing, address) && Count(_placing) > kDeepestNesting) {
+      _faults.Note(placement, draft.Named(), fmt::format("the template \"{}\" contains itself", address));
+    } else if (file) {
+      body = *file;
+      std::erase_if(body.children, [](const Node& entry) { return entry.key == "params"; });
+      Arguments(*file, arguments, placement, draft.Named(), _faults).Substitute(body);
+    }
+    if (_faults.Count() > earlierFaults) {
+      draft.isUnplaced = true;
+      return;
     }
 
-    Node body = *file;
-    std::erase_if(body.children, [](const Node& entry) { return entry.key == "params"; });
-    Arguments(*file, arguments, placement, draft.entry.name).Substitute(body);
     draft.entry.rootOf.push_back(file->file.get());
     _placing.push_back(address);
     Apply(draft, body);
@@ -147,7 +205,7 @@ class Expander {
 
   void Apply(Draft& draft, const Node& body) {
     if (body.IsNull()) return;
-    if (!body.IsMap()) Fail(body, draft.entry.name, "expected a map of properties and components");
+    if (!body.IsMap()) return _faults.Note(body, draft.Named(), "expected a map of properties and components");
     if (const Node* use = body.Find("use"); use && !use->IsNull()) Place(draft, use->text, body.Find("with"), *use);
 
     for (const Node& item : body.children) {
@@ -166,7 +224,10 @@ class Expander {
 
   void Override(Draft& draft, const Node& change) {
     Draft* target = draft.FindBelow(change.key);
-    if (!target) Fail(change, draft.entry.name, fmt::format("override: there is no \"{}\" inside", change.key));
+    if (!target && !draft.HoldsUnplaced()) {
+      _faults.Note(change, draft.Named(), fmt::format("override: there is no \"{}\" inside", change.key));
+    }
+    if (!target) return;
     target->entry.namedIn.push_back(change.file.get());
     Apply(*target, change);
   }
@@ -183,6 +244,7 @@ class Expander {
   }
 
   ContentSource& _source;
+  Faults& _faults;
   std::vector<std::string> _placing;
   int _objectCount = 0;
 };
@@ -212,17 +274,25 @@ Blueprint Blueprint::Expand(ContentSource& source, Kind kind, std::string_view a
   if (!file)
     throw ContentError(fmt::format("there is no {} \"{}\"", kind == Kind::Scene ? "scene" : "template", address));
 
+  Blueprint blueprint;
+  Faults faults(blueprint.faults);
+  Expander expander(source, faults);
   Draft top;
-  if (kind == Kind::Scene) {
-    top.entry.name = address;
-    Expander(source).AddChildren(top, *file);
-  } else {
-    Draft& root = top.children.emplace_back();
-    root.entry.name = file->Find("name") ? file->Find("name")->text : Split(address, '/').back();
-    Expander(source).Place(root, std::string(address), nullptr, *file);
+  try {
+    if (kind == Kind::Scene) {
+      top.entry.name = address;
+      expander.AddChildren(top, *file);
+    } else {
+      Draft& root = top.children.emplace_back();
+      root.entry.name = file->Find("name") ? file->Find("name")->text : Split(address, '/').back();
+      root.path = root.entry.name;
+      expander.Place(root, std::string(address), nullptr, *file);
+    }
+  } catch (const ContentError& error) {
+    faults.Note(error.what());
+    for (Draft& root : top.children) root.children.clear();
   }
 
-  Blueprint blueprint;
   for (Draft& root : top.children) Flatten(root, -1, blueprint.entries);
   for (int i = 0; i < Count(blueprint.entries); ++i) blueprint._byName[blueprint.entries[i].name].push_back(i);
   return blueprint;

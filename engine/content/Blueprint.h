@@ -23,7 +23,8 @@ struct Blueprint {
     std::vector<Node> components;  ///< Keyed by type name.
   };
 
-  /// Throws ContentError for an unknown address, template or parameter, and for a cycle of templates.
+  /// Throws ContentError for an unknown address, or a file there that cannot be parsed. Any other fault, such as an
+  /// unknown template or parameter or a cycle of templates, is noted in `faults`, and the rest worked out.
   static Blueprint Expand(ContentSource& source, ContentSource::Kind kind, std::string_view address);
 
   /// The object that a reference written in `file` means when seen from object `from`; -1 for none, -2 for several.
@@ -31,6 +32,8 @@ struct Blueprint {
   std::string PathOf(int index) const;
 
   std::vector<Entry> entries;
+  /// A line each: "file:line: object: what was expected". What a fault spoils is left out of the entries.
+  std::vector<std::string> faults;
 
  private:
   int ResolveName(std::string_view name, int from, FileId file) const;

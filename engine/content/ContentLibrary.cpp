@@ -23,15 +23,45 @@ void Collecting(std::vector<std::string>& errors, Step step) {
   }
 }
 
-/// The keys that begin lines, which in a map of assets are their names, as far as they can be made out of a text that
-/// cannot be parsed.
-std::vector<std::string_view> KeysAtLineStarts(std::string_view text) {
+/// Whether an entry written `key: value` ends on its line: its value, after a tag, is plain, or a bracket or quote that
+/// closes there.
+bool EndsOnItsLine(std::string_view value) {
+  if (value.starts_with('!')) value = Trimmed(value.substr(std::min(value.find(' '), value.size())));
+  if (value.empty() || std::string_view("#|>&*!").find(value[0]) != value.npos) return false;
+  const size_t opener = std::string_view("{[\"'").find(value[0]);
+  return opener == value.npos || (value.size() > 1 && value.back() == "}]\"'"[opener]);
+}
+
+/// The names of the assets in a text that cannot be parsed, as far as they can be made out: the keys that begin lines,
+/// and those indented by mistake, which are most likely what keeps the text from being parsed. A key is indented by
+/// mistake when it cannot be a field of the entry above: that entry ends on its own line, or its fields stand further
+/// in.
+std::vector<std::string_view> LikelyAssetNames(std::string_view text) {
   std::vector<std::string_view> keys;
+  bool aboveEndsOnItsLine = false;
+  size_t fieldIndent = 0;  // Of the entry above; 0 until its first field.
   for (const std::string_view line : Split(text, '\n')) {
-    const size_t colon = line.find(':');
-    if (line.empty() || colon == line.npos || std::string_view(" \t#-[]{}\"'").find(line[0]) != line.npos) continue;
-    const std::string_view key = Trimmed(line.substr(0, colon));
-    if (!key.empty() && key.find_first_of(" \t") == key.npos) keys.push_back(key);
+    const std::string_view written = Trimmed(line);
+    if (written.empty() || written[0] == '#') continue;
+    const size_t indent = line.find(written[0]);
+    if (indent > 0 && !aboveEndsOnItsLine && (fieldIndent == 0 || indent >= fieldIndent)) {
+      if (fieldIndent == 0) fieldIndent = indent;
+      continue;
+    }
+    const size_t colon = written.find(':');
+    const std::string_view key = Trimmed(written.substr(0, colon));
+    const bool endsKey = colon + 1 >= written.size() || written[colon + 1] == ' ';
+    if (colon == written.npos || key.empty() || key.find_first_of(" \t") != key.npos ||
+        std::string_view("-[]{}\"'").find(written[0]) != written.npos || (indent > 0 && !endsKey)) {
+      if (indent == 0) {
+        aboveEndsOnItsLine = false;
+        fieldIndent = 0;
+      }
+      continue;
+    }
+    keys.push_back(key);
+    aboveEndsOnItsLine = EndsOnItsLine(Trimmed(written.substr(colon + 1)));
+    fieldIndent = 0;
   }
   return keys;
 }
@@ -135,6 +165,7 @@ Asset& ContentLibrary::AddAsset(const TypeInfo& type, std::string name, const No
 }
 
 void ContentLibrary::ReadAsset(size_t index, Errors& errors) {
+  const size_t earlierErrors = errors.size();
   Collecting(errors, [&] {
     Asset& asset = *_assets[index].asset;
     const TypeInfo& type = *_assets[index].type;
@@ -145,6 +176,7 @@ void ContentLibrary::ReadAsset(size_t index, Errors& errors) {
     type.visit(asset, members);
     Reader(*this, errors, asset.Name()).ReadFields(members, fields);
   });
+  _assets[index].isFaulty = errors.size() > earlierErrors;
 }
 
 const Node& ContentLibrary::WithInheritedFields(const Node& node, const TypeInfo& type, int depth) {
@@ -183,7 +215,7 @@ void ContentLibrary::AnnounceLoaded(Errors& errors) {
 void ContentLibrary::NoteLostNames(const std::string& address) {
   const std::string* text = _source->TextOf(Kind::Assets, address);
   if (!text) return;
-  for (const std::string_view name : KeysAtLineStarts(*text))
+  for (const std::string_view name : LikelyAssetNames(*text))
     _lostNames.try_emplace(std::string(name), address + ".yaml");
 }
 
@@ -219,10 +251,14 @@ Asset& ContentLibrary::InlineAsset(const Node& node, const std::type_info& field
   if (!type) reader.Fail(node, "a tag that names the asset's type");
   _usedTypes.insert(type);
   Asset& asset = AddAsset(*type, node.Location(), node);
+  const size_t index = _assets.size() - 1;
   _inlineAssets[&node] = &asset;
   Members members;
   type->visit(asset, members);
+  const size_t earlierFaults = reader.FaultCount();
+  _assets[index].isFaulty = true;  // Unless the read gets to the end.
   reader.ReadFields(members, WithInheritedFields(node, *type, 0));
+  _assets[index].isFaulty = reader.FaultCount() > earlierFaults;
   return asset;
 }
 
@@ -305,6 +341,7 @@ std::vector<SceneObject*> ContentLibrary::Build(const Blueprint& blueprint, Scen
     std::string where;
   };
   const size_t earlierErrors = errors.size();
+  errors.insert(errors.end(), blueprint.faults.begin(), blueprint.faults.end());
 
   // Every component exists before any is read, so that references can point either way.
   std::vector<SceneObject*> objects;
@@ -363,7 +400,9 @@ ContentLibrary::Report ContentLibrary::CheckAll() {
   for (const std::string& address : _source->Addresses(Kind::Template)) {
     Collecting(report.errors, [&] { _source->Find(Kind::Template, address); });
   }
-  for (const LoadedAsset& loaded : _assets) check.Validate(*loaded.asset, *loaded.node, loaded.asset->Name());
+  for (const LoadedAsset& loaded : _assets) {
+    if (!loaded.isFaulty) check.Validate(*loaded.asset, *loaded.node, loaded.asset->Name());
+  }
 
   // A fault in a template shows wherever the template is placed: once is enough.
   std::set<std::string> seen;

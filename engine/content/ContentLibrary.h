@@ -53,6 +53,8 @@ class ContentLibrary {
     std::unique_ptr<Asset> asset;
     const TypeInfo* type;
     const Node* node;
+    /// Some of its fields could not be read. Those faults are named; the check does not validate what follows.
+    bool isFaulty = false;
   };
   using Errors = std::vector<std::string>;
 

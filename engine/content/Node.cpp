@@ -47,10 +47,16 @@ class Parser {
   yaml_event_type_t Advance() {
     yaml_event_delete(&_event);
     if (!yaml_parser_parse(&_parser, &_event)) NoteSyntaxFault();
+    if (_event.type == YAML_SCALAR_EVENT) {
+      _lastScalar = {Line(), static_cast<int>(_event.end_mark.line) + 1,
+                     _event.data.scalar.style != YAML_PLAIN_SCALAR_STYLE};
+    }
     return _event.type;
   }
 
-  /// A bracket or quote left open is named where it opened, rather than where the parser gave up looking for its end.
+  /// A bracket or quote left open is named where it opened, rather than where the parser gave up looking for its end. A
+  /// quote that a later apostrophe closes leaves the parser stumbling on what follows that apostrophe: the quoted
+  /// scalar that ends on the faulty line, having begun on an earlier one, is named where it began.
   [[noreturn]] void NoteSyntaxFault() {
     const std::string_view problem = _parser.problem ? _parser.problem : "unreadable YAML";
     const int line = static_cast<int>(_parser.problem_mark.line) + 1;
@@ -60,6 +66,9 @@ class Parser {
     if (isOpening && opened < line) {
       const std::string_view what = context.substr(std::min(context.find(' ', context.find(' ') + 1), context.size()));
       Fault(opened, fmt::format("{} opens here and is not closed: {} at line {}", Trimmed(what), problem, line));
+    } else if (_lastScalar.isQuoted && _lastScalar.endLine == line && _lastScalar.startLine < line) {
+      Fault(_lastScalar.startLine,
+            fmt::format("a quoted scalar opens here and runs on to line {}, where it ends: {}", line, problem));
     } else {
       Fault(line, problem);
     }
@@ -122,8 +131,16 @@ class Parser {
   int Line() const { return static_cast<int>(_event.start_mark.line) + 1; }
   void Fault(int line, std::string_view problem) { _faults.push_back(fmt::format("{}:{}: {}", *_file, line, problem)); }
 
+  /// Where a scalar begins and ends, so that a fault just after a quoted one can be named where it began.
+  struct ScalarLines {
+    int startLine = 0;
+    int endLine = 0;
+    bool isQuoted = false;
+  };
+
   std::shared_ptr<const std::string> _file;
   std::vector<std::string> _faults;
+  ScalarLines _lastScalar;
   yaml_parser_t _parser{};
   yaml_event_t _event{};
 };

@@ -146,6 +146,7 @@ class Reader {
   [[noreturn]] void Fail(const Node& node, std::string_view expected, std::string_view missing = {}) const;
   /// Throws a ContentError with every fault reported so far, a line each, if there is one.
   void ThrowFaults() const;
+  size_t FaultCount() const { return _errors.size(); }
 
   const std::string& Scalar(const Node& node, std::string_view expected) const;
   /// A list's items; anything else counts as a list of one.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 
 #include "app/Game.h"
 #include "engine/core/Text.h"
@@ -215,6 +216,18 @@ ContentLibrary::Report Driver::CheckContent() {
   options.runtime.keepsContentFaults = true;
   _runtime = std::make_unique<Runtime>(*device, types, content, options.runtime);
   return PerRun<ContentLibrary>().CheckAll();
+}
+
+int PrintContentCheck(const ContentLibrary::Report& report, bool listsUnused, std::ostream& out) {
+  for (const std::string& error : report.errors) out << error << '\n';
+  if (listsUnused) {
+    for (const std::string& type : report.unusedTypes) out << "unused: " << type << '\n';
+  } else if (!report.unusedTypes.empty()) {
+    out << fmt::format("unused: {} registered {} that no content uses; --list-unused names {}\n",
+                       report.unusedTypes.size(), report.unusedTypes.size() == 1 ? "type" : "types",
+                       report.unusedTypes.size() == 1 ? "it" : "them");
+  }
+  return report.errors.empty() ? 0 : 1;
 }
 
 void Driver::Boot() {

@@ -188,6 +188,10 @@ class Driver {
   std::unique_ptr<Runtime> _runtime;
 };
 
+/// What `--check-content` prints: each fault, then how many registered types no content uses, or each of them when
+/// `listsUnused`. Gives the exit status: 1 when there is a fault.
+int PrintContentCheck(const ContentLibrary::Report& report, bool listsUnused, std::ostream& out);
+
 /// The channel of that name and kind; throws CommandError when there is none.
 template <class Kind = Channel>
 Kind& ChannelNamed(const std::string& name) {

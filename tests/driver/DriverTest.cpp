@@ -461,6 +461,32 @@ TEST(DriverContentTest, TheCheckListsASyntaxErrorInTheChannelsWithItsPlaceAndGoe
   EXPECT_THAT(errors, testing::Contains(testing::StartsWith("config/core.yaml:11: noAds: maxQuantity: ")));
 }
 
+TEST(DriverContentTest, TheCheckPrintsAFaultALineAndCountsTheUnusedTypesUnlessAskedToNameThem) {
+  EditedContent content;
+  content.Replace("config/core.yaml", "maxQuantity: 1}", "maxQuantity: one}");
+  Driving::Driver driver({.contentFolder = content.folder});
+  driver.echoLog = false;
+  const ContentLibrary::Report report = driver.CheckContent();
+  ASSERT_GT(report.unusedTypes.size(), 1u) << "the game registers types that its content does not use";
+
+  const auto fault = testing::StartsWith("config/core.yaml:11: noAds: maxQuantity: ");
+  for (const bool listsUnused : {false, true}) {
+    std::ostringstream out;
+    EXPECT_EQ(Driving::PrintContentCheck(report, listsUnused, out), 1);
+    const std::string printed = std::move(out).str();
+    const std::vector<std::string_view> lines = Split(Trimmed(printed), '\n');
+    if (listsUnused) {
+      EXPECT_THAT(lines, testing::Contains(fault));
+      EXPECT_THAT(lines, testing::Contains("unused: " + report.unusedTypes.back()));
+      EXPECT_EQ(lines.size(), 1 + report.unusedTypes.size());
+    } else {
+      EXPECT_THAT(lines, testing::ElementsAre(fault, fmt::format("unused: {} registered types that no content uses; "
+                                                                 "--list-unused names them",
+                                                                 report.unusedTypes.size())));
+    }
+  }
+}
+
 /// A fuzzer, a seed, and the number of cases that reaches a refusal which that fuzzer once did not allow.
 using FuzzedRefusal = std::tuple<const char*, uint64_t, int>;
 class DriverFuzzTest : public testing::TestWithParam<FuzzedRefusal> {};

@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "app/Game.h"
-#include "engine/content/ContentLibrary.h"
 #include "engine/serialization/Json.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Help.h"
@@ -11,13 +10,6 @@
 namespace {
 
 using namespace Driving;
-
-int CheckContent(Driver& driver) {
-  const ContentLibrary::Report report = driver.CheckContent();
-  for (const std::string& type : report.unusedTypes) std::cout << "unused: " << type << '\n';
-  for (const std::string& error : report.errors) std::cout << error << '\n';
-  return report.errors.empty() ? 0 : 1;
-}
 
 int RunScript(Driver& driver, std::istream& script, const std::string& name) {
   driver.print = [](const Value& line) { std::cout << ToJson(line) << std::endl; };
@@ -30,6 +22,7 @@ int main(int argc, char** argv) {
   DriverOptions options;
   std::string scriptPath;
   bool checkContent = false;
+  bool listsUnused = false;
 
   CLI::App app("Plays Kestrum from a script, with no window and on simulated clocks.");
   app.add_option("--data-dir", options.dataFolder, "Where the game keeps its data (default: a fresh folder)");
@@ -43,14 +36,17 @@ int main(int argc, char** argv) {
         options.runtime.screenSize = Vec2(size->width, size->height);
       },
       "The screen, as WxH (default: 540x960)");
-  app.add_flag("--check-content", checkContent, "Load all content, print its faults and the types it does not use");
+  CLI::Option* check = app.add_flag("--check-content", checkContent,
+                                    "Load all content, print its faults and count the types it does not use");
+  app.add_flag("--list-unused", listsUnused, "Name each type that no content uses, rather than count them")
+      ->needs(check);
   app.add_option("script", scriptPath, "The commands (default: standard input)")->check(CLI::ExistingFile);
   app.footer(CommandList());
   CLI11_PARSE(app, argc, argv);
 
   try {
     Driver driver(options);
-    if (checkContent) return CheckContent(driver);
+    if (checkContent) return PrintContentCheck(driver.CheckContent(), listsUnused, std::cout);
     std::ifstream file(scriptPath);
     if (!scriptPath.empty()) driver.scriptFolder = std::filesystem::path(scriptPath).parent_path();
     return RunScript(driver, scriptPath.empty() ? std::cin : file, scriptPath.empty() ? "stdin" : scriptPath);

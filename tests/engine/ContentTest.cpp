@@ -121,6 +121,46 @@ TEST_F(ContentTest, EachFaultNamesItsFileLineObjectAndFieldAndLeavesNothingBehin
   EXPECT_EQ(Scenes::All().size(), 1u);
 }
 
+TEST_F(ContentTest, NoFaultOfASceneHidesAnotherAndWhatFollowsFromOneIsNotNamed) {
+  struct Case {
+    const char* scene;
+    std::vector<std::string> faults;  ///< Of each line, what follows the file's name.
+  };
+  const Case kCases[] = {
+      // A template that cannot be placed leaves its object with what the scene gives it.
+      {"A: {use: nowhere, rotaton: [0, 1, 0]}\nB: {Lamp: {powr: 2}}",
+       {":1: A: there is no template \"nowhere\"", ":1: A: unknown field \"rotaton\"",
+        ":2: B (Lamp): unknown field \"powr\""}},
+      {"A: {use: post, with: {numbr: 1, powr: 2}}",
+       {":1: A: post.template.yaml has no parameter \"numbr\"", ":1: A: post.template.yaml has no parameter \"powr\"",
+        ":1: A: expected the parameter \"number\""}},
+      // What the template would have held cannot be overridden; what the template holds can.
+      {"A: {use: nowhere, override: {Bulb: {}}}\nB: {use: post, with: {number: 1}, override: {Bub: {}}}",
+       {":1: A: there is no template \"nowhere\"", ":2: B: override: there is no \"Bub\" inside"}},
+      // Alike, they are one line.
+      {"A: {children: [{name: B, use: nowhere}, {name: B, use: nowhere}]}", {":1: A/B: there is no template"}},
+      // Those of the objects' arrangement come first.
+      {"A:\n  children: {B: 3, C: {position: [1]}}\nD:\n  children: 4",
+       {":2: A/B: expected a map of properties and components", ":4: D: children: expected a map or a list of objects",
+        ":2: A/C: position: expected a list of 3 numbers"}},
+  };
+  Launch();
+  for (const auto& [scene, faults] : kCases) {
+    SCOPED_TRACE(scene);
+    try {
+      Load(scene);
+      ADD_FAILURE() << "no fault";
+    } catch (const ContentError& error) {
+      const std::vector<std::string_view> lines = Split(error.what(), '\n');
+      ASSERT_EQ(lines.size(), faults.size()) << error.what();
+      for (size_t i = 0; i < faults.size(); ++i) {
+        EXPECT_THAT(lines[i].substr(lines[i].find(':')), ::testing::StartsWith(faults[i]));
+      }
+    }
+  }
+  EXPECT_EQ(Scenes::All().size(), 1u);
+}
+
 TEST_F(ContentTest, AChannelFieldWithNoChannelOfItsNameIsAFault) {
   AddFile("test.yaml", "");
   EXPECT_THAT([&] { Load("A: {Lamp: {}}"); },
@@ -146,6 +186,9 @@ TEST(YamlTest, EachFaultOfAFileIsNamedAtItsOwnLine) {
       {"a: 1\nb: 2\nc: [1, 2\n", {"f.yaml:3: a flow sequence opens here and is not closed"}},
       {"a: {b: 1\nc: 2\n", {"f.yaml:1: a flow mapping opens here and is not closed"}},
       {"a: 1\nb: \"open\n\n", {"f.yaml:2: a quoted scalar opens here and is not closed"}},
+      // Closed by an apostrophe further on, where the parser stumbles on what follows it.
+      {"a: 'open\nb: 2\nc: the player's turn\n",
+       {"f.yaml:1: a quoted scalar opens here and runs on to line 3, where it ends: did not find expected key"}},
   };
   for (const auto& [text, faults] : kCases) {
     SCOPED_TRACE(text);
@@ -174,20 +217,47 @@ TEST(TypeRegistryTest, ATypeAndTheClassesAboveItAreNamedByOneRule) {
 }
 
 TEST_F(ContentTest, WhatFollowsFromAnUnreadableFileIsOneFault) {
-  std::ifstream file(driver.options.contentFolder / "channels.yaml");
-  std::string channels{std::istreambuf_iterator<char>(file), {}};
-  channels.replace(channels.find("\nonLevelFail: ") + 1, 13, "onLevelFail: [");
-  AddFile("channels.yaml", channels);
-  AddFile("wrong.scene.yaml", "A: {Lamp: {onBell: ringing}}\nB: {Lamp: {onBell: onLevelFail}}");
-  const std::vector<std::string> errors = driver.CheckContent().errors;
-  EXPECT_THAT(errors,
-              ::testing::Contains(::testing::MatchesRegex("channels.yaml:[0-9]+: a flow sequence opens here.*")));
-  EXPECT_THAT(errors, ::testing::Contains(HasSubstr("wrong.scene.yaml:1: A (Lamp): _onBell: expected the name of")))
-      << "a name that the file does not hold is a fault of its own";
-  EXPECT_THAT(errors,
-              ::testing::Contains(::testing::AllOf(::testing::StartsWith("channels.yaml: "),
-                                                   HasSubstr("follow from this file, which could not be read"))));
-  EXPECT_LE(errors.size(), 3u) << fmt::format("{}", fmt::join(errors, "\n"));
+  struct Case {
+    const char* file;
+    const char* authored;
+    const char* edited;
+    const char* fault;  ///< Named where the edit is.
+    const char* name;   ///< Of an asset that the file holds.
+  };
+  const Case kCases[] = {
+      {"channels.yaml", "\nonLevelFail: ", "\nonLevelFail: [", "a flow sequence opens here", "onLevelFail"},
+      {"channels.yaml", "\nonLevelFail: !VoidEventChannelSO ", "\nonLevelFail: !VoidEventChannelSO '",
+       "a quoted scalar opens here and runs on to line ", "onLevelFail"},
+      // An asset's name indented by mistake is one that the file means to hold.
+      {"channels.yaml", "\nonLevelFail: ", "\n onLevelFail: ", "mapping values are not allowed", "onLevelFail"},
+      {"config/core.yaml", "\nnoAds: ", "\n noAds: ", "did not find expected key", "noAds"},
+      // What the file held, checked, would only say again that it is not there.
+      {"config/core.yaml", "\nConfig/LanguageConfig: ", "\n Config/LanguageConfig: ", "did not find expected key",
+       "Config/LanguageConfig"},
+  };
+  for (const auto& [file, authored, edited, fault, name] : kCases) {
+    SCOPED_TRACE(edited);
+    std::ifstream stream(driver.options.contentFolder / file);
+    const std::string text{std::istreambuf_iterator<char>(stream), {}};
+    std::string damaged = text;
+    const size_t at = damaged.find(authored);
+    ASSERT_NE(at, damaged.npos);
+    damaged.replace(at, std::string_view(authored).size(), edited);
+    AddFile(file, damaged);
+    AddFile("wrong.scene.yaml", fmt::format("A: {{Lamp: {{onBell: ringing}}}}\nB: {{Lamp: {{paint: {}}}}}", name));
+    const int line = static_cast<int>(std::count(text.begin(), text.begin() + at, '\n')) + 2;
+
+    const std::vector<std::string> errors = driver.CheckContent().errors;
+    driver.Stop(true);
+    EXPECT_THAT(errors, ::testing::UnorderedElementsAre(
+                            ::testing::StartsWith(fmt::format("{}:{}: {}", file, line, fault)),
+                            HasSubstr("wrong.scene.yaml:1: A (Lamp): _onBell: expected the name of"),
+                            ::testing::AllOf(::testing::StartsWith(std::string(file) + ": "),
+                                             HasSubstr("follow from this file, which could not be read"))))
+        << "a name that the file does not hold is a fault of its own, and the rest follow\n"
+        << fmt::format("{}", fmt::join(errors, "\n"));
+    AddFile(file, text);
+  }
 }
 
 TEST_F(ContentTest, RecordsBecomeValuesAndComeBackOnlyInTheirOwnShape) {
