@@ -106,10 +106,6 @@ Value::Map EntriesOf(const fs::path& path, SaveFile current) {
 
 fs::path SavingSystem::PathOf(const std::string& fileName) { return TheDevice().DataFolder() / fileName; }
 
-bool SavingSystem::IsOwnDataFile(const fs::path& file) {
-  return file == SavingWrapper::kSaveFile || file == PreviousOf(SavingWrapper::kSaveFile);
-}
-
 fs::path SavingSystem::PreviousOf(const fs::path& path) { return Platform::PreviousOf(path); }
 
 void SavingSystem::Save(const std::string& fileName) {

@@ -17,9 +17,6 @@ class SavingSystem : public Component {
   void Delete(const std::string& fileName);
 
   static std::filesystem::path PathOf(const std::string& fileName);
-  /// Whether a file of the data folder, by its path inside it, is the game's save or the one before it. Of a save
-  /// that content names otherwise, a write cut short leaves what the next save of it replaces.
-  static bool IsOwnDataFile(const std::filesystem::path& file);
   /// Where the save before the one at `path` is kept.
   static std::filesystem::path PreviousOf(const std::filesystem::path& path);
 

@@ -134,7 +134,8 @@ TEST_F(FaultsTest, WhatAWriteCutShortLeavesBehindIsClearedWhenTheGameStarts) {
   }
   std::set<std::string> leftovers;
   std::ranges::set_difference(DataFiles(), kept, std::inserter(leftovers, leftovers.end()));
-  ASSERT_THAT(leftovers, ::testing::IsSupersetOf({"Xsave.tmp", "Xsave.previous.tmp", "preferences.tmp"}));
+  ASSERT_THAT(leftovers, ::testing::IsSupersetOf(
+                             {"Xsave.kestrum-write", "Xsave.previous.kestrum-write", "preferences.kestrum-write"}));
 
   Drive("kill\nadvance");
   EXPECT_EQ(DataFiles(), kept) << "only what was left behind is gone";

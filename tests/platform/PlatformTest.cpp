@@ -44,7 +44,7 @@ TEST_F(PlatformTest, AWriteThatFailsOrDiesAtAnyStepLeavesAWholeFile) {
     device.files.Write(file, "old");
     EXPECT_THROW(failing.Write(file, "the new content"), FileError);
     EXPECT_EQ(ReadFile(file), expected);
-    EXPECT_FALSE(ReadFile(file.string() + ".tmp"));
+    EXPECT_FALSE(ReadFile(FileWriter::TemporaryOf(file)));
 
     const FileWriter dying{[&](auto step) { return step != broken || (_exit(9), false); }};
     device.files.Write(file, "old");

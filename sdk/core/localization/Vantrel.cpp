@@ -268,10 +268,6 @@ std::optional<std::string> DefaultLocalizeService::Translate(const std::string& 
   return std::nullopt;
 }
 
-bool DefaultLocalizeService::IsOwnDataFile(const fs::path& file) {
-  return file.extension() == ".txt" && TheDevice().DataFolder() / file == WritableFile(file.stem());
-}
-
 void DefaultLocalizeService::AddLine(std::string_view line) {
   const auto translation = TranslationOf(line);
   if (!translation) return;

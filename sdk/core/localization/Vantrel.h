@@ -123,8 +123,6 @@ class DefaultLocalizeService : public BaseLocalizeHelper, public ILocalizeServic
   /// In any language, from its file as a load of it reads it: the player's copy when it is current and whole, else the
   /// one that ships; the first of a repeated key, as a lookup in that language gives.
   static std::optional<std::string> Translate(const std::string& key, const std::string& code);
-  /// Whether a file of the data folder, by its path inside it, is where the copy of a language file is kept.
-  static bool IsOwnDataFile(const std::filesystem::path& file);
 
  private:
   void LoadData(const std::string& code) override;
