@@ -48,9 +48,8 @@ class SavingWrapper : public Component {
 
   void Validate(ContentCheck& check) const override;
 
-  static constexpr const char* kSaveFile = "Xsave";
-
-  std::string defaultSaveFile = kSaveFile;
+  /// In the data folder.
+  std::string defaultSaveFile = "Xsave";
 
  private:
   SavingSystem& System() const { return *Handle(GetComponent<SavingSystem>()); }

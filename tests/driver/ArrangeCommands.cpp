@@ -23,12 +23,13 @@ using namespace Trevanik;
 using namespace Trevanik::Kestrum::Units;
 namespace fs = std::filesystem;
 
-/// The name of the game's one save file in the data folder.
-constexpr const char* kSaveFile = "Xsave";
-
 /// Setup commands write what a run reads as it starts, so they end the run first: cleanly, so that what it holds is
-/// saved before it is changed. The next command that needs the game starts it on what they wrote.
-void StopForSetup(Driver& driver) { driver.Stop(true); }
+/// saved before it is changed. The next command that needs the game starts it on what they wrote. The save's name is
+/// kept while the game can give it, so that a later command need not start a run to ask.
+void StopForSetup(Driver& driver) {
+  NoteSaveFile(driver);
+  driver.Stop(true);
+}
 
 bool IsNumber(const Value& value) {
   return value.GetKind() >= Value::Kind::Int32 && value.GetKind() <= Value::Kind::Double;
@@ -70,9 +71,7 @@ void PutAt(Value& root, std::string_view path, Value value) {
   *at = LikeThePrevious(*at, std::move(value));
 }
 
-std::filesystem::path SavePath(const Driver& driver) { return driver.options.dataFolder / kSaveFile; }
-
-void WriteSave(const Driver& driver, const Value& save) {
+void WriteSave(Driver& driver, const Value& save) {
   driver.device->files.Write(SavePath(driver), SaveSystem::WithSum(ToBinary(save)));
 }
 

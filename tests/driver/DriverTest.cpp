@@ -419,6 +419,23 @@ TEST(DriverContentTest, AnEditedCopyOfTheContentStillReachesTheTestFixtures) {
   EXPECT_TRUE(answer["dead"].AsBool()) << "an enemy of the edited health, 3, dies of 10";
 }
 
+TEST(DriverContentTest, TheSaveCommandsWriteAndReadTheSaveFileThatContentNames) {
+  EditedContent content;
+  content.Replace("systems/saving.template.yaml", "defaultSaveFile: Xsave", "defaultSaveFile: progress.bin");
+  Driving::Driver driver({.contentFolder = content.folder});
+  driver.echoLog = false;
+  // Before any run, and then of a running game.
+  for (const char* line :
+       {"save set chapters/Trevanik.SceneLoadSystem.LevelLoadController 2", "advance", "expect .level 2",
+        "save set chapters/Trevanik.SceneLoadSystem.LevelLoadController 3", "advance", "expect .level 3",
+        "raise onSave", "save", "expect .save.chapters.\"Trevanik.SceneLoadSystem.LevelLoadController\" 3"}) {
+    const Value answer = driver.Run(line);
+    ASSERT_TRUE(answer["ok"].AsBool()) << ToJson(answer);
+  }
+  EXPECT_TRUE(std::filesystem::exists(driver.options.dataFolder / "progress.bin.previous"));
+  EXPECT_FALSE(std::filesystem::exists(driver.options.dataFolder / "Xsave"));
+}
+
 TEST(DriverContentTest, TheCheckListsEveryFaultOfAssetsScenesAndTemplatesWithItsPlace) {
   EditedContent content;
   content.Replace("units/kinds.yaml", "levelHealths: [[1, 70],", "levelHealths: [[1, seventy],");
