@@ -28,6 +28,8 @@ class SavingSystem : public Component {
   void OnEnable() override;
   /// Runs the saves that waited for the load.
   void OnStartUpFinished();
+  /// Says so, once, when the saves have waited far longer than a start-up takes.
+  Routine TellOfALongWait();
 
   SaveableListEventChannelSO* _onSaveablesRequested = nullptr;
   /// Raised once every saved state is in place; `none` where a load alone puts them there.
@@ -35,6 +37,7 @@ class SavingSystem : public Component {
   bool _isLoading = false;
   /// A save in the middle of a load would write the defaults of what is not yet restored, so it waits.
   std::vector<std::string> _postponedSaves;
+  RoutineHandle _waitWatch;
 
   REFLECT(SavingSystem, Component, FIELDS(_onSaveablesRequested, _onInitialLoadCommandExecuterFinished))
 };
