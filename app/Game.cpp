@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 #include "framework/Types.h"
-#include "framework/save/SavingSystem.h"
 #include "game/Types.h"
 #include "platform/Device.h"
 #include "sdk/LoadHooks.h"
@@ -37,11 +36,7 @@ std::optional<Platform::Window::Size> ParseSize(std::string_view text) {
 
 void Boot() {
   const std::filesystem::path& data = Engine::TheDevice().DataFolder();
-  const auto isOwn = [](const std::filesystem::path& file) {
-    return Platform::Device::IsOwnDataFile(file) || Trevanik::SaveSystem::SavingSystem::IsOwnDataFile(file) ||
-           OrvalleGames::IsOwnDataFile(file);
-  };
-  for (const std::filesystem::path& leftover : Platform::FileWriter::ClearLeftovers(data, isOwn)) {
+  for (const std::filesystem::path& leftover : Platform::FileWriter::ClearLeftovers(data)) {
     Platform::Log::Write(Platform::Log::Level::Info, "Removed " + leftover.string() + ", left by a write cut short");
   }
   OrvalleGames::Backends::InstallLocalBackends();

@@ -62,10 +62,6 @@ Device::Device(DeviceOptions options)
   _reachability = FindReachability();
 }
 
-bool Device::IsOwnDataFile(const std::filesystem::path& file) {
-  return file == kPreferencesFile || file == PreviousOf(kPreferencesFile);
-}
-
 void Device::SetReachability(Reachability reachability) {
   _reachability = reachability;
   http.isOffline = !IsOnline();

@@ -39,8 +39,6 @@ class Device {
   explicit Device(DeviceOptions options);
 
   const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
-  /// Whether the device writes a file of the data folder, named by its path inside it: the preferences.
-  static bool IsOwnDataFile(const std::filesystem::path& file);
   const std::filesystem::path& ReadOnlyFolder() const { return _options.readOnlyFolder; }
   bool IsSimulated() const { return _options.simulated; }
 

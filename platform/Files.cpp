@@ -40,14 +40,13 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
-/// Where a write puts the new content until it is whole.
-constexpr std::string_view kTemporaryEnding = ".tmp";
+/// Ends the name of the file where a write puts the new content until it is whole: a name that only the writer
+/// gives, so that what a write cut short leaves is told from the player's own files, whatever they are called.
+constexpr std::string_view kTemporaryEnding = ".kestrum-write";
 
 /// How many files of one name SetAside keeps, the newest of them: a file that is damaged at every start would
 /// otherwise fill the disk.
 constexpr ptrdiff_t kDamagedKept = 3;
-
-fs::path TemporaryOf(const fs::path& path) { return path.string() + std::string(kTemporaryEnding); }
 
 /// Asks the test hook ahead of a step; a step that it refuses fails as on a full disk.
 bool MayDo(const FileWriter& writer, FileWriter::Step step) {
@@ -86,6 +85,8 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 fs::path PreviousOf(const fs::path& path) { return path.string() + ".previous"; }
+
+fs::path FileWriter::TemporaryOf(const fs::path& path) { return path.string() + std::string(kTemporaryEnding); }
 
 std::string SetAside(const fs::path& path) {
   const fs::path folder = fs::absolute(path).parent_path();
@@ -153,16 +154,14 @@ uintmax_t FileWriter::Append(const fs::path& path, std::string_view bytes) const
   return static_cast<uintmax_t>(size) + bytes.size();
 }
 
-std::vector<fs::path> FileWriter::ClearLeftovers(const fs::path& folder,
-                                                 const std::function<bool(const fs::path&)>& isWritten) {
+std::vector<fs::path> FileWriter::ClearLeftovers(const fs::path& folder) {
   std::vector<fs::path> leftovers;
   std::error_code error, ignored;
   for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
        entry.increment(error)) {
-    std::string file = entry->path().lexically_relative(folder).string();
-    if (!entry->is_regular_file(ignored) || !file.ends_with(kTemporaryEnding)) continue;
-    file.resize(file.size() - kTemporaryEnding.size());
-    if (isWritten(file)) leftovers.push_back(entry->path());
+    if (entry->is_regular_file(ignored) && entry->path().filename().string().ends_with(kTemporaryEnding)) {
+      leftovers.push_back(entry->path());
+    }
   }
   std::erase_if(leftovers, [&](const fs::path& leftover) { return !fs::remove(leftover, ignored); });
   return leftovers;

@@ -36,11 +36,11 @@ class FileWriter {
   /// Makes the file, not its folder. Gives the new size in bytes; throws FileError.
   uintmax_t Append(const std::filesystem::path& path, std::string_view bytes) const;
   /// Removes what writes cut short by the end of the process left in a folder and the folders in it: the temporary
-  /// files beside the files that `isWritten` says are written so, by their paths inside the folder. Other files that
-  /// only end as a temporary one does are someone else's, and stay. Gives the paths of those removed. For when no
-  /// write can be under way, such as the start of the game.
-  static std::vector<std::filesystem::path> ClearLeftovers(
-      const std::filesystem::path& folder, const std::function<bool(const std::filesystem::path&)>& isWritten);
+  /// files, whose names end as no other file's do. Gives the paths of those removed. For when no write can be under
+  /// way, such as the start of the game.
+  static std::vector<std::filesystem::path> ClearLeftovers(const std::filesystem::path& folder);
+  /// Where a write puts the new content for `path` until it is whole.
+  static std::filesystem::path TemporaryOf(const std::filesystem::path& path);
 
   /// For tests: asked ahead of each step, which fails as on a full disk when the answer is false.
   std::function<bool(Step)> beforeStep;

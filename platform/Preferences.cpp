@@ -10,10 +10,11 @@
 #include "platform/Log.h"
 
 // The file has an entry a line, after the sum of the rest of its line in eight hexadecimal digits. A text stands after
-// its length: `#1a2b3c4d 5:sound=1` and `#5e6f7a8b 8:language=2:en`. A line that starts with its entry, with no sum,
-// was written before lines had one, and reads as it stands: no change of one byte turns a line with a sum into one of
-// those. The first line counts the entries, `#9c0e5f1a entries 2`, so that lines lost whole are found, and counted,
-// too.
+// its length: `#1a2b3c4d 5:sound=1` and `#5e6f7a8b 8:language=2:en`. The first line counts the entries,
+// `#9c0e5f1a entries 2`, so that lines lost whole are found, and counted, too: a file whose lines have sums is whole
+// only with it, and an empty one is never whole. A file whose lines start with their entries, with no sums, was
+// written before lines had them, and before the count: it reads as it stands. No change of one byte turns a line with
+// a sum into one of those.
 
 namespace Platform {
 namespace {
@@ -92,8 +93,11 @@ std::optional<size_t> TakeCount(std::string_view& text) {
   return count;
 }
 
-/// Whether a line that cannot be read is the one that counts the entries, as far as it reads.
-bool IsCount(std::string_view line) { return line.substr(std::min(line.size(), kSumDigits + 2)).starts_with(kCount); }
+/// Whether a line that cannot be read is the one that counts the entries, as far as it reads: its word stands after the
+/// place of a sum, or where it would stand had the sum lost a byte.
+bool IsCount(std::string_view line) {
+  return line.substr(0, kSumDigits + 2 + kCount.size()).find(kCount) != std::string_view::npos;
+}
 
 /// The key of a line that cannot be read, as far as it reads: at its start, or after the place of a sum, which may be
 /// what is damaged. It may be damaged itself.
@@ -118,7 +122,9 @@ struct Preferences::Generation {
   Entries entries;                       ///< Those that could be read.
   std::string damage;                    ///< Why it is damaged; empty when it is whole or missing.
   std::vector<std::string> damagedKeys;  ///< Those that the lines that cannot be read seem to be for.
-  size_t unnamed = 0;  ///< Entries that cannot be read, whose keys cannot be read either, or whose lines are missing.
+  /// How many entries the whole file held that cannot be read, as far as can be told: from the count where it reads,
+  /// else from the lines that cannot be read.
+  size_t damaged = 0;
 
   /// An entry that cannot be read is skipped, and reading goes on at the next line.
   static Generation Read(const std::filesystem::path& path) {
@@ -130,37 +136,53 @@ struct Preferences::Generation {
       return read;
     }
     if (!read.bytes) return read;
-    int unreadable = 0;
-    size_t lines = 0;  // Of entries, whether they can be read or not.
+    const std::string_view bytes = *read.bytes;
+    size_t readLines = 0;
     std::optional<size_t> count;
-    for (std::string_view rest = *read.bytes; !rest.empty();) {
+    // Each line that cannot be read, and whether the one before it could not be read either.
+    std::vector<std::pair<std::string_view, bool>> unreadable;
+    bool isSummed = bytes.starts_with(kSumMark);
+    bool followsUnreadable = false;
+    for (std::string_view rest = bytes; !rest.empty();) {
       std::string_view entry = rest;
-      if (!count && rest.starts_with(kSumMark) && (count = TakeCount(entry))) {
+      const bool hasSum = rest.starts_with(kSumMark);
+      const bool isCount = !count && hasSum && (count = TakeCount(entry));
+      if (isCount || (hasSum ? TakeSummedEntry(entry, read.entries) : TakeEntry(entry, read.entries))) {
+        readLines += isCount ? 0 : 1;
+        isSummed |= hasSum;
+        followsUnreadable = false;
         rest = entry;
         continue;
       }
-      if (rest.starts_with(kSumMark) ? TakeSummedEntry(entry, read.entries) : TakeEntry(entry, read.entries)) {
-        rest = entry;
-        ++lines;
-        continue;
-      }
-      ++unreadable;
       const size_t end = std::min(rest.find('\n'), rest.size() - 1) + 1;
       const std::string_view line = rest.substr(0, end);
+      unreadable.emplace_back(line, std::exchange(followsUnreadable, true));
+      isSummed |= IsCount(line);
       rest.remove_prefix(end);
-      if (IsCount(line)) continue;
-      ++lines;
-      if (std::optional<std::string> key = KeyOf(line)) {
-        read.damagedKeys.push_back(std::move(*key));
-      } else {
-        ++read.unnamed;
-      }
     }
+
+    bool hasCountLine = count.has_value();
+    size_t damagedLines = 0;
+    for (const auto& [line, followsUnreadable] : unreadable) {
+      // What damage left of the count, which is the first line of a file whose lines have sums.
+      if (IsCount(line) || (isSummed && line.data() == bytes.data())) {
+        hasCountLine = true;
+        continue;
+      }
+      // The rest of a line that damage broke in two, as a byte turned into an end of line does: each line of such a
+      // file starts with its sum.
+      if (isSummed && followsUnreadable && !line.starts_with(kSumMark)) continue;
+      ++damagedLines;
+      if (std::optional<std::string> key = KeyOf(line)) read.damagedKeys.push_back(std::move(*key));
+    }
+    read.damaged = count ? *count - std::min(*count, readLines) : damagedLines;
+
     std::vector<std::string> damage;
-    if (unreadable == 1) damage.emplace_back("a line cannot be read");
-    if (unreadable > 1) damage.push_back(fmt::format("{} lines cannot be read", unreadable));
-    if (const size_t missing = count && *count > lines ? *count - lines : 0; missing > 0) {
-      read.unnamed += missing;
+    if (bytes.empty()) damage.emplace_back("it is empty");
+    if (isSummed && !hasCountLine) damage.emplace_back("the line that counts the entries is missing");
+    if (unreadable.size() == 1) damage.emplace_back("a line cannot be read");
+    if (unreadable.size() > 1) damage.push_back(fmt::format("{} lines cannot be read", unreadable.size()));
+    if (const size_t missing = count ? *count - std::min(*count, readLines + damagedLines) : 0; missing > 0) {
       damage.push_back(missing == 1 ? "a line is missing" : fmt::format("{} lines are missing", missing));
     }
     read.damage = fmt::format("{}", fmt::join(damage, ", and "));
@@ -239,13 +261,12 @@ void Preferences::Reload() {
   }
 }
 
-/// What the lines of `current` that cannot be read held that none of the entries now hold, as far as can be told:
-/// each entry that the generation before it gave accounts for one such line. Names the keys as they read, which may
-/// be damaged too. Empty when nothing is known to be lost.
+/// What the entries of `current` that cannot be read held that none of the entries now hold, as far as can be told:
+/// each entry that the generation before it gave accounts for one of them. Names the keys as they read, which may be
+/// damaged too. Empty when nothing is known to be lost.
 std::string Preferences::Lost(const Generation& current, size_t recovered) const {
-  const size_t damaged = current.damagedKeys.size() + current.unnamed;
-  if (damaged <= recovered) return {};
-  const size_t lost = damaged - recovered;
+  if (current.damaged <= recovered) return {};
+  const size_t lost = current.damaged - recovered;
   std::vector<std::string> named;
   for (const std::string& key : current.damagedKeys) {
     const std::string quoted = fmt::format("\"{}\"", key);

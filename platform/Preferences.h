@@ -34,8 +34,9 @@ class Preferences {
   /// Writes what has changed. A failure is logged, and the next flush tries again.
   bool Flush();
   /// Forgets what was not flushed. A damaged file is set aside, and of its entries, those that it lost come from the
-  /// generation before it; a missing one is replaced by that generation. A line whose sum does not match is damaged;
-  /// one with no sum was written before lines had one, and reads as it stands.
+  /// generation before it; a missing one is replaced by that generation. A line whose sum does not match is damaged,
+  /// and so is a file without the line that counts its entries, an empty one among them; a file whose lines have no
+  /// sums was written before lines had them, and reads as it stands.
   void Reload();
 
  private:

@@ -1,19 +1,16 @@
 #include "sdk/LoadHooks.h"
 
-#include "platform/Device.h"
 #include "sdk/ads/applovin/ApplovinMediationService.h"
 #include "sdk/core/Managers.h"
 #include "sdk/core/inventory/Ostrel.h"
 #include "sdk/core/localization/Vantrel.h"
 #include "sdk/core/startup/Bridges.h"
-#include "sdk/core/store/Kobbin.h"
 #include "sdk/services/analytics/AdjustAnalyticsService.h"
 #include "sdk/services/analytics/AnalyticsServices.h"
 #include "sdk/services/consent/DataUsageConsentManager.h"
 #include "sdk/services/notifications/Nuvvey.h"
 #include "sdk/services/privacy/PrivacyPolicy.h"
 #include "sdk/services/promo/Halvick.h"
-#include "sdk/services/promo/MediaCache.h"
 #include "sdk/services/rating/Pellam.h"
 #include "sdk/services/remote/Providers.h"
 
@@ -51,13 +48,6 @@ void AfterFirstScene() {
   AdmostBridge::OVAdmostBridge::Inject();
   FirebaseBridge::OVFirebaseBridge::Instance().Initialize();
   ServicesBridge::OVServicesBridge::Instance().Initialize();
-}
-
-bool IsOwnDataFile(const std::filesystem::path& file) {
-  const bool isStore = !file.has_parent_path() && file.extension() == ".kobbin" &&
-                       KobbinModule::Kobbin::GetPersistentPath(file.stem()) == TheDevice().DataFolder() / file;
-  return isStore || Localization::DefaultLocalizeService::IsOwnDataFile(file) ||
-         HalvickModule::MediaCache::IsOwnDataFile(file);
 }
 
 }  // namespace OrvalleGames

@@ -1,5 +1,7 @@
 #include "framework/save/SavingSystem.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Reader.h"
 #include "engine/serialization/Binary.h"
@@ -10,6 +12,9 @@ namespace Trevanik::SaveSystem {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A start-up takes a second or so: a save that has waited this long, in seconds, waits for one that does not end.
+constexpr float kLongestStartUp = 30;
 
 /// What a save file held when it was read.
 struct SaveFile {
@@ -106,14 +111,11 @@ Value::Map EntriesOf(const fs::path& path, SaveFile current) {
 
 fs::path SavingSystem::PathOf(const std::string& fileName) { return TheDevice().DataFolder() / fileName; }
 
-bool SavingSystem::IsOwnDataFile(const fs::path& file) {
-  return file == SavingWrapper::kSaveFile || file == PreviousOf(SavingWrapper::kSaveFile);
-}
-
 fs::path SavingSystem::PreviousOf(const fs::path& path) { return Platform::PreviousOf(path); }
 
 void SavingSystem::Save(const std::string& fileName) {
   if (_isLoading) {
+    if (_postponedSaves.empty()) _waitWatch = StartRoutine(TellOfALongWait());
     AddUnique(_postponedSaves, fileName);
     return;
   }
@@ -158,7 +160,14 @@ void SavingSystem::OnEnable() {
 
 void SavingSystem::OnStartUpFinished() {
   _isLoading = false;
+  _waitWatch.Stop();
   for (const std::string& postponed : std::exchange(_postponedSaves, {})) Save(postponed);
+}
+
+Routine SavingSystem::TellOfALongWait() {
+  co_await RealSeconds(kLongestStartUp);
+  Log::Error("A save of {} has waited {} s for the start-up to finish, which has not: nothing is saved until it does.",
+             fmt::join(_postponedSaves, ", "), kLongestStartUp);
 }
 
 void SavingSystem::Delete(const std::string& fileName) {

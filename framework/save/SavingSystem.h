@@ -17,9 +17,6 @@ class SavingSystem : public Component {
   void Delete(const std::string& fileName);
 
   static std::filesystem::path PathOf(const std::string& fileName);
-  /// Whether a file of the data folder, by its path inside it, is the game's save or the one before it. Of a save
-  /// that content names otherwise, a write cut short leaves what the next save of it replaces.
-  static bool IsOwnDataFile(const std::filesystem::path& file);
   /// Where the save before the one at `path` is kept.
   static std::filesystem::path PreviousOf(const std::filesystem::path& path);
 
@@ -31,6 +28,8 @@ class SavingSystem : public Component {
   void OnEnable() override;
   /// Runs the saves that waited for the load.
   void OnStartUpFinished();
+  /// Says so, once, when the saves have waited far longer than a start-up takes.
+  Routine TellOfALongWait();
 
   SaveableListEventChannelSO* _onSaveablesRequested = nullptr;
   /// Raised once every saved state is in place; `none` where a load alone puts them there.
@@ -38,6 +37,7 @@ class SavingSystem : public Component {
   bool _isLoading = false;
   /// A save in the middle of a load would write the defaults of what is not yet restored, so it waits.
   std::vector<std::string> _postponedSaves;
+  RoutineHandle _waitWatch;
 
   REFLECT(SavingSystem, Component, FIELDS(_onSaveablesRequested, _onInitialLoadCommandExecuterFinished))
 };
@@ -51,9 +51,8 @@ class SavingWrapper : public Component {
 
   void Validate(ContentCheck& check) const override;
 
-  static constexpr const char* kSaveFile = "Xsave";
-
-  std::string defaultSaveFile = kSaveFile;
+  /// In the data folder.
+  std::string defaultSaveFile = "Xsave";
 
  private:
   SavingSystem& System() const { return *Handle(GetComponent<SavingSystem>()); }

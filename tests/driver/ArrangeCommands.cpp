@@ -24,12 +24,13 @@ using namespace Trevanik;
 using namespace Trevanik::Kestrum::Units;
 namespace fs = std::filesystem;
 
-/// The name of the game's one save file in the data folder.
-constexpr const char* kSaveFile = "Xsave";
-
 /// Setup commands write what a run reads as it starts, so they end the run first: cleanly, so that what it holds is
-/// saved before it is changed. The next command that needs the game starts it on what they wrote.
-void StopForSetup(Driver& driver) { driver.Stop(true); }
+/// saved before it is changed. The next command that needs the game starts it on what they wrote. The save's name is
+/// kept while the game can give it, so that a later command need not start a run to ask.
+void StopForSetup(Driver& driver) {
+  NoteSaveFile(driver);
+  driver.Stop(true);
+}
 
 bool IsNumber(const Value& value) {
   return value.GetKind() >= Value::Kind::Int32 && value.GetKind() <= Value::Kind::Double;
@@ -71,9 +72,7 @@ void PutAt(Value& root, std::string_view path, Value value) {
   *at = LikeThePrevious(*at, std::move(value));
 }
 
-std::filesystem::path SavePath(const Driver& driver) { return driver.options.dataFolder / kSaveFile; }
-
-void WriteSave(const Driver& driver, const Value& save) {
+void WriteSave(Driver& driver, const Value& save) {
   driver.device->files.Write(SavePath(driver), SaveSystem::WithSum(ToBinary(save)));
 }
 
@@ -99,9 +98,8 @@ void LoadSave(Driver& driver, Command& command) {
 }
 
 /// `prefs set KEY VALUE`: a whole number is kept as a number, anything else as a text, as the preferences hold them:
-/// a text in quotes as what they hold, and any other as it is written.
+/// a text in quotes as what they hold, and any other as it is written. With the game stopped.
 void SetPreference(Driver& driver, Command& command) {
-  StopForSetup(driver);
   const std::string& key = command.Word(0);
   const std::string text(Trimmed(std::string_view(command.line).substr(command.starts.at(1))));
   const std::optional<int64_t> number = ParseInt(text);
@@ -373,16 +371,29 @@ void AddArrangeCommands(Driver& driver) {
   driver.AddCommand("tolerate error", AllowError, false);
   driver.AddCommand("save set", SetInSave, false);
   driver.AddCommand("save load", LoadSave, false);
-  driver.AddCommand("prefs set", SetPreference, false);
-  driver.AddCommand("store set", SetInStore, false);
-  // The device outlives the runs and holds the preferences as they were read: it reads them again, as the next start
-  // of the program would.
-  const auto damaging = [](Driver::Handler damage) {
-    return [damage](Driver& running, Command& command) {
+  // The device outlives the runs and holds the preferences as it last read them. Where a setup command may have
+  // changed the file, the next start reads it again, as the program's next start would, and so does `prefs set`, which
+  // writes what it holds.
+  const auto isUnread = std::make_shared<bool>(false);
+  const auto readIfUnread = [isUnread](Driver& running) {
+    if (std::exchange(*isUnread, false)) running.device->preferences.Reload();
+  };
+  driver.onLaunch.Add(&driver, [&driver, readIfUnread] { readIfUnread(driver); });
+  const auto damaging = [isUnread](Driver::Handler damage) {
+    return [isUnread, damage](Driver& running, Command& command) {
       damage(running, command);
-      running.device->preferences.Reload();
+      *isUnread = true;
     };
   };
+  driver.AddCommand(
+      "prefs set",
+      [readIfUnread](Driver& running, Command& command) {
+        StopForSetup(running);
+        readIfUnread(running);
+        SetPreference(running, command);
+      },
+      false);
+  driver.AddCommand("store set", SetInStore, false);
   driver.AddCommand("file cut", damaging(CutFile), false);
   driver.AddCommand("file flip", damaging(FlipInFile), false);
   driver.AddCommand("file remove", damaging(RemoveFile), false);

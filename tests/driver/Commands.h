@@ -25,6 +25,11 @@ void AddArrangeCommands(Driver& driver);
 
 /// Whether a level is ready, and has neither ended nor been paused.
 bool IsLevelInPlay();
+/// Keeps the name that the running game gives its save file, when it has one and none is kept yet.
+void NoteSaveFile(Driver& driver);
+/// The game's save file in the data folder, as content names it: the name kept, or else the one that the persistent
+/// scene gives, built without waking in the running game or, when none is running, in a run with no scene.
+std::filesystem::path SavePath(Driver& driver);
 /// "NAME#N" names the Nth, from 1, of the objects that NAME fits, for those that share a path: ("NAME", N).
 std::pair<std::string, std::optional<int64_t>> SplitOrdinal(std::string_view wanted);
 /// Whether a path is `name`, or ends in "/name".

@@ -151,6 +151,8 @@ class Driver {
   /// Holds the target rate, whatever the game sets, or lets the game's own rate back when it is reset.
   void HoldFrameRate(std::optional<int> rate);
   std::filesystem::path scriptFolder;  ///< What the files that a script names are relative to.
+  /// The name of the game's save file, as the content that the driver reads gives it, once a command has asked.
+  std::string saveFile;
   /// Where the line being run stands in its script, as "FILE:LINE"; errors start with it.
   std::string where;
   bool echoLog = true;

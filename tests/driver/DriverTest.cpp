@@ -313,20 +313,42 @@ TEST_F(DriverTest, FileCommandsDamageAFileOfTheDataFolderWithTheGameStopped) {
   Drive("file cut notes/a.txt 0");
   EXPECT_EQ(Platform::ReadFile(data / "notes/a.txt"), "");
 
-  // A bit of a store's blob, under its Base64 text, where the preferences file holds it: the file, found damaged, is
-  // set aside with it.
+  // A bit of a store's blob, under its Base64 text, where the preferences file holds it: the next start finds the file
+  // damaged, and sets it aside with it.
   using namespace OrvalleGames::KobbinModule::Encryptor;
-  ExpectError("The preferences file");
   Drive("advance");
   driver.Stop(true);
   const std::string text = driver.device->preferences.GetString("Zorrin");
   Drive("store flip Zorrin 40 6");
   std::string flipped = FromBase64(text);
   flipped[40] ^= 6;
+  ExpectError("The preferences file");
+  Drive("advance");
   const std::string aside = Platform::ReadFile(data / "preferences.damaged1").value();
   EXPECT_NE(aside.find(ToBase64(flipped)), std::string::npos);
   EXPECT_EQ(aside.find(text), std::string::npos);
   EXPECT_EQ(driver.device->preferences.GetString("Zorrin"), text);
+}
+
+TEST_F(DriverTest, DamageToThePreferencesIsReadByTheNextStartAndNotByTheCommandThatDidIt) {
+  Drive("advance\ngive noAds 1\nraise onSave");
+  const std::string told = "and what it lost comes from the one before it, preferences.previous.";
+  ExpectError(told);
+  for (const char* damage : {"file cut preferences 50%", "file flip preferences \"ostrel=\" 1",
+                             "store flip ostrel 42 1", "file cut preferences 0", "file write preferences \"\""}) {
+    SCOPED_TRACE(damage);
+    const int before = LogCount(told);
+    Drive(damage);
+    EXPECT_FALSE(driver.IsRunning());
+    EXPECT_EQ(LogCount(told), before) << "the damage is for the next start to find";
+    EXPECT_TRUE(Drive("advance\nget Zorrin.NoAds")["value"].AsBool());
+    EXPECT_EQ(LogCount(told), before + 1);
+  }
+  // What `prefs set` writes is what the preferences hold with its value: it reads what the damage left first.
+  const int before = LogCount(told);
+  Drive("file cut preferences 0\nprefs set probe 1");
+  EXPECT_EQ(LogCount(told), before + 1);
+  EXPECT_TRUE(Drive("advance\nget Zorrin.NoAds")["value"].AsBool());
 }
 
 TEST_F(DriverTest, FileCommandsRefuseANameOutsideTheDataFolderAndAFileThatIsNotThere) {
@@ -427,6 +449,23 @@ TEST(DriverContentTest, AnEditedCopyOfTheContentStillReachesTheTestFixtures) {
     ASSERT_TRUE(answer["ok"].AsBool()) << ToJson(answer);
   }
   EXPECT_TRUE(answer["dead"].AsBool()) << "an enemy of the edited health, 3, dies of 10";
+}
+
+TEST(DriverContentTest, TheSaveCommandsWriteAndReadTheSaveFileThatContentNames) {
+  EditedContent content;
+  content.Replace("systems/saving.template.yaml", "defaultSaveFile: Xsave", "defaultSaveFile: progress.bin");
+  Driving::Driver driver({.contentFolder = content.folder});
+  driver.echoLog = false;
+  // Before any run, and then of a running game.
+  for (const char* line :
+       {"save set chapters/Trevanik.SceneLoadSystem.LevelLoadController 2", "advance", "expect .level 2",
+        "save set chapters/Trevanik.SceneLoadSystem.LevelLoadController 3", "advance", "expect .level 3",
+        "raise onSave", "save", "expect .save.chapters.\"Trevanik.SceneLoadSystem.LevelLoadController\" 3"}) {
+    const Value answer = driver.Run(line);
+    ASSERT_TRUE(answer["ok"].AsBool()) << ToJson(answer);
+  }
+  EXPECT_TRUE(std::filesystem::exists(driver.options.dataFolder / "progress.bin.previous"));
+  EXPECT_FALSE(std::filesystem::exists(driver.options.dataFolder / "Xsave"));
 }
 
 TEST(DriverContentTest, TheCheckListsEveryFaultOfAssetsScenesAndTemplatesWithItsPlace) {

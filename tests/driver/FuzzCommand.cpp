@@ -72,6 +72,8 @@ class Target {
   std::string ReadData(const fs::path& name) const { return Platform::ReadFile(DataPath(name)).value(); }
   void WriteData(const fs::path& name, std::string_view bytes) const { std::ofstream(DataPath(name)) << bytes; }
   fs::path DataPath(const fs::path& name) const { return driver.options.dataFolder / name; }
+  /// The game's save file, by its path inside the data folder.
+  fs::path SaveFile() const { return SavePath(driver).lexically_relative(driver.options.dataFolder); }
 
   Driver& driver;
   Mutator mutator;
@@ -86,14 +88,14 @@ class StartOnDamage : public Target {
     passphrase = OVUtility::LoadConfig<KobbinModule::KobbinConfig>()->passphrase;
     remoteValues = GalvoyModule::Galvoy::Instance().DefaultRemoteVariables;
     driver.Stop(true);
-    save = ReadData("Xsave");
+    save = ReadData(SaveFile());
     preferences = ReadData("preferences");
     remoteSettings = Platform::ReadFile(DataPath("remote-config.json"));
   }
 
   void Finish() final {
     driver.Stop(false);
-    WriteData("Xsave", save);
+    WriteData(SaveFile(), save);
     WriteData("preferences", preferences);
     std::error_code ignored;
     remoteSettings ? WriteData("remote-config.json", *remoteSettings)
@@ -103,7 +105,7 @@ class StartOnDamage : public Target {
 
   void RunCase() final {
     driver.Stop(false);
-    WriteData("Xsave", save);
+    WriteData(SaveFile(), save);
     WriteData("preferences", preferences);
     driver.device->preferences.Reload();
     Damage();
@@ -149,7 +151,8 @@ class SaveTarget : public StartOnDamage {
     // Written without a sum, as older saves were, so that what the bytes still decode to reaches the game.
     const int edits = 1 + mutator.Below(30);
     const std::string content(Trevanik::SaveSystem::ContentOf(save));
-    WriteData("Xsave", mutator.OneIn(10) ? mutator.Bytes(content) : ToBinary(mutator.Tree(FromBinary(content), edits)));
+    WriteData(SaveFile(),
+              mutator.OneIn(10) ? mutator.Bytes(content) : ToBinary(mutator.Tree(FromBinary(content), edits)));
   }
 };
 
@@ -203,7 +206,7 @@ class FormatsTarget : public Target {
   explicit FormatsTarget(Driver& running) : Target(running) {
     Do("advance\nraise onSave\npause\nresume");
     TolerateErrors({kUndecodable, kDamagedFile});
-    _save = Trevanik::SaveSystem::ContentOf(ReadData("Xsave"));
+    _save = Trevanik::SaveSystem::ContentOf(ReadData(SaveFile()));
     _json = ToJson(FromBinary(_save));
     _preferences = ReadData("preferences");
     _store = driver.device->preferences.GetString("Galvoy");

@@ -1,5 +1,8 @@
 #include <chrono>
 
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Scene.h"
 #include "engine/serialization/Binary.h"
 #include "framework/currency/Currency.h"
 #include "framework/save/SaveSum.h"
@@ -11,12 +14,51 @@ namespace {
 
 using namespace Trevanik;
 
-std::optional<std::string> ReadSaveFile() {
-  return Platform::ReadFile(SavingSystem::PathOf(SavingWrapper().defaultSaveFile));
+/// Where the long-lived systems are, the save's among them.
+constexpr const char* kPersistentScene = "scenes/persistent";
+
+/// Objects built to be read and never woken, in a scene of their own for as long as it lives.
+struct ScratchScene {
+  explicit ScratchScene(std::string address) : scene(PerRun<Lifecycle>().AddScene(std::move(address))) {}
+  ScratchScene(const ScratchScene&) = delete;
+  ~ScratchScene() {
+    PerRun<Lifecycle>().Unload(scene);
+    PerRun<Lifecycle>().FreeRetired();
+  }
+  Scene& scene;
+};
+
+/// What the save's holder that content places in the persistent scene names.
+std::string SaveFileInContent() {
+  const ScratchScene scratch(std::string("the save file of ") + kPersistentScene);
+  PerRun<ContentLibrary>().BuildScene(kPersistentScene, scratch.scene);
+  for (const Transform* root : scratch.scene.Roots()) {
+    const auto wrappers = root->object().GetComponentsInChildren<SaveSystem::SavingWrapper>(true);
+    if (!wrappers.empty()) return wrappers.front()->defaultSaveFile;
+  }
+  throw CommandError(fmt::format("{} holds no save file", kPersistentScene));
 }
 
-void ShowSave(Driver&, Command& command) {
-  const std::optional<std::string> bytes = ReadSaveFile();
+/// A run with no scene, for as long as it lives, when none is running.
+class RunUnlessRunning {
+ public:
+  explicit RunUnlessRunning(Driver& driver) : _driver(driver), _isOwn(!driver.IsRunning()) {
+    if (_isOwn) driver.Launch();
+  }
+  RunUnlessRunning(const RunUnlessRunning&) = delete;
+  ~RunUnlessRunning() {
+    if (_isOwn) _driver.Stop(true);
+  }
+
+ private:
+  Driver& _driver;
+  bool _isOwn;
+};
+
+std::optional<std::string> ReadSaveFile(Driver& driver) { return Platform::ReadFile(SavePath(driver)); }
+
+void ShowSave(Driver& driver, Command& command) {
+  const std::optional<std::string> bytes = ReadSaveFile(driver);
   command.answer["save"] = bytes ? FromBinary(SaveSystem::ContentOf(*bytes)) : Value();
 }
 
@@ -53,12 +95,26 @@ void BenchmarkSave(Driver& driver, Command& command) {
   }
   driver.device->files.beforeStep = nullptr;
 
-  command.answer["bytes"] = Count(ReadSaveFile().value_or(""));
+  command.answer["bytes"] = Count(ReadSaveFile(driver).value_or(""));
   command.answer["save_ms_mean"] = working.count() / count;
   command.answer["sync_ms_mean"] = syncing.count() / count;
 }
 
 }  // namespace
+
+void NoteSaveFile(Driver& driver) {
+  if (!driver.saveFile.empty() || !driver.IsRunning()) return;
+  if (const auto* wrapper = FindFirst<SaveSystem::SavingWrapper>(true)) driver.saveFile = wrapper->defaultSaveFile;
+}
+
+std::filesystem::path SavePath(Driver& driver) {
+  NoteSaveFile(driver);
+  if (driver.saveFile.empty()) {
+    const RunUnlessRunning run(driver);
+    driver.saveFile = SaveFileInContent();
+  }
+  return driver.options.dataFolder / driver.saveFile;
+}
 
 void AddProgressCommands(Driver& driver) {
   driver.AddCommand("save", ShowSave);

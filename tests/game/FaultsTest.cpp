@@ -4,6 +4,7 @@
 #include <csignal>
 #include <set>
 
+#include "app/Game.h"
 #include "engine/serialization/Binary.h"
 #include "engine/serialization/Json.h"
 #include "framework/currency/Currency.h"
@@ -134,11 +135,26 @@ TEST_F(FaultsTest, WhatAWriteCutShortLeavesBehindIsClearedWhenTheGameStarts) {
   }
   std::set<std::string> leftovers;
   std::ranges::set_difference(DataFiles(), kept, std::inserter(leftovers, leftovers.end()));
-  ASSERT_THAT(leftovers, ::testing::IsSupersetOf({"Xsave.tmp", "Xsave.previous.tmp", "preferences.tmp"}));
+  ASSERT_THAT(leftovers, ::testing::IsSupersetOf(
+                             {"Xsave.kestrum-write", "Xsave.previous.kestrum-write", "preferences.kestrum-write"}));
 
   Drive("kill\nadvance");
   EXPECT_EQ(DataFiles(), kept) << "only what was left behind is gone";
   EXPECT_EQ(LogCount("left by a write cut short"), std::ssize(leftovers));
+}
+
+TEST_F(FaultsTest, ASaveThatWaitsForAStartUpThatNeverEndsIsToldOfOnce) {
+  const std::string startUp = "systems/startup.template.yaml";
+  AddFile(startUp, Platform::ReadFile(App::DefaultContentFolder() / startUp).value() +
+                       "  NeverEnds:\n    TestingLoadCommand: {initialLoadCommandExecuter: root, order: 40, "
+                       "timeToWaitInSec: 1e9}\n");
+  const std::string told = "A save of Xsave has waited 30 s for the start-up to finish, which has not";
+  ExpectError(told);
+  Drive("prefs set userConsent 1\nwait 5\nraise onSave\nwait 29.5");
+  EXPECT_EQ(LogCount(told), 0);
+  Drive("wait 1\nraise onSave\nwait 60");
+  EXPECT_EQ(LogCount(told), 1);
+  EXPECT_EQ(Drive("save")["save"], Value()) << "nothing is saved meanwhile";
 }
 
 TEST_F(FaultsTest, OnAFullDiskTheGamePlaysOnAndKeepsItsOldFiles) {

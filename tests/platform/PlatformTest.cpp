@@ -44,7 +44,7 @@ TEST_F(PlatformTest, AWriteThatFailsOrDiesAtAnyStepLeavesAWholeFile) {
     device.files.Write(file, "old");
     EXPECT_THROW(failing.Write(file, "the new content"), FileError);
     EXPECT_EQ(ReadFile(file), expected);
-    EXPECT_FALSE(ReadFile(file.string() + ".tmp"));
+    EXPECT_FALSE(ReadFile(FileWriter::TemporaryOf(file)));
 
     const FileWriter dying{[&](auto step) { return step != broken || (_exit(9), false); }};
     device.files.Write(file, "old");
@@ -209,6 +209,17 @@ TEST_F(PlatformTest, ADamagedPreferencesFileLosesOnlyItsBadLinesAndTakesThemFrom
        "preferences.previous, is damaged too (a line cannot be read) and was renamed to preferences.previous.damaged1; "
        "what neither holds is lost: \"a\"."},
       {"missing", std::nullopt, before, {{"a", 1}, {"b", "one"}, {"c", 3}}, "is missing, and what it lost comes"},
+      // As a phone that loses power right after the file was made can leave it.
+      {"empty",
+       "",
+       before,
+       {{"a", 1}, {"b", "one"}, {"c", 3}},
+       "(it is empty). It was renamed to preferences.damaged1, and what it lost comes from the one before it"},
+      {"without the count",
+       without(whole, count),
+       before,
+       {{"a", 2}, {"b", "two"}, {"c", 4}},
+       "(the line that counts the entries is missing). It was renamed to preferences.damaged1, and what it lost comes"},
   };
   for (const Case& damaged : cases) {
     SCOPED_TRACE(damaged.damage);
@@ -241,6 +252,50 @@ TEST_F(PlatformTest, ADamagedPreferencesFileLosesOnlyItsBadLinesAndTakesThemFrom
   preferences.Reload();
   EXPECT_EQ(LogCount("The preferences file"), errors);
   EXPECT_EQ(kept(), (std::map<std::string, Preferences::Entry>{{"a", 7}, {"b", "old"}}));
+}
+
+TEST_F(PlatformTest, EveryDamageOfOneByteOrCutOfAPreferencesFileIsMadeGoodAndNamesNoLoss) {
+  ExpectError("The preferences file");
+  Preferences& preferences = device.preferences;
+  const std::filesystem::path current = device.DataFolder() / "preferences";
+  const std::filesystem::path previous = PreviousOf(current);
+  const std::map<std::string, Preferences::Entry> whole = {
+      {"consent", 1}, {"language", "de"}, {"store", std::string(40, 'Q') + "==\n#1 entries 2"}, {"z", -7}};
+  for (const auto& [key, value] : whole) {
+    std::holds_alternative<int>(value) ? preferences.SetInt(key, std::get<int>(value))
+                                       : preferences.SetString(key, std::get<std::string>(value));
+  }
+  ASSERT_TRUE(preferences.Flush());
+  const std::string bytes = ReadFile(current).value();
+  const auto kept = [&] {
+    std::map<std::string, Preferences::Entry> entries;
+    for (const auto& [key, value] : whole) {
+      if (const Preferences::Entry* entry = preferences.Find(key)) entries.emplace(key, *entry);
+    }
+    return entries;
+  };
+
+  // Each byte inverted, turned into an end of line, which breaks its line in two, and into the next byte; and the
+  // file cut at every length, an empty file among them.
+  std::vector<std::pair<std::string, std::string>> damaged;
+  for (size_t at = 0; at < bytes.size(); ++at) {
+    for (const char into : {static_cast<char>(~bytes[at]), '\n', static_cast<char>(bytes[at] + 1)}) {
+      if (into == bytes[at]) continue;
+      damaged.emplace_back(fmt::format("byte {} into {:#04x}", at, into), bytes);
+      damaged.back().second[at] = into;
+    }
+    damaged.emplace_back(fmt::format("cut to {} bytes", at), bytes.substr(0, at));
+  }
+  const std::string told = "and what it lost comes from the one before it, preferences.previous.";
+  for (const auto& [damage, text] : damaged) {
+    SCOPED_TRACE(damage);
+    device.files.Write(current, text);
+    device.files.Write(previous, bytes);
+    const int toldBefore = LogCount(told);
+    preferences.Reload();
+    ASSERT_EQ(kept(), whole);
+    ASSERT_EQ(LogCount(told), toldBefore + 1) << "and no loss named";
+  }
 }
 
 TEST(ChecksumTest, Crc32GivesTheKnownSums) {

@@ -270,10 +270,6 @@ OrderedMap<std::string, std::string> DefaultLocalizeService::Translations(const 
   return translations;
 }
 
-bool DefaultLocalizeService::IsOwnDataFile(const fs::path& file) {
-  return file.extension() == ".txt" && TheDevice().DataFolder() / file == WritableFile(file.stem());
-}
-
 void DefaultLocalizeService::AddLine(std::string_view line) {
   const auto translation = TranslationOf(line);
   if (!translation) return;

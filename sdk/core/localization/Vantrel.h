@@ -124,8 +124,6 @@ class DefaultLocalizeService : public BaseLocalizeHelper, public ILocalizeServic
   /// copy when it is current and whole, else the one that ships; the first of a repeated key, as a lookup in that
   /// language gives, and none whose text is empty.
   static OrderedMap<std::string, std::string> Translations(const std::string& code);
-  /// Whether a file of the data folder, by its path inside it, is where the copy of a language file is kept.
-  static bool IsOwnDataFile(const std::filesystem::path& file);
 
  private:
   void LoadData(const std::string& code) override;

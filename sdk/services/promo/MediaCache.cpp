@@ -42,7 +42,6 @@ Value WriteTable(const Table& table) {
   return Value::Map{{"m_keys", std::move(keys)}, {"m_values", std::move(values)}};
 }
 
-constexpr size_t kGuidLength = 36;
 constexpr size_t kGuidDashes[] = {8, 13, 18, 23};
 
 std::string NewGuid() {
@@ -53,17 +52,6 @@ std::string NewGuid() {
   for (const unsigned char byte : bytes) guid += fmt::format("{:02x}", byte);
   for (const size_t dash : kGuidDashes) guid.insert(dash, "-");
   return guid;
-}
-
-bool IsGuid(std::string_view text) {
-  if (text.size() != kGuidLength) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const bool isDash = std::ranges::find(kGuidDashes, i) != std::end(kGuidDashes);
-    if (isDash ? text[i] != '-' : !std::isxdigit(static_cast<unsigned char>(text[i])) || std::isupper(text[i])) {
-      return false;
-    }
-  }
-  return true;
 }
 
 bool IsPlainExtension(std::string_view text) {
@@ -117,13 +105,6 @@ std::shared_ptr<const Download> MediaCache::FetchVideo(const std::string& addres
 bool MediaCache::IsOwnPath(const std::string& path) {
   const fs::path file = fs::path(path).lexically_normal();
   return file.has_filename() && file.parent_path() / "" == DataFolder();
-}
-
-bool MediaCache::IsOwnDataFile(const fs::path& file) {
-  const std::string name = file.filename().string();
-  const std::string_view extension = std::string_view(name).substr(std::min(name.size(), kGuidLength));
-  return !file.has_parent_path() && IsGuid(name.substr(0, kGuidLength)) &&
-         (extension.empty() || IsPlainExtension(extension));
 }
 
 void MediaCache::Migrate() {

@@ -33,8 +33,6 @@ class MediaCache : public Tracked {
 
   /// Whether a recorded path is one that this cache can have written.
   static bool IsOwnPath(const std::string& path);
-  /// Whether a file of the data folder, by its path inside it, is named as this cache names the files it writes.
-  static bool IsOwnDataFile(const std::filesystem::path& file);
 
   Table images;
   Table videos;
