@@ -227,6 +227,8 @@ void Driver::Stop(bool cleanly) {
   if (!_runtime) return;
   if (cleanly) _runtime->Quit();
   _runtime.reset();
+  // The next run starts a new record: no `expect warning` after this is met by what this run logged.
+  _loggedWarnings.clear();
 }
 
 void Driver::Step() {

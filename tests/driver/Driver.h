@@ -111,7 +111,8 @@ class Driver {
   };
   /// Tolerates logged errors that contain this text, for the whole script, and counts it as missing until one comes.
   void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text), Span::Script, true, where}); }
-  /// Counts a warning that contains this text as missing until one is logged, unless one has been already.
+  /// Counts a warning that contains this text as missing until one is logged, unless one has been since the last run
+  /// ended.
   void ExpectWarning(std::string text);
   /// Tolerates logged errors that contain this text, which need not come.
   void TolerateError(std::string text, Span span = Span::Command);
@@ -171,7 +172,7 @@ class Driver {
   std::map<std::string, Entry> _commands;
   std::vector<ExpectedError> _expectedErrors;
   std::vector<std::string> _unexpectedErrors;
-  std::set<std::string, std::less<>> _loggedWarnings;  ///< Each text once, since the driver began.
+  std::set<std::string, std::less<>> _loggedWarnings;  ///< Each text once, since the last run ended.
   int _depth = 0;                                      ///< Of commands that are running.
   std::optional<int> _heldFrameRate;
   /// The rate that the game last set while one was held, given back when the hold ends.
