@@ -168,6 +168,10 @@ class Driver {
 
   void OnLog(Log::Level level, std::string_view text);
   void ThrowOnLoggedError();
+  /// Leaves the calendar in the data folder as it moves, so that a driver that is killed leaves no moment earlier than
+  /// the game has seen: a second ahead of the calendar, written again once the calendar is due to pass it in the next
+  /// `ahead`, or has been set back from it.
+  void KeepCalendar(Platform::TimeSpan ahead = {});
 
   std::map<std::string, Entry> _commands;
   std::vector<ExpectedError> _expectedErrors;
@@ -178,6 +182,7 @@ class Driver {
   /// The rate that the game last set while one was held, given back when the hold ends.
   std::optional<int> _gameFrameRate;
   std::filesystem::path _temporaryFolder;
+  std::optional<Platform::DateTime> _keptCalendar;  ///< What the data folder holds.
   Log::Sink _previousSink;
   std::unique_ptr<Runtime> _runtime;
 };

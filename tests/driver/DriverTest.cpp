@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 #include <set>
 
@@ -74,6 +75,42 @@ TEST_F(DriverTest, ARunOnDataThatAnotherLeftGoesOnFromTheEndOfItsCalendar) {
   const auto [thirdStart, thirdEnd] = lastMomentOfARun("clock +0");
   EXPECT_GT(thirdStart, secondEnd) << "also after a clock set back";
   EXPECT_LT(thirdStart, start);
+}
+
+TEST_F(DriverTest, ADriverKilledMidRunLeavesTheNextRunOnItsDataNoEarlierThanWhatItsGameSaw) {
+  using Platform::DateTime, Platform::TimeSpan;
+  // Each driver runs the game for a second, and then dies by SIGKILL, as at a time-out, just as its game has seen a
+  // moment: after a command, or after a frame SECONDS into it. It leaves that moment beside its data for this test.
+  const std::tuple<const char*, const char*, std::optional<double>> cases[] = {
+      {"movedOn", "clock +3600", std::nullopt},
+      {"setBack", "clock -7200", std::nullopt},
+      {"inAFrame", "wait 30", 12.5},
+  };
+  for (const auto& [folderName, command, seconds] : cases) {
+    SCOPED_TRACE(command);
+    const std::filesystem::path folder = driver.device->DataFolder() / folderName;
+    const auto dieIn = [&folder](const char* command, std::optional<double> seconds) {
+      Driving::Driver run({.dataFolder = folder});
+      run.echoLog = false;
+      run.Run("wait 1");
+      const auto die = [&] {
+        std::ofstream(folder / "seen") << run.device->UtcNow().ticks;
+        std::raise(SIGKILL);
+      };
+      const DateTime end = run.device->UtcNow() + TimeSpan::FromSeconds(seconds.value_or(0));
+      run.onStepped.Add(&run, [&](double) {
+        if (seconds && run.device->UtcNow() >= end) die();
+      });
+      run.Run(command);
+      die();
+    };
+    EXPECT_EXIT(dieIn(command, seconds), ::testing::KilledBySignal(SIGKILL), "");
+    const DateTime seen{ParseInt(Platform::ReadFile(folder / "seen").value_or("")).value_or(0)};
+    ASSERT_GT(seen, DateTime{}) << "the killed driver said what its game saw";
+    const DateTime start = Driving::Driver({.dataFolder = folder}).device->UtcNow();
+    EXPECT_GT(start, seen);
+    EXPECT_LE(start, seen + TimeSpan::FromSeconds(2)) << "it goes on from the calendar as it was, within a second";
+  }
 }
 
 TEST_F(DriverTest, AnExpectedErrorIsMissingUntilItComes) {
