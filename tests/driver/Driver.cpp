@@ -297,7 +297,7 @@ bool Driver::RunUntil(const std::function<bool()>& condition, double realSeconds
 }
 
 void Driver::TolerateError(std::string text, Span span) {
-  _expectedErrors.push_back({std::move(text), _depth == 0 ? Span::Script : span});
+  _expectedErrors.push_back({std::move(text), span == Span::Command && _depth == 0 ? Span::Script : span});
 }
 
 void Driver::ExpectWarning(std::string text) {
@@ -306,9 +306,8 @@ void Driver::ExpectWarning(std::string text) {
   _expectedErrors.push_back({std::move(text), Span::Script, true, where, wasSeen, Log::Level::Warning});
 }
 
-void Driver::StopTolerating(std::string_view text) {
-  std::erase_if(_expectedErrors,
-                [&](const ExpectedError& expected) { return !expected.mustBeSeen && expected.text == text; });
+void Driver::StopTolerating(Span span) {
+  std::erase_if(_expectedErrors, [span](const ExpectedError& expected) { return expected.span == span; });
 }
 
 std::vector<std::string> Driver::MissingErrors() const {

@@ -108,6 +108,8 @@ class Driver {
     /// Until the outermost command that is running ends; for the whole script when none is.
     Command,
     Script,
+    /// Until StopTolerating ends it: being offline is allowed until the game has seen the network back.
+    Offline,
   };
   /// Tolerates logged errors that contain this text, for the whole script, and counts it as missing until one comes.
   void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text), Span::Script, true, where}); }
@@ -116,8 +118,8 @@ class Driver {
   void ExpectWarning(std::string text);
   /// Tolerates logged errors that contain this text, which need not come.
   void TolerateError(std::string text, Span span = Span::Command);
-  /// Ends the tolerances of exactly this text that were not expected.
-  void StopTolerating(std::string_view text);
+  /// Ends the tolerances of that span, and no other, such as a script's own of the same text.
+  void StopTolerating(Span span);
   std::vector<std::string> TakeUnexpectedErrors() { return std::exchange(_unexpectedErrors, {}); }
   /// The expected errors and warnings that have not been logged.
   std::vector<std::string> MissingErrors() const;

@@ -58,6 +58,24 @@ TEST_F(DriverTest, AToleranceEndsWithTheCommandThatNeededIt) {
   EXPECT_TRUE(driver.MissingErrors().empty()) << "what is only tolerated need not come";
 }
 
+TEST_F(DriverTest, BeingOfflineIsAllowedUntilTheGameHasSeenTheNetworkBackAndAScriptsOwnAllowanceStays) {
+  constexpr const char* kOffline = "[DATAUSAGECONSENTMANAGER] GDPR fetching failed. Reason: No internet";
+  // Started offline, the game takes itself for offline until it looks again, a while after the network is back.
+  Drive("advance\nnetwork off\nrelaunch\nnetwork on\nwait 1");
+  EXPECT_EQ(LogCount(kOffline), 1) << "the game logged it after `network on`";
+
+  Drive("wait 2");
+  PlantFaults(kOffline);
+  EXPECT_FALSE(Answer("wait 0.1")["ok"].AsBool()) << "once the game has seen the network, being offline is over";
+  driver.onStepped.RemoveAll(this);
+  driver.TakeUnexpectedErrors();
+
+  Drive("tolerate error Reason: No internet\nnetwork off\nwait 3\nnetwork on\nwait 3");
+  PlantFaults(kOffline);
+  EXPECT_TRUE(Answer("wait 0.1")["ok"].AsBool()) << "a script's own allowance of the same text lasts for the script";
+  driver.onStepped.RemoveAll(this);
+}
+
 TEST_F(DriverTest, ARunOnDataThatAnotherLeftGoesOnFromTheEndOfItsCalendar) {
   const std::filesystem::path folder = driver.device->DataFolder() / "phone";
   const Platform::DateTime start = driver.device->UtcNow();
