@@ -87,6 +87,10 @@ Reachability InternetConnectionManager::NetworkReachability() {
   return *known;
 }
 
+std::optional<Reachability> InternetConnectionManager::KnownReachability() {
+  return PerRun<SharedState>().reachability;
+}
+
 bool InternetConnectionManager::IsOnline() { return NetworkReachability() != Reachability::NotReachable; }
 
 Event<Reachability>& InternetConnectionManager::NetworkReachabilityChanged() {

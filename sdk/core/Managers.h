@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "sdk/core/Singleton.h"
 
@@ -45,6 +46,8 @@ namespace OrvalleGames::Drimble::Managers {
 class InternetConnectionManager : public SingletonBehaviour<InternetConnectionManager> {
  public:
   static Platform::Reachability NetworkReachability();
+  /// What the game last found, without looking again: none before its first look on this run.
+  static std::optional<Platform::Reachability> KnownReachability();
   static bool IsOnline();
   static Event<Platform::Reachability>& NetworkReachabilityChanged();
 

@@ -1,5 +1,8 @@
 #include "tests/driver/Driver.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -53,6 +56,27 @@ std::filesystem::path MakeTemporaryFolder() {
 
 /// Where a run leaves the last moment of its calendar, in ticks, for the next run on the same data.
 std::filesystem::path CalendarFileIn(const std::filesystem::path& dataFolder) { return dataFolder / "drive-calendar"; }
+
+/// How far ahead of the calendar a running driver leaves it, so that it writes once a second of the calendar rather
+/// than once a frame.
+constexpr Platform::TimeSpan kCalendarLead = Platform::TimeSpan::FromSeconds(1);
+
+/// The file is to outlive the driver's process, which a kill ends, not the machine: the moment is written over the last
+/// in place, in one write of a fixed width, which a process cannot leave half done. A temporary file renamed over it,
+/// and the syncs that the game's own writes wait for, would cost half a millisecond or more a second of calendar.
+void WriteCalendar(const std::filesystem::path& dataFolder, Platform::DateTime moment) {
+  const std::filesystem::path file = CalendarFileIn(dataFolder);
+  const std::string text = fmt::format("{:019}", moment.ticks);
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  const bool isWritten = descriptor >= 0 && pwrite(descriptor, text.data(), text.size(), 0) == std::ssize(text) &&
+                         ftruncate(descriptor, std::ssize(text)) == 0;
+  const int cause = errno;
+  if (descriptor >= 0) close(descriptor);
+  if (!isWritten) {
+    Log::Warning("The next run on {} may start its calendar behind: {} cannot be written: {}", dataFolder.string(),
+                 file.string(), std::error_code(cause, std::generic_category()).message());
+  }
+}
 
 /// Every process's calendar starts at the same moment. A phone's clock goes on instead: started on data that an earlier
 /// run left, the calendar goes on from the end of that run, or the game would take it for a clock set back.
@@ -119,19 +143,14 @@ Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) 
   device = std::make_unique<Platform::Device>(Platform::DeviceOptions{
       .dataFolder = options.dataFolder, .readOnlyFolder = options.contentFolder, .simulated = true});
   GoOnFromTheLastRun(*device);
+  KeepCalendar();
   AddCommands(*this);
   _previousSink = Log::SetSink([this](Log::Level level, std::string_view text) { OnLog(level, text); });
 }
 
 Driver::~Driver() {
   Stop(true);
-  try {
-    if (_temporaryFolder.empty()) {
-      device->files.Write(CalendarFileIn(options.dataFolder), std::to_string(device->UtcNow().ticks));
-    }
-  } catch (const Platform::FileError& error) {
-    Log::Warning("The next run on {} starts its calendar anew: {}", options.dataFolder.string(), error.what());
-  }
+  if (_temporaryFolder.empty()) WriteCalendar(options.dataFolder, device->UtcNow());
   device.reset();
   Log::SetSink(std::move(_previousSink));
   std::error_code ignored;
@@ -167,6 +186,7 @@ Value Driver::Run(std::string_view line) {
     }
     if (entry->second.needsGame && !IsRunning()) Boot();
     entry->second.handler(*this, command);
+    KeepCalendar();
     ThrowOnLoggedError();
   } catch (const std::exception& error) {
     std::string text = error.what();
@@ -240,6 +260,8 @@ void Driver::Stop(bool cleanly) {
   if (!_runtime) return;
   if (cleanly) _runtime->Quit();
   _runtime.reset();
+  // The next run starts a new record: no `expect warning` after this is met by what this run logged.
+  _loggedWarnings.clear();
 }
 
 void Driver::Step() {
@@ -249,11 +271,22 @@ void Driver::Step() {
     if (!_gameFrameRate || _runtime->targetFrameRate != *_heldFrameRate) _gameFrameRate = _runtime->targetFrameRate;
     _runtime->targetFrameRate = *_heldFrameRate;
   }
-  _runtime->Step(1.0f / static_cast<float>(std::max(_runtime->targetFrameRate, 1)));
+  const float frame = 1.0f / static_cast<float>(std::max(_runtime->targetFrameRate, 1));
+  KeepCalendar(Platform::TimeSpan::FromSeconds(frame));
+  _runtime->Step(frame);
   if (_heldFrameRate && _runtime->targetFrameRate != *_heldFrameRate) _gameFrameRate = _runtime->targetFrameRate;
   raises.NoteFrame();
   onStepped.Raise(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   ThrowOnLoggedError();
+}
+
+void Driver::KeepCalendar(Platform::TimeSpan ahead) {
+  if (!_temporaryFolder.empty()) return;
+  const Platform::DateTime now = device->UtcNow();
+  const Platform::TimeSpan lead = std::max(ahead, kCalendarLead);
+  if (_keptCalendar && *_keptCalendar >= now + ahead && *_keptCalendar <= now + lead) return;
+  _keptCalendar = now + lead;
+  WriteCalendar(options.dataFolder, *_keptCalendar);
 }
 
 void Driver::HoldFrameRate(std::optional<int> rate) {
@@ -277,7 +310,7 @@ bool Driver::RunUntil(const std::function<bool()>& condition, double realSeconds
 }
 
 void Driver::TolerateError(std::string text, Span span) {
-  _expectedErrors.push_back({std::move(text), _depth == 0 ? Span::Script : span});
+  _expectedErrors.push_back({std::move(text), span == Span::Command && _depth == 0 ? Span::Script : span});
 }
 
 void Driver::ExpectWarning(std::string text) {
@@ -286,9 +319,8 @@ void Driver::ExpectWarning(std::string text) {
   _expectedErrors.push_back({std::move(text), Span::Script, true, where, wasSeen, Log::Level::Warning});
 }
 
-void Driver::StopTolerating(std::string_view text) {
-  std::erase_if(_expectedErrors,
-                [&](const ExpectedError& expected) { return !expected.mustBeSeen && expected.text == text; });
+void Driver::StopTolerating(Span span) {
+  std::erase_if(_expectedErrors, [span](const ExpectedError& expected) { return expected.span == span; });
 }
 
 std::vector<std::string> Driver::MissingErrors() const {

@@ -115,15 +115,18 @@ class Driver {
     /// Until the outermost command that is running ends; for the whole script when none is.
     Command,
     Script,
+    /// Until StopTolerating ends it: being offline is allowed until the game has seen the network back.
+    Offline,
   };
   /// Tolerates logged errors that contain this text, for the whole script, and counts it as missing until one comes.
   void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text), Span::Script, true, where}); }
-  /// Counts a warning that contains this text as missing until one is logged, unless one has been already.
+  /// Counts a warning that contains this text as missing until one is logged, unless one has been since the last run
+  /// ended.
   void ExpectWarning(std::string text);
   /// Tolerates logged errors that contain this text, which need not come.
   void TolerateError(std::string text, Span span = Span::Command);
-  /// Ends the tolerances of exactly this text that were not expected.
-  void StopTolerating(std::string_view text);
+  /// Ends the tolerances of that span, and no other, such as a script's own of the same text.
+  void StopTolerating(Span span);
   std::vector<std::string> TakeUnexpectedErrors() { return std::exchange(_unexpectedErrors, {}); }
   /// The expected errors and warnings that have not been logged.
   std::vector<std::string> MissingErrors() const;
@@ -176,16 +179,21 @@ class Driver {
 
   void OnLog(Log::Level level, std::string_view text);
   void ThrowOnLoggedError();
+  /// Leaves the calendar in the data folder as it moves, so that a driver that is killed leaves no moment earlier than
+  /// the game has seen: a second ahead of the calendar, written again once the calendar is due to pass it in the next
+  /// `ahead`, or has been set back from it.
+  void KeepCalendar(Platform::TimeSpan ahead = {});
 
   std::map<std::string, Entry> _commands;
   std::vector<ExpectedError> _expectedErrors;
   std::vector<std::string> _unexpectedErrors;
-  std::set<std::string, std::less<>> _loggedWarnings;  ///< Each text once, since the driver began.
+  std::set<std::string, std::less<>> _loggedWarnings;  ///< Each text once, since the last run ended.
   int _depth = 0;                                      ///< Of commands that are running.
   std::optional<int> _heldFrameRate;
   /// The rate that the game last set while one was held, given back when the hold ends.
   std::optional<int> _gameFrameRate;
   std::filesystem::path _temporaryFolder;
+  std::optional<Platform::DateTime> _keptCalendar;  ///< What the data folder holds.
   Log::Sink _previousSink;
   std::unique_ptr<Runtime> _runtime;
 };

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 #include <set>
 
@@ -57,6 +58,24 @@ TEST_F(DriverTest, AToleranceEndsWithTheCommandThatNeededIt) {
   EXPECT_TRUE(driver.MissingErrors().empty()) << "what is only tolerated need not come";
 }
 
+TEST_F(DriverTest, BeingOfflineIsAllowedUntilTheGameHasSeenTheNetworkBackAndAScriptsOwnAllowanceStays) {
+  constexpr const char* kOffline = "[DATAUSAGECONSENTMANAGER] GDPR fetching failed. Reason: No internet";
+  // Started offline, the game takes itself for offline until it looks again, a while after the network is back.
+  Drive("advance\nnetwork off\nrelaunch\nnetwork on\nwait 1");
+  EXPECT_EQ(LogCount(kOffline), 1) << "the game logged it after `network on`";
+
+  Drive("wait 2");
+  PlantFaults(kOffline);
+  EXPECT_FALSE(Answer("wait 0.1")["ok"].AsBool()) << "once the game has seen the network, being offline is over";
+  driver.onStepped.RemoveAll(this);
+  driver.TakeUnexpectedErrors();
+
+  Drive("tolerate error Reason: No internet\nnetwork off\nwait 3\nnetwork on\nwait 3");
+  PlantFaults(kOffline);
+  EXPECT_TRUE(Answer("wait 0.1")["ok"].AsBool()) << "a script's own allowance of the same text lasts for the script";
+  driver.onStepped.RemoveAll(this);
+}
+
 TEST_F(DriverTest, ARunOnDataThatAnotherLeftGoesOnFromTheEndOfItsCalendar) {
   const std::filesystem::path folder = driver.device->DataFolder() / "phone";
   const Platform::DateTime start = driver.device->UtcNow();
@@ -74,6 +93,42 @@ TEST_F(DriverTest, ARunOnDataThatAnotherLeftGoesOnFromTheEndOfItsCalendar) {
   const auto [thirdStart, thirdEnd] = lastMomentOfARun("clock +0");
   EXPECT_GT(thirdStart, secondEnd) << "also after a clock set back";
   EXPECT_LT(thirdStart, start);
+}
+
+TEST_F(DriverTest, ADriverKilledMidRunLeavesTheNextRunOnItsDataNoEarlierThanWhatItsGameSaw) {
+  using Platform::DateTime, Platform::TimeSpan;
+  // Each driver runs the game for a second, and then dies by SIGKILL, as at a time-out, just as its game has seen a
+  // moment: after a command, or after a frame SECONDS into it. It leaves that moment beside its data for this test.
+  const std::tuple<const char*, const char*, std::optional<double>> cases[] = {
+      {"movedOn", "clock +3600", std::nullopt},
+      {"setBack", "clock -7200", std::nullopt},
+      {"inAFrame", "wait 30", 12.5},
+  };
+  for (const auto& [folderName, command, seconds] : cases) {
+    SCOPED_TRACE(command);
+    const std::filesystem::path folder = driver.device->DataFolder() / folderName;
+    const auto dieIn = [&folder](const char* command, std::optional<double> seconds) {
+      Driving::Driver run({.dataFolder = folder});
+      run.echoLog = false;
+      run.Run("wait 1");
+      const auto die = [&] {
+        std::ofstream(folder / "seen") << run.device->UtcNow().ticks;
+        std::raise(SIGKILL);
+      };
+      const DateTime end = run.device->UtcNow() + TimeSpan::FromSeconds(seconds.value_or(0));
+      run.onStepped.Add(&run, [&](double) {
+        if (seconds && run.device->UtcNow() >= end) die();
+      });
+      run.Run(command);
+      die();
+    };
+    EXPECT_EXIT(dieIn(command, seconds), ::testing::KilledBySignal(SIGKILL), "");
+    const DateTime seen{ParseInt(Platform::ReadFile(folder / "seen").value_or("")).value_or(0)};
+    ASSERT_GT(seen, DateTime{}) << "the killed driver said what its game saw";
+    const DateTime start = Driving::Driver({.dataFolder = folder}).device->UtcNow();
+    EXPECT_GT(start, seen);
+    EXPECT_LE(start, seen + TimeSpan::FromSeconds(2)) << "it goes on from the calendar as it was, within a second";
+  }
 }
 
 TEST_F(DriverTest, AnExpectedErrorIsMissingUntilItComes) {

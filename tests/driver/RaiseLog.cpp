@@ -5,6 +5,7 @@
 namespace Driving {
 
 void RaiseLog::Watch() {
+  _runStart = _next;
   const TypeRegistry& types = Runtime::Current().types;
   for (Channel* channel : Assets::All<Channel>()) {
     const TypeInfo* type = types.Find(typeid(*channel));
@@ -30,7 +31,8 @@ RaiseLog::Window RaiseLog::BeginCommand() {
 void RaiseLog::EndCommand(const Window& enclosing) {
   if (--_depth == 0) {
     for (auto& [name, channel] : _channels) {
-      while (!channel.raises.empty() && channel.raises.front().mark < _window.lastRunStart) channel.raises.pop_front();
+      const Mark kept = std::max(_window.lastRunStart, _runStart);
+      while (!channel.raises.empty() && channel.raises.front().mark < kept) channel.raises.pop_front();
     }
     return;
   }
@@ -49,7 +51,7 @@ std::optional<Value::List> RaiseLog::Take(const std::string& name, Mark from) {
   if (found == _channels.end()) return std::nullopt;
   Entry& channel = found->second;
   for (Raise& raise : channel.raises) {
-    if (raise.mark < std::max(from, channel.taken)) continue;
+    if (raise.mark < std::max({from, channel.taken, _runStart})) continue;
     channel.taken = raise.mark + 1;
     return std::move(raise.payload);
   }

@@ -10,7 +10,8 @@ namespace Driving {
 using namespace Engine;
 
 /// The raises of every notification channel, kept from the start of the last command of the script that ran the game,
-/// so that a command can answer what an earlier one set off. It outlives the runs of the game.
+/// so that a command can answer what an earlier one set off. It outlives the runs of the game, and counts their raises
+/// together, but a new run starts a new record: what the run before raised answers nothing.
 class RaiseLog {
  public:
   /// What a raise is numbered by, in the order of the raises.
@@ -22,7 +23,7 @@ class RaiseLog {
     bool hasRun = false;  ///< Since the command began.
   };
 
-  /// Records the channels of the run that has just started.
+  /// Records the channels of the run that has just started, from here on.
   void Watch();
   /// A command begins: if the one before ran the game, the window starts where that one began. Gives what to hand
   /// EndCommand.
@@ -35,7 +36,8 @@ class RaiseLog {
 
   /// Whether it is a notification channel of the game, whose raises are recorded.
   bool Records(std::string_view channel) const { return _channels.contains(channel); }
-  /// The payload of the first raise of the channel since `from` that no earlier call took; none when none has come.
+  /// The payload of the first raise of the channel on this run since `from` that no earlier call took; none when none
+  /// has come.
   std::optional<Value::List> Take(const std::string& channel, Mark from);
   /// How many times it has been raised since the driver began.
   int64_t Count(std::string_view channel) const;
@@ -58,6 +60,7 @@ class RaiseLog {
 
   std::map<std::string, Entry, std::less<>> _channels;
   Mark _next = 0;
+  Mark _runStart = 0;  ///< The first raise of the running run.
   Window _window;
   int _depth = 0;  ///< Of the commands that are running.
 };

@@ -3,6 +3,7 @@
 #include "engine/serialization/Json.h"
 #include "platform/Locale.h"
 #include "sdk/backends/local/LocalSdk.h"
+#include "sdk/core/Managers.h"
 #include "tests/driver/Commands.h"
 
 namespace Driving {
@@ -103,15 +104,34 @@ void Script(SdkState& state, Driver& driver, Command& command) {
   if (driver.IsRunning()) PerRun<SdkScript>().rules = state.rules;
 }
 
-void SetNetwork(Driver& driver, Command& command) {
+/// Whether `network on` has come since `network off`, and the game may not have seen it yet.
+struct NetworkState {
+  bool isAwaited = false;
+};
+
+/// What being offline is bound to log is allowed until the game has seen the network back: until the end of a frame
+/// after `network on` in which the game takes itself for online, or has not looked yet, and so will. A frame at least,
+/// since what was asked while offline, such as an ad's load or a web request, fails in the frame after.
+void SetNetwork(NetworkState& state, Driver& driver, Command& command) {
   using enum Platform::Reachability;
   const bool isOn = command.Word(0) == "on";
   if (!isOn && command.Word(0) != "off") throw CommandError("expected on or off");
   driver.device->SetReachability(isOn ? LocalNetwork : NotReachable);
-  // What being offline is bound to log, for as long as it lasts.
+  state.isAwaited = isOn;
+  if (isOn) return;
+  driver.StopTolerating(Driver::Span::Offline);
   for (const char* error : {"App is offline", "Reason: No internet", "LoadFailed: ", "message: No network"}) {
-    isOn ? driver.StopTolerating(error) : driver.TolerateError(error, Driver::Span::Script);
+    driver.TolerateError(error, Driver::Span::Offline);
   }
+}
+
+void EndOfflineOnceSeen(NetworkState& state, Driver& driver) {
+  using OrvalleGames::Drimble::Managers::InternetConnectionManager;
+  if (!state.isAwaited || InternetConnectionManager::KnownReachability() == Platform::Reachability::NotReachable) {
+    return;
+  }
+  state.isAwaited = false;
+  driver.StopTolerating(Driver::Span::Offline);
 }
 
 /// `clock +SECONDS|-SECONDS` keeps the calendar within the years 1 to 9999, which a date's four digits hold.
@@ -171,7 +191,10 @@ void AddSdkCommands(Driver& driver) {
   driver.AddCommand("sdk", [state](Driver&, Command& command) { ListCalls(*state, command); });
   const Driver::Handler script = [state](Driver& running, Command& command) { Script(*state, running, command); };
   driver.AddCommand("sdk-script", script, false);
-  driver.AddCommand("network", SetNetwork, false);
+  const auto network = std::make_shared<NetworkState>();
+  driver.AddCommand(
+      "network", [network](Driver& running, Command& command) { SetNetwork(*network, running, command); }, false);
+  driver.onStepped.Add(&driver, [network, &driver](double) { EndOfflineOnceSeen(*network, driver); });
   driver.AddCommand("clock", MoveClock, false);
   driver.AddCommand("remote", SetRemoteValue, false);
   driver.AddCommand("locale", SetLocale, false);

@@ -32,6 +32,37 @@ TEST_F(WaitingTest, UntilAnswersWhatTheLastCommandThatRanTheGameSetOffEachRaiseO
   EXPECT_EQ(Answer("until onLevelIndexRequested 1")["error"], "onLevelIndexRequested is a request channel");
 }
 
+TEST_F(WaitingTest, ANewRunStartsANewRecordAfterEachWayOfEndingTheOneBefore) {
+  for (const char* restart : {"relaunch", "kill", "file remove Xsave", "prefs set userConsent 1"}) {
+    SCOPED_TRACE(restart);
+    // A script of its own, whose first run is ready, which no `until` has answered.
+    Driving::Driver script({});
+    script.echoLog = false;
+    const auto run = [&](const std::string& line) {
+      Value answer = script.Run(line);
+      EXPECT_TRUE(answer["ok"].AsBool()) << ToJson(answer);
+      return answer;
+    };
+    run("advance");
+    const std::string warning = fmt::format("logged before {}", restart);
+    Log::Warning("{}", warning);
+    run(restart);
+    run("expect warning " + warning);
+    EXPECT_THAT(script.Run("until onLevelReady 0")["error"].AsString(), ::testing::HasSubstr("not raised"))
+        << "the run before was ready";
+    EXPECT_THAT(script.MissingErrors(), ::testing::ElementsAre(warning)) << "the run before logged it";
+
+    EXPECT_GT(run("until onLevelReady 10")["seconds"].AsDouble(), 0) << "it waits for this run's start";
+    EXPECT_EQ(run("raises onLevelReady")["count"].AsInt64(), 2) << "raises count over every run";
+    const Value screen = run("screen");
+    for (const Value& widget : screen["widgets"].AsList()) {
+      EXPECT_THAT(widget["path"].AsString(), ::testing::Not(::testing::StartsWith("Splash/")));
+    }
+    Log::Warning("{}, and again after it", warning);
+    EXPECT_THAT(script.MissingErrors(), ::testing::IsEmpty());
+  }
+}
+
 TEST_F(WaitingTest, PlayUntilTheLevelsOwnOutcomeAnswersIt) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"level coverCourse", "play skilled until onLevelComplete 60", "complete"},
