@@ -21,10 +21,12 @@ foreach(case IN LISTS cases)
   file(WRITE ${script} "${first}\n${body}\n")
   execute_process(COMMAND ${CMAKE_COMMAND} -DDRIVER=${DRIVER} -DSCRIPT=${script} -P ${HARNESS}
                   RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+  # CMake wraps a long message where the script's path makes it long: compare the words alone.
+  string(REGEX REPLACE "[ \t\r\n]+" " " words "${said}")
   if(expected STREQUAL "" AND NOT status EQUAL 0)
     string(APPEND faults "`${first}` over `${body}` failed where it was to pass:\n${said}\n")
   elseif(NOT expected STREQUAL "")
-    string(FIND "${said}" "${expected}" at)
+    string(FIND "${words}" "${expected}" at)
     if(status EQUAL 0 OR at EQUAL -1)
       string(APPEND faults "`${first}` over `${body}` gave ${status} without `${expected}`:\n${said}\n")
     endif()
