@@ -41,14 +41,31 @@ constexpr auto kLanguageMarks = [] {
   return marks;
 }();
 
-/// How a store or a save that cannot be decoded is reported.
-constexpr const char* kUndecodable = "Error raised at deserialization process";
-/// How a save or a preferences file that cannot be read is reported.
-constexpr const char* kDamagedFile = "is damaged";
-/// How the promotions refuse remote values, fresh or cached, that have lost their catalogue's table.
-constexpr const char* kNoPromoTable = "[HALVICK] The cross-promotion catalogue has no table of promos";
+/// What the game's readers log as they refuse damaged input and go on without it: a value kept, an entry or a file set
+/// aside, a store started anew. Every fuzzer allows all of them, since damage reaches more readers than the one that is
+/// fed: the remote values are cached in a store, the stores are kept in the preferences, and the catalogue of
+/// promotions is a remote value.
+constexpr const char* kRefusals[] = {
+    // A save, a preferences file, a store or a record of downloads that cannot be read, and what the stores' owners
+    // say of it.
+    "is damaged", "Error raised at deserialization process", "kobbin: CorruptedFile",
+    // Items of a save that the game does not know.
+    "ITEM COULD NOT BE LOADED", "ITEM IS NULL",
+    // A value of another kind, or outside what its field holds: the field keeps its value, and a cached one is fetched
+    // anew.
+    "has another type", "expected a", "is out of range", "log flags range", "no such ", "keeps its value", "Re-adding",
+    // Remote values, or a value that holds JSON, that cannot be parsed: malformed, too wide, nested too deep.
+    "remote-config.json cannot be read", "Error occured while Fetch", "parse error", "number overflow",
+    "nested too deep", "Couldn't parse",
+    // Settings that a value turns off or leaves unusable.
+    "is not enabled!", "Cannot find a", "App Token is invalid",
+    // The promotions' refusals of their catalogue, its addresses and its files, which never come offline.
+    "[HALVICK] PromoData is", "[HALVICK] The cross-promotion catalogue has no table", "[HALVICK] localImagePath is",
+    "[HALVICK] No video promotion", "[HALVICK] No local video promotion", "[HALVICK] Video path for",
+    "[HALVICK] Video file for", "[HALVICK] Couldn't download"};
 
-/// Feeds damaged input to one of the game's readers. A case fails by crashing, or by throwing.
+/// Feeds damaged input to one of the game's readers. A case fails by crashing, by throwing, or by an error that no
+/// reader means.
 class Target {
  public:
   explicit Target(Driver& running) : driver(running), mutator(running.options.runtime.seed) {}
@@ -64,11 +81,6 @@ class Target {
       if (!answer["ok"].AsBool()) throw CommandError(fmt::format("{}: {}", line, answer["error"].AsString()));
     }
   }
-  /// For the readers that report bad input as an error: the ways in which they refuse it, for as long as `fuzz` runs.
-  void TolerateErrors(std::initializer_list<const char*> refusals) {
-    for (const char* refusal : refusals) driver.TolerateError(refusal);
-  }
-
   std::string ReadData(const fs::path& name) const { return Platform::ReadFile(DataPath(name)).value(); }
   void WriteData(const fs::path& name, std::string_view bytes) const { std::ofstream(DataPath(name)) << bytes; }
   fs::path DataPath(const fs::path& name) const { return driver.options.dataFolder / name; }
@@ -144,8 +156,6 @@ class SaveTarget : public StartOnDamage {
   using StartOnDamage::StartOnDamage;
 
   void Damage() override {
-    // How the game reports the items that it does not know, and a save that it cannot read.
-    TolerateErrors({"ITEM COULD NOT BE LOADED", "ITEM IS NULL", kDamagedFile});
     // Written without a sum, as older saves were, so that what the bytes still decode to reaches the game.
     const int edits = 1 + mutator.Below(30);
     const std::string content(Trevanik::SaveSystem::ContentOf(save));
@@ -159,11 +169,6 @@ class StoresTarget : public StartOnDamage {
 
   void Damage() override {
     using namespace KobbinModule::Encryptor;
-    // A store that cannot be decrypted or decoded, and a value of the wrong kind in one that can, wherever it is read.
-    TolerateErrors({kUndecodable, kDamagedFile, "has another type", "expected a", "is out of range", "log flags range",
-                    "parse error", "number overflow", "Couldn't parse", "keeps its value", "Re-adding",
-                    "is not enabled!", "Cannot find a", "The record of downloads is damaged", "no such ",
-                    "kobbin: CorruptedFile", "App Token is invalid", kNoPromoTable});
     if (mutator.OneIn(4)) return WriteData("preferences", mutator.Bytes(preferences));
 
     Platform::Preferences& kept = driver.device->preferences;
@@ -188,10 +193,6 @@ class RemoteTarget : public StartOnDamage {
   using StartOnDamage::StartOnDamage;
 
   void Damage() override {
-    // A value that cannot be parsed is logged with what its reader refused, such as a whole number wider than a field.
-    TolerateErrors({"remote-config.json cannot be read", "parse error", "number overflow", "expected a",
-                    "is out of range", "keeps its value", "Couldn't parse", "Re-adding", "is not enabled!",
-                    "Error occured while Fetch", "no such ", "App Token is invalid", "nested too deep", kNoPromoTable});
     const std::string json = ToJson(mutator.Tree(remoteValues, 1 + mutator.Below(30)));
     WriteData("remote-config.json", mutator.OneIn(10) ? mutator.Bytes(json) : json);
   }
@@ -202,7 +203,6 @@ class FormatsTarget : public Target {
  public:
   explicit FormatsTarget(Driver& running) : Target(running) {
     Do("advance\nraise onSave\npause\nresume");
-    TolerateErrors({kUndecodable, kDamagedFile});
     _save = Trevanik::SaveSystem::ContentOf(ReadData("Xsave"));
     _json = ToJson(FromBinary(_save));
     _preferences = ReadData("preferences");
@@ -243,8 +243,6 @@ class CatalogueTarget : public Target {
  public:
   explicit CatalogueTarget(Driver& running) : Target(running) {
     Do("advance");
-    // The promotions' own refusals: of their table, their addresses, their files.
-    TolerateErrors({"[HALVICK] "});
     HalvickModule::CrossPromoData data = HalvickModule::Halvick::Config()->crossPromoData.value();
     HalvickModule::CrossPromo& promo = data.Promos.value().begin()->second;
     promo.clickUrl = promo.impressionUrl = promo.videoUrl = "http://localhost/promo";
@@ -397,6 +395,7 @@ void Fuzz(Driver& driver, Command& command) {
   const int cases = static_cast<int>(command.Number(1, {1, 1'000'000, true}));
   // A damaged address could name any host.
   driver.device->http.isOffline = true;
+  for (const char* refusal : kRefusals) driver.TolerateError(refusal);
   const std::unique_ptr<Target> target = make(driver);
   for (int number = 1; number <= cases; ++number) {
     command.answer["cases"] = number;
