@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: soak.sh [monkey|fuzz] [BUILD_FOLDER]. The long runs that the tests only sample, on a finished build.
 #   monkey  ten hours of game time at random, ten minutes a seed
-#   fuzz    damaged input for every reader; give it build-sanitize
+#   fuzz    damaged input for every reader, and whole input for those with a writer; give it build-sanitize
 # FIRST_SEED, SEEDS and JOBS may be set. What a failed run leaves is kept in BUILD_FOLDER/soak.
 set -euo pipefail
 cd "$(dirname "$0")/.."

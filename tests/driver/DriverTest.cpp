@@ -43,6 +43,22 @@ TEST_F(DriverTest, AFuzzerFailsOnAnErrorThatItsReaderWouldNotLogWhicheverRanBefo
   }
 }
 
+TEST_F(DriverTest, EveryFuzzerAllowsWhatAnyReaderRefusesAndNoOtherError) {
+  // A refusal that the remote values' reader means, which the stores' fuzzer meets in a cached value, and an error that
+  // no reader means.
+  const std::pair<const char*, bool> logged[] = {{"the data is nested too deep", true}, {"a planted fault", false}};
+  for (const char* fuzzer : {"stores", "catalogue"}) {
+    for (const auto& [text, isAllowed] : logged) {
+      SCOPED_TRACE(fmt::format("{} logging {}", fuzzer, text));
+      PlantFaults(text);
+      const Value answer = Answer(fmt::format("fuzz {} 1", fuzzer));
+      driver.onStepped.RemoveAll(this);
+      EXPECT_EQ(answer["ok"].AsBool(), isAllowed) << ToJson(answer);
+      driver.TakeUnexpectedErrors();
+    }
+  }
+}
+
 TEST_F(DriverTest, AToleranceEndsWithTheCommandThatNeededIt) {
   Drive("advance\nfuzz catalogue 3");
   PlantFaults("[HALVICK] a planted fault, in the words of the promotions' refusals");
@@ -594,10 +610,11 @@ TEST_P(DriverFuzzTest, AllowsTheRefusalsOfRemoteValuesThatTheGameMeans) {
 }
 
 // Damaged remote values, fresh or cached, that the game refuses in its log: a catalogue of promotions with no table,
-// an attribution token that is not one, a value nested too deep to read.
+// an attribution token that is not one, a value nested too deep to read, fresh and cached.
 INSTANTIATE_TEST_SUITE_P(Seeds, DriverFuzzTest,
                          testing::Values(FuzzedRefusal{"remote", 7501, 8}, FuzzedRefusal{"stores", 8107, 5},
-                                         FuzzedRefusal{"stores", 8110, 36}, FuzzedRefusal{"remote", 8110, 25}));
+                                         FuzzedRefusal{"stores", 8110, 36}, FuzzedRefusal{"remote", 8110, 25},
+                                         FuzzedRefusal{"stores", 28, 2}));
 
 }  // namespace
 }  // namespace Engine

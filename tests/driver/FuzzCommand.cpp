@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 
 #include "engine/content/ContentLibrary.h"
@@ -41,14 +42,118 @@ constexpr auto kLanguageMarks = [] {
   return marks;
 }();
 
-/// How a store or a save that cannot be decoded is reported.
-constexpr const char* kUndecodable = "Error raised at deserialization process";
-/// How a save or a preferences file that cannot be read is reported.
-constexpr const char* kDamagedFile = "is damaged";
-/// How the promotions refuse remote values, fresh or cached, that have lost their catalogue's table.
-constexpr const char* kNoPromoTable = "[HALVICK] The cross-promotion catalogue has no table of promos";
+/// What the game's readers log as they refuse damaged input and go on without it: a value kept, an entry or a file set
+/// aside, a store started anew. Every fuzzer allows all of them, since damage reaches more readers than the one that is
+/// fed: the remote values are cached in a store, the stores are kept in the preferences, and the catalogue of
+/// promotions is a remote value.
+constexpr const char* kRefusals[] = {
+    // A save, a preferences file, a store or a record of downloads that cannot be read, and what the stores' owners
+    // say of it.
+    "is damaged", "Error raised at deserialization process", "kobbin: CorruptedFile",
+    // Items of a save that the game does not know.
+    "ITEM COULD NOT BE LOADED", "ITEM IS NULL",
+    // A value of another kind, or outside what its field holds: the field keeps its value, and a cached one is fetched
+    // anew.
+    "has another type", "expected a", "is out of range", "log flags range", "no such ", "keeps its value", "Re-adding",
+    // Remote values, or a value that holds JSON, that cannot be parsed: malformed, too wide, nested too deep.
+    "remote-config.json cannot be read", "Error occured while Fetch", "parse error", "number overflow",
+    "nested too deep", "Couldn't parse",
+    // Settings that a value turns off or leaves unusable.
+    "is not enabled!", "Cannot find a", "App Token is invalid",
+    // The promotions' refusals of their catalogue, its addresses and its files, which never come offline.
+    "[HALVICK] PromoData is", "[HALVICK] The cross-promotion catalogue has no table", "[HALVICK] localImagePath is",
+    "[HALVICK] No video promotion", "[HALVICK] No local video promotion", "[HALVICK] Video path for",
+    "[HALVICK] Video file for", "[HALVICK] Couldn't download"};
 
-/// Feeds damaged input to one of the game's readers. A case fails by crashing, or by throwing.
+/// As a difference names them.
+constexpr const char* kKindNames[] = {"null", "bool", "int32", "int64", "float", "double",
+                                      "text", "date", "span",  "list",  "map"};
+
+std::string Shown(const Value& value) {
+  constexpr size_t kLongest = 80;
+  std::string json = ToJson(value);
+  if (json.size() > kLongest) json = json.substr(0, kLongest) + "...";
+  return fmt::format("{} ({})", json, kKindNames[static_cast<size_t>(value.GetKind())]);
+}
+
+bool IsNan(const Value& value) {
+  const auto* single = value.If<float>();
+  const auto* twice = value.If<double>();
+  return (single && std::isnan(*single)) || (twice && std::isnan(*twice));
+}
+
+/// Where a tree that was read first differs from the one that was written, and how; empty where they hold the same
+/// values, NaN being taken for itself. `at` is the path to them, of keys and indexes.
+std::string Difference(const Value& written, const Value& read, const std::string& at = "") {
+  const std::string place = at.empty() ? "" : at + ": ";
+  if (written.GetKind() == read.GetKind()) {
+    if (const auto* list = written.If<Value::List>()) {
+      const Value::List& other = read.AsList();
+      if (list->size() != other.size()) {
+        return fmt::format("{}a list of {} was written, and one of {} read", place, list->size(), other.size());
+      }
+      for (size_t index = 0; index < list->size(); ++index) {
+        std::string difference = Difference((*list)[index], other[index], fmt::format("{}[{}]", at, index));
+        if (!difference.empty()) return difference;
+      }
+      return {};
+    }
+    if (const auto* map = written.If<Value::Map>()) {
+      const Value::Map& other = read.AsMap();
+      for (const auto& [key, entry] : *map) {
+        const std::string path = fmt::format("{}[{}]", at, ToJson(key));
+        const Value* found = other.Find(key);
+        if (!found) return fmt::format("{}: {} was written, and nothing read", path, Shown(entry));
+        if (std::string difference = Difference(entry, *found, path); !difference.empty()) return difference;
+      }
+      for (const auto& [key, entry] : other) {
+        if (!map->Contains(key))
+          return fmt::format("{}[{}]: {} was read, and nothing written", at, ToJson(key), Shown(entry));
+      }
+      return {};
+    }
+    if (written == read || (IsNan(written) && IsNan(read))) return {};
+  }
+  return fmt::format("{}{} was written, and {} read", place, Shown(written), Shown(read));
+}
+
+/// Fails unless a reader gives back the whole input that it was written from, naming the first value that differs.
+void ExpectReadAsWritten(std::string_view input, const Value& written, const std::function<Value()>& read) {
+  Value values;
+  try {
+    values = read();
+  } catch (const ValueError& error) {
+    throw CommandError(fmt::format("{} that is whole is refused: {}", input, error.what()));
+  }
+  if (const std::string difference = Difference(written, values); !difference.empty()) {
+    throw CommandError(fmt::format("{} is not read as it was written: {}", input, difference));
+  }
+}
+
+/// Keeps the errors that are logged while it lives, and passes everything on.
+class LoggedErrors {
+ public:
+  LoggedErrors() {
+    _next = Log::SetSink([this](Log::Level level, std::string_view text) {
+      if (level == Log::Level::Error) _texts.emplace_back(text);
+      _next ? _next(level, text) : Log::Print(level, text);
+    });
+  }
+  LoggedErrors(const LoggedErrors&) = delete;
+  LoggedErrors& operator=(const LoggedErrors&) = delete;
+  ~LoggedErrors() { Log::SetSink(std::move(_next)); }
+
+  bool Holds(std::string_view part) const {
+    return std::ranges::any_of(_texts, [&](const std::string& text) { return text.find(part) != text.npos; });
+  }
+
+ private:
+  Log::Sink _next;
+  std::vector<std::string> _texts;
+};
+
+/// Feeds damaged input to one of the game's readers. A case fails by crashing, by throwing, or by an error that no
+/// reader means.
 class Target {
  public:
   explicit Target(Driver& running) : driver(running), mutator(running.options.runtime.seed) {}
@@ -64,11 +169,6 @@ class Target {
       if (!answer["ok"].AsBool()) throw CommandError(fmt::format("{}: {}", line, answer["error"].AsString()));
     }
   }
-  /// For the readers that report bad input as an error: the ways in which they refuse it, for as long as `fuzz` runs.
-  void TolerateErrors(std::initializer_list<const char*> refusals) {
-    for (const char* refusal : refusals) driver.TolerateError(refusal);
-  }
-
   std::string ReadData(const fs::path& name) const { return Platform::ReadFile(DataPath(name)).value(); }
   void WriteData(const fs::path& name, std::string_view bytes) const { std::ofstream(DataPath(name)) << bytes; }
   fs::path DataPath(const fs::path& name) const { return driver.options.dataFolder / name; }
@@ -114,10 +214,13 @@ class StartOnDamage : public Target {
     if (mutator.OneIn(3)) Do("play skilled 90");
     BrowseMenu();
     Do("raise onSave");
+    Check();
   }
 
  protected:
   virtual void Damage() = 0;
+  /// After the game has played on the damage: what it must hold of what it was given.
+  virtual void Check() {}
 
   std::string save;
   std::string preferences;
@@ -146,13 +249,15 @@ class SaveTarget : public StartOnDamage {
   using StartOnDamage::StartOnDamage;
 
   void Damage() override {
-    // How the game reports the items that it does not know, and a save that it cannot read.
-    TolerateErrors({"ITEM COULD NOT BE LOADED", "ITEM IS NULL", kDamagedFile});
     // Written without a sum, as older saves were, so that what the bytes still decode to reaches the game.
     const int edits = 1 + mutator.Below(30);
     const std::string content(Trevanik::SaveSystem::ContentOf(save));
-    WriteData(SaveFile(),
-              mutator.OneIn(10) ? mutator.Bytes(content) : ToBinary(mutator.Tree(FromBinary(content), edits)));
+    if (mutator.OneIn(10)) return WriteData(SaveFile(), mutator.Bytes(content));
+    // Its values damaged and its bytes whole, as the encoder wrote them: the decoder must give the values back.
+    const Value values = mutator.Tree(FromBinary(content), edits);
+    const std::string bytes = ToBinary(values);
+    ExpectReadAsWritten("a save", values, [&] { return FromBinary(bytes); });
+    WriteData(SaveFile(), bytes);
   }
 };
 
@@ -162,11 +267,6 @@ class StoresTarget : public StartOnDamage {
 
   void Damage() override {
     using namespace KobbinModule::Encryptor;
-    // A store that cannot be decrypted or decoded, and a value of the wrong kind in one that can, wherever it is read.
-    TolerateErrors({kUndecodable, kDamagedFile, "has another type", "expected a", "is out of range", "log flags range",
-                    "parse error", "number overflow", "Couldn't parse", "keeps its value", "Re-adding",
-                    "is not enabled!", "Cannot find a", "The record of downloads is damaged", "no such ",
-                    "kobbin: CorruptedFile", "App Token is invalid", kNoPromoTable});
     if (mutator.OneIn(4)) return WriteData("preferences", mutator.Bytes(preferences));
 
     Platform::Preferences& kept = driver.device->preferences;
@@ -187,32 +287,71 @@ class StoresTarget : public StartOnDamage {
   }
 };
 
+/// The remote values, damaged as values and now and then as text. Where the text is whole, each value of its setting's
+/// kind is what the game holds for the setting after the start, unless the game says that the setting kept its value.
 class RemoteTarget : public StartOnDamage {
   using StartOnDamage::StartOnDamage;
 
   void Damage() override {
-    // A value that cannot be parsed is logged with what its reader refused, such as a whole number wider than a field.
-    TolerateErrors({"remote-config.json cannot be read", "parse error", "number overflow", "expected a",
-                    "is out of range", "keeps its value", "Couldn't parse", "Re-adding", "is not enabled!",
-                    "Error occured while Fetch", "no such ", "App Token is invalid", "nested too deep", kNoPromoTable});
-    const std::string json = ToJson(mutator.Tree(remoteValues, 1 + mutator.Below(30)));
-    WriteData("remote-config.json", mutator.OneIn(10) ? mutator.Bytes(json) : json);
+    _written = mutator.Tree(remoteValues, 1 + mutator.Below(30));
+    const std::string json = ToJson(_written);
+    _isWhole = !mutator.OneIn(10);
+    WriteData("remote-config.json", _isWhole ? json : mutator.Bytes(json));
+    _errors.emplace();
   }
+
+  void Check() override {
+    const auto* written = _written.If<Value::Map>();
+    if (!_isWhole || !written) return;
+    const Value::Map& held = GalvoyModule::Galvoy::Instance().Cache();
+    for (const auto& [key, value] : *written) {
+      const Value* setting = remoteValues.Find(key);
+      const Value* read = held.Find(key);
+      const auto* text = value.If<std::string>();
+      // JSON carries no text that is not UTF-8.
+      if (!setting || !read || setting->GetKind() != value.GetKind() || (text && !Mutator::IsWholeText(*text)))
+        continue;
+      const std::string difference = Difference(value, *read);
+      if (difference.empty() || _errors->Holds(fmt::format("Remote setting \"{}\" keeps its value", key))) continue;
+      throw CommandError(fmt::format("the remote value {} is not read as it was written: {}", key, difference));
+    }
+  }
+
+  Value _written;
+  bool _isWhole = false;
+  std::optional<LoggedErrors> _errors;
 };
 
-/// The formats under those files, with no game on top, and so many more cases a second.
+/// The formats under those files, with no game on top, and so many more cases a second. One case in eight is whole
+/// input instead, which each reader must give back as it was written: as the store and the preferences are flushed,
+/// such a case takes twice as long as another.
 class FormatsTarget : public Target {
  public:
   explicit FormatsTarget(Driver& running) : Target(running) {
     Do("advance\nraise onSave\npause\nresume");
-    TolerateErrors({kUndecodable, kDamagedFile});
     _save = Trevanik::SaveSystem::ContentOf(ReadData(SaveFile()));
-    _json = ToJson(FromBinary(_save));
+    _saveValues = FromBinary(_save);
+    _json = ToJson(_saveValues);
     _preferences = ReadData("preferences");
     _store = driver.device->preferences.GetString("Galvoy");
+    _storeValues = KobbinModule::Kobbin::Preferences("Galvoy")->storedValues;
+    _wholeStore = KobbinModule::Kobbin::Preferences(kWhole);
+    // Entries of both kinds, texts as long as a store's, and a key and a text made of the file's own marks.
+    for (const auto& [key, value] : _storeValues) {
+      if (value.If<int32_t>() || value.If<std::string>()) _entries[key] = value;
+    }
+    _entries["Galvoy"] = _store;
+    _entries["#0000abcd 5:sound=1\n"] = "entries 2\n6:=:#\n=";
+  }
+
+  void Finish() override {
+    driver.device->preferences.Remove("damaged");
+    driver.device->preferences.Remove(kWhole);
+    driver.device->preferences.Flush();
   }
 
   void RunCase() override {
+    if (mutator.OneIn(8)) return ReadWhole();
     ReadAndRewrite([&] { return FromBinary(mutator.Bytes(_save)); });
     ReadAndRewrite([&] { return FromJson(mutator.Bytes(_json)); });
     WriteData("damaged", mutator.Bytes(_preferences));
@@ -236,18 +375,51 @@ class FormatsTarget : public Target {
     if (ToBinary(FromBinary(bytes)) != bytes) throw CommandError("it changes when saved again: " + ToJson(value));
   }
 
+  void ReadWhole() {
+    using namespace Trevanik::SaveSystem;
+    const Value save = mutator.Whole(_saveValues, 1 + mutator.Below(30));
+    ExpectReadAsWritten("a save", save, [&] { return FromBinary(ContentOf(WithSum(ToBinary(save)))); });
+
+    const Value store = mutator.Whole(_storeValues, 1 + mutator.Below(30));
+    _wholeStore->storedValues = store.AsMap();
+    _wholeStore->Save();
+    ExpectReadAsWritten("a store", store, [] { return KobbinModule::Kobbin::Preferences(kWhole)->storedValues; });
+
+    const Value entries = mutator.Whole(_entries, 1 + mutator.Below(30));
+    Platform::Preferences written(DataPath(kWhole), driver.device->files);
+    for (const auto& [key, value] : entries.AsMap()) {
+      value.If<int32_t>() ? written.SetInt(key, value.AsInt()) : written.SetString(key, value.AsString());
+    }
+    written.Flush();
+    ExpectReadAsWritten("a preferences file", entries, [&] {
+      Platform::Preferences read(DataPath(kWhole), driver.device->files);
+      read.Reload();
+      Value::Map values;
+      for (const auto& [key, value] : entries.AsMap()) {
+        if (const auto* entry = read.Find(key))
+          values[key] = std::visit([](const auto& held) { return Value(held); }, *entry);
+      }
+      return values;
+    });
+  }
+
+  /// The name of a preferences file, and of a store in the game's, that hold whole input.
+  static constexpr const char* kWhole = "whole";
+
   std::string _save;
+  Value _saveValues;
   std::string _json;
   std::string _preferences;
   std::string _store;
+  Value::Map _storeValues;
+  std::unique_ptr<KobbinModule::Kobbin> _wholeStore;
+  Value::Map _entries;
 };
 
 class CatalogueTarget : public Target {
  public:
   explicit CatalogueTarget(Driver& running) : Target(running) {
     Do("advance");
-    // The promotions' own refusals: of their table, their addresses, their files.
-    TolerateErrors({"[HALVICK] "});
     HalvickModule::CrossPromoData data = HalvickModule::Halvick::Config()->crossPromoData.value();
     HalvickModule::CrossPromo& promo = data.Promos.value().begin()->second;
     promo.clickUrl = promo.impressionUrl = promo.videoUrl = "http://localhost/promo";
@@ -315,20 +487,26 @@ class MarkdownTarget : public TextTarget {
 };
 
 /// The reader of the language files, given the damaged copy as though it had shipped so: a copy that differs from the
-/// sum of the file that ships is copied again before it is read.
+/// sum of the file that ships is copied again before it is read. One case in four is a whole file instead, which the
+/// reader must give back as it was written.
 class LanguageTarget : public TextTarget {
  public:
   explicit LanguageTarget(Driver& running)
-      : TextTarget(running), _english(ReadData(kCopy)), _sum(Localization::Vantrel::Config()->Md5Hashes.GetOr("en")) {}
+      : TextTarget(running), _english(ReadData(kCopy)), _sum(Localization::Vantrel::Config()->Md5Hashes.GetOr("en")) {
+    for (const std::string_view line : Split(_english, '\n')) {
+      const size_t equals = line.find(kEquals);
+      if (equals != line.npos) _texts[std::string(line.substr(0, equals))] = std::string(line.substr(equals + 3));
+    }
+    // A key and a text that hold the marks that a line is split and trimmed at.
+    _texts["A key"] = " a = b ";
+  }
 
   void RunCase() override {
+    if (mutator.OneIn(4)) return ReadWhole();
     const std::string file = mutator.Words(_english, kLanguageMarks);
     const std::string damaged = mutator.OneIn(2) ? mutator.Bytes(file) : file;
-    WriteData(kCopy, damaged);
-    Ship(Platform::Md5Text(damaged));
     Localization::DefaultLocalizeService service;
-    service.Change("en");
-    if (ReadData(kCopy) != damaged) throw CommandError("the reader was given the file that ships, not the damaged one");
+    Read(service, damaged);
     for (const std::string_view line : Split(_english, '\n')) {
       document->GetComponent<Text>()->text = service.Get(std::string(line.substr(0, line.find(' '))));
       LayOut();
@@ -342,6 +520,39 @@ class LanguageTarget : public TextTarget {
 
  private:
   static constexpr const char* kCopy = "Languages/en.txt";
+  static constexpr std::string_view kEquals = " = ";
+
+  void Read(Localization::DefaultLocalizeService& service, const std::string& file) {
+    WriteData(kCopy, file);
+    Ship(Platform::Md5Text(file));
+    service.Change("en");
+    if (ReadData(kCopy) != file) throw CommandError("the reader was given the file that ships, not the fuzzed one");
+  }
+
+  /// A file as a translator could have written it: a line for each key that holds no "=" and each text that is not
+  /// empty, ended as any system ends lines, after a byte order mark or not.
+  void ReadWhole() {
+    constexpr std::string_view kLineEnds[] = {"\n", "\r\n", "\r"};
+    const std::string_view end = mutator.Pick(kLineEnds);
+    std::string file = mutator.OneIn(2) ? "\xef\xbb\xbf" : "";
+    Value::Map written;
+    const Value texts = mutator.Whole(_texts, 1 + mutator.Below(6));
+    for (const auto& [key, value] : texts.AsMap()) {
+      const std::string& text = value.AsString();
+      if (key.find_first_of("=\r\n") != key.npos || text.empty() || text.find_first_of("\r\n") != text.npos) continue;
+      file += fmt::format("{}{}{}{}", key, kEquals, text, end);
+      written[key] = text;
+    }
+    Localization::DefaultLocalizeService service;
+    Read(service, file);
+    ExpectReadAsWritten("a language file", written, [&] {
+      Value::Map read;
+      for (const auto& [key, text] : written) {
+        if (std::optional<std::string> found = service.TryGet(key)) read[key] = std::move(*found);
+      }
+      return read;
+    });
+  }
 
   void Ship(const std::string& sum) const {
     Localization::Vantrel::Config()->Md5Hashes["en"] = sum;
@@ -350,6 +561,7 @@ class LanguageTarget : public TextTarget {
 
   std::string _english;
   std::string _sum;
+  Value::Map _texts;  ///< Of the English file, by key.
 };
 
 /// One damaged file among the game's own. Nothing but a ContentError may come of loading it.
@@ -400,6 +612,7 @@ void Fuzz(Driver& driver, Command& command) {
   const int cases = static_cast<int>(command.Number(1, {1, 1'000'000, true}));
   // A damaged address could name any host.
   driver.device->http.isOffline = true;
+  for (const char* refusal : kRefusals) driver.TolerateError(refusal);
   const std::unique_ptr<Target> target = make(driver);
   for (int number = 1; number <= cases; ++number) {
     command.answer["cases"] = number;

@@ -120,33 +120,56 @@ std::string_view Mutator::WordAt(std::string_view text, size_t at) const {
   return text.substr(start, text.find_first_of(kWordEnds, start) - start);
 }
 
-Value Mutator::Tree(Value tree, int edits) {
+Value Mutator::Tree(Value tree, int edits) { return Edit(std::move(tree), edits, true); }
+
+Value Mutator::Whole(Value tree, int edits) { return Edit(std::move(tree), edits, false); }
+
+bool Mutator::IsWholeText(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<uint8_t>(text[at++]);
+    if (lead < 0x80) continue;
+    if (lead < 0xc2 || lead > 0xf4) return false;
+    // The bytes that follow the lead, the first of them in a narrower range after some leads: no character is written
+    // longer than it needs, none is a surrogate, and none is beyond the last.
+    int following = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : 1;
+    uint8_t least = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
+    uint8_t most = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
+    for (; following > 0; --following, least = 0x80, most = 0xbf) {
+      const auto next = static_cast<uint8_t>(at < text.size() ? text[at++] : 0);
+      if (next < least || next > most) return false;
+    }
+  }
+  return true;
+}
+
+Value Mutator::Edit(Value tree, int edits, bool damages) {
   int count = 0;
   std::vector<std::string> texts(std::begin(kTexts), std::end(kTexts));
   Survey(tree, count, texts);
-  Visit(tree, std::max(count / edits, 2), texts);
+  if (!damages) std::erase_if(texts, [](const std::string& text) { return !IsWholeText(text); });
+  Visit(tree, std::max(count / edits, 2), texts, damages);
   return tree;
 }
 
-void Mutator::Visit(Value& value, int chances, const std::vector<std::string>& texts) {
+void Mutator::Visit(Value& value, int chances, const std::vector<std::string>& texts, bool damages) {
   auto* list = value.If<Value::List>();
   auto* map = value.If<Value::Map>();
   if (list) {
-    for (Value& item : *list) Visit(item, chances, texts);
+    for (Value& item : *list) Visit(item, chances, texts, damages);
   }
   if (map) {
-    for (auto& [key, entry] : *map) Visit(entry, chances, texts);
+    for (auto& [key, entry] : *map) Visit(entry, chances, texts, damages);
   }
   if (!OneIn(chances)) return;
 
-  if (OneIn(6)) {
-    value = OfKind(static_cast<Value::Kind>(Below(static_cast<int>(Value::Kind::Map) + 1)), texts);
+  if (damages && OneIn(6)) {
+    value = OfKind(static_cast<Value::Kind>(Below(static_cast<int>(Value::Kind::Map) + 1)), texts, damages);
   } else if (list) {
     Reshape(*list);
   } else if (map) {
     Reshape(*map, texts);
   } else {
-    value = OfKind(value.GetKind(), texts);
+    value = OfKind(value.GetKind(), texts, damages);
   }
 }
 
@@ -164,7 +187,7 @@ void Mutator::Reshape(Value::Map& map, const std::vector<std::string>& texts) {
   if (OneIn(2)) map[Pick(texts)] = entry.second;
 }
 
-Value Mutator::OfKind(Value::Kind kind, const std::vector<std::string>& texts) {
+Value Mutator::OfKind(Value::Kind kind, const std::vector<std::string>& texts, bool damages) {
   using enum Value::Kind;
   switch (kind) {
     case Bool:
@@ -178,7 +201,7 @@ Value Mutator::OfKind(Value::Kind kind, const std::vector<std::string>& texts) {
     case Double:
       return Pick(kReals);
     case String:
-      return OneIn(4) ? Bytes(Pick(texts)) : Pick(texts);
+      return damages && OneIn(4) ? Bytes(Pick(texts)) : Pick(texts);
     case Date:
       return DateTime{Pick(kLongs) & ((int64_t{1} << 62) - 1)};
     case Span:

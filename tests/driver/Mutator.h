@@ -18,6 +18,11 @@ class Mutator {
   std::string Words(std::string text, std::span<const std::string_view> marks);
   /// Changes about `edits` of the values in a tree: mostly to another of the same kind, now and then to any.
   Value Tree(Value tree, int edits);
+  /// Changes about `edits` of the values in a tree, each to another of its kind, and the entries of its lists and maps,
+  /// with every text whole: input that its writer could have written, for its reader to give back as it was.
+  Value Whole(Value tree, int edits);
+  /// Whether a text is UTF-8, as the texts of whole input are.
+  static bool IsWholeText(std::string_view text);
 
   /// One of the numbers at which things change.
   int Int();
@@ -29,10 +34,11 @@ class Mutator {
   }
 
  private:
-  void Visit(Value& value, int chances, const std::vector<std::string>& texts);
+  Value Edit(Value tree, int edits, bool damages);
+  void Visit(Value& value, int chances, const std::vector<std::string>& texts, bool damages);
   void Reshape(Value::List& list);
   void Reshape(Value::Map& map, const std::vector<std::string>& texts);
-  Value OfKind(Value::Kind kind, const std::vector<std::string>& texts);
+  Value OfKind(Value::Kind kind, const std::vector<std::string>& texts, bool damages);
   std::string_view WordAt(std::string_view text, size_t at) const;
 
   RandomStream _random;
