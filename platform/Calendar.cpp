@@ -43,7 +43,9 @@ ClockJump Calendar::TakeJump(TimeSpan elapsed) {
   const Moment now{UtcNow(), LocalNow()};
   const std::optional<Moment> last = std::exchange(_lastSeen, now);
   if (!last) return {};
-  return {beyondDrift(now.utc - last->utc - elapsed), beyondDrift(now.local - last->local - elapsed)};
+  const ClockJump jump{beyondDrift(now.utc - last->utc - elapsed), beyondDrift(now.local - last->local - elapsed)};
+  jumped = {jumped.utc + jump.utc, jumped.local + jump.local};
+  return jump;
 }
 
 std::string FormatDate(DateTime moment, const char* format) {
