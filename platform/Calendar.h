@@ -44,6 +44,10 @@ class Calendar {
   ClockJump TakeJump(TimeSpan elapsed);
   /// The next TakeJump is a first call again: a new run of the program has not seen what the clock did before it.
   void ForgetJumps() { _lastSeen.reset(); }
+  /// The next TakeJump does not know how much time has passed since the last, as when the program was in the
+  /// background: it takes a clock that reads later for time that passed, and one that reads earlier for a clock set
+  /// back that far.
+  void ForgetElapsed() { _isElapsedKnown = false; }
 
   TimeSpan simulatedZone;  ///< Local time less UTC, when simulated.
   /// Every jump that TakeJump has seen, in this run and those before it, added up: the device keeps it between runs.
@@ -56,6 +60,7 @@ class Calendar {
     DateTime utc, local;
   };
   std::optional<Moment> _lastSeen;
+  bool _isElapsedKnown = true;
 };
 
 /// Formats by the conversions of strftime.

@@ -94,7 +94,7 @@ bool Device::OpenUrl(const std::string& url) {
 void Device::Poll(double realSeconds) {
   const TimeSpan elapsed{std::llround(realSeconds * TimeSpan::kTicksPerSecond)};
   if (IsSimulated()) calendar.Advance(elapsed);
-  if (!calendar.TakeJump(elapsed).IsNone()) KeepClockJumps();
+  if (!_isInBackground && !calendar.TakeJump(elapsed).IsNone()) KeepClockJumps();
   if (!IsSimulated() && (_sinceNetworkCheck += realSeconds) >= kNetworkCheckSeconds) {
     _sinceNetworkCheck = 0;
     _reachability = FindReachability();
@@ -105,8 +105,14 @@ void Device::Poll(double realSeconds) {
 void Device::EndRun() {
   http.CancelAll();
   onDeepLink = nullptr;
+  _isInBackground = false;
   calendar.ForgetJumps();
   ReloadPreferences();
+}
+
+void Device::SetInBackground(bool inBackground) {
+  _isInBackground = inBackground;
+  calendar.ForgetElapsed();
 }
 
 void Device::ReloadPreferences() {

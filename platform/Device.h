@@ -61,6 +61,9 @@ class Device {
   void Poll(double realSeconds);
   /// Drops what a process that ends would lose: open requests, unflushed preferences and the last look at the clock.
   void EndRun();
+  /// In the background the program does not look at the clock, and back from it does not know how much time passed,
+  /// for a phone that sleeps stops the steady clock and the frames (Calendar::ForgetElapsed).
+  void SetInBackground(bool inBackground);
 
   DeviceInfo info;
   FileWriter files;
@@ -81,6 +84,7 @@ class Device {
   FolderLock _lock;
   Reachability _reachability = Reachability::LocalNetwork;
   double _sinceNetworkCheck = 0;
+  bool _isInBackground = false;
 };
 
 }  // namespace Platform

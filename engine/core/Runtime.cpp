@@ -121,6 +121,7 @@ void Runtime::RunPhase(Phase phase) {
 }
 
 void Runtime::SetPaused(bool paused) {
+  device.SetInBackground(paused);
   onFocus.RaiseGuarded(!paused);
   onPause.RaiseGuarded(paused);
   if (paused) device.preferences.Flush();

@@ -276,10 +276,17 @@ TEST_F(PlatformTest, TheCalendarTellsOfJumpsEitherWayAndReadsWithoutThemForWaits
     EXPECT_EQ(seen.IsNone(), jump == 0) << moved;
     EXPECT_EQ(calendar.WaitNow(Zone::Utc) - waitNow, frame + TimeSpan::FromSeconds(moved - jump)) << moved;
   }
+  // Back from the background, with no frames between: a clock that reads later is time that passed, one that reads
+  // earlier a clock set back that far.
+  for (const auto [moved, jump] : {Case{3600, 0}, Case{-3600, -3600}}) {
+    calendar.ForgetElapsed();
+    calendar.Advance(TimeSpan::FromSeconds(moved));
+    EXPECT_EQ(calendar.TakeJump(frame).utc, TimeSpan::FromSeconds(jump)) << moved;
+  }
   calendar.Advance(TimeSpan::FromDays(-1));
   calendar.ForgetJumps();
   EXPECT_TRUE(calendar.TakeJump(frame).IsNone()) << "what a new run has not seen";
-  EXPECT_EQ(calendar.jumped.utc, TimeSpan()) << "the jumps before it are kept";
+  EXPECT_EQ(calendar.jumped.utc, TimeSpan::FromSeconds(-3600)) << "the jumps before it are kept";
 }
 
 TEST_F(PlatformTest, TheDeviceKeepsTheClocksJumpsAtOnceAndForgetsOnesItCannotRead) {
