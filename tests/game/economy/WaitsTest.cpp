@@ -19,7 +19,7 @@ class WaitsTest : public GameTest {
   struct State {
     double crate = 0, cap = 0, bounty = 0;
     std::vector<double> periods;
-    Value missions;
+    Value missions, items;
     int cash = 0, wrenLevel = 0, levelIndex = 0;
     bool hasNoAds = false;
   };
@@ -64,6 +64,7 @@ class WaitsTest : public GameTest {
     for (size_t i = 0; i < now.periods.size(); ++i) EXPECT_NEAR(now.periods[i], before.periods[i] - passed, 0.01);
     EXPECT_EQ(now.missions, before.missions);
     EXPECT_EQ(now.cash, before.cash) << "nothing is paid twice";
+    EXPECT_EQ(now.items, before.items);
     EXPECT_EQ(now.wrenLevel, before.wrenLevel);
     EXPECT_EQ(now.levelIndex, before.levelIndex);
     EXPECT_EQ(now.hasNoAds, before.hasNoAds);
