@@ -42,8 +42,13 @@ ClockJump Calendar::TakeJump(TimeSpan elapsed) {
   };
   const Moment now{UtcNow(), LocalNow()};
   const std::optional<Moment> last = std::exchange(_lastSeen, now);
+  const bool isElapsedKnown = std::exchange(_isElapsedKnown, true);
   if (!last) return {};
-  return {beyondDrift(now.utc - last->utc - elapsed), beyondDrift(now.local - last->local - elapsed)};
+  // As much as the clock moved on, and none when it moved back.
+  if (!isElapsedKnown) elapsed = std::max(now.utc - last->utc, TimeSpan());
+  const ClockJump jump{beyondDrift(now.utc - last->utc - elapsed), beyondDrift(now.local - last->local - elapsed)};
+  jumped = {jumped.utc + jump.utc, jumped.local + jump.local};
+  return jump;
 }
 
 std::string FormatDate(DateTime moment, const char* format) {

@@ -41,14 +41,8 @@ struct DateTime {
 };
 
 /// The end of a wait of `wait`, no later than `now + wait`. An end further ahead was set while the device's clock ran
-/// ahead of `now`, which it has been set back from since; the wait then lasts itself from now, not as long again as the
-/// clock moved. Whoever keeps the end keeps this in its place, or it would move on with the clock.
+/// ahead of `now`, which it was set back from while the program was closed; the wait then lasts itself from now, not as
+/// long again as the clock moved. Whoever keeps the end keeps this in its place, or it would move on with the clock.
 constexpr DateTime WithinWait(DateTime end, DateTime now, TimeSpan wait) { return std::min(end, now + wait); }
-
-/// The end of a wait after the clock was set back by `-jump` just before `now`: a wait that was running keeps what was
-/// left of it, where WithinWait would start it again in full. A clock set forward, or a wait already over, leaves it.
-constexpr DateTime AcrossSetBack(DateTime end, DateTime now, TimeSpan jump) {
-  return jump < TimeSpan() && end > now - jump ? end + jump : end;
-}
 
 }  // namespace Platform

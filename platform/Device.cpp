@@ -6,6 +6,7 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
+#include <charconv>
 #include <cmath>
 
 #include "platform/Locale.h"
@@ -46,6 +47,18 @@ bool IsStoreAddress(const std::string& url) {
 }
 
 constexpr const char* kPreferencesFile = "preferences";
+/// The clock's jumps, as the ticks of UTC and then of local time, apart by a space.
+constexpr const char* kClockJumpsKey = "clockJumps";
+
+std::optional<ClockJump> ReadClockJumps(std::string_view text) {
+  ClockJump jumps;
+  const char* const end = text.data() + text.size();
+  const auto [afterUtc, utcError] = std::from_chars(text.data(), end, jumps.utc.ticks);
+  if (utcError != std::errc() || afterUtc == end || *afterUtc != ' ') return {};
+  const auto [afterLocal, localError] = std::from_chars(afterUtc + 1, end, jumps.local.ticks);
+  if (localError != std::errc() || afterLocal != end) return {};
+  return jumps;
+}
 
 }  // namespace
 
@@ -56,7 +69,7 @@ Device::Device(DeviceOptions options)
       _options(std::move(options)),
       _lock(_options.dataFolder) {
   info.version = KESTRUM_VERSION;
-  preferences.Reload();
+  ReloadPreferences();
   if (IsSimulated()) return;
   DescribeSystem(info);
   _reachability = FindReachability();
@@ -77,7 +90,7 @@ bool Device::OpenUrl(const std::string& url) {
 void Device::Poll(double realSeconds) {
   const TimeSpan elapsed{std::llround(realSeconds * TimeSpan::kTicksPerSecond)};
   if (IsSimulated()) calendar.Advance(elapsed);
-  if (const ClockJump jump = calendar.TakeJump(elapsed); jump.IsSetBack() && onClockSetBack) onClockSetBack(jump);
+  if (!_isInBackground && !calendar.TakeJump(elapsed).IsNone()) KeepClockJumps();
   if (!IsSimulated() && (_sinceNetworkCheck += realSeconds) >= kNetworkCheckSeconds) {
     _sinceNetworkCheck = 0;
     _reachability = FindReachability();
@@ -88,9 +101,31 @@ void Device::Poll(double realSeconds) {
 void Device::EndRun() {
   http.CancelAll();
   onDeepLink = nullptr;
-  onClockSetBack = nullptr;
+  _isInBackground = false;
   calendar.ForgetJumps();
+  ReloadPreferences();
+}
+
+void Device::SetInBackground(bool inBackground) {
+  _isInBackground = inBackground;
+  calendar.ForgetElapsed();
+}
+
+void Device::ReloadPreferences() {
   preferences.Reload();
+  const std::string kept = preferences.GetString(kClockJumpsKey);
+  const std::optional<ClockJump> jumped = ReadClockJumps(kept);
+  if (!jumped && !kept.empty()) {
+    Log::Warning(
+        "The clock's jumps in the preferences cannot be read (\"{}\"): waits go on from the clock as it reads.", kept);
+  }
+  calendar.jumped = jumped.value_or(ClockJump());
+}
+
+void Device::KeepClockJumps() {
+  // At once: a kill before the next flush would leave every wait's end a jump away from where it was.
+  preferences.SetString(kClockJumpsKey, fmt::format("{} {}", calendar.jumped.utc.ticks, calendar.jumped.local.ticks));
+  preferences.Flush();
 }
 
 }  // namespace Platform

@@ -54,11 +54,14 @@ class Device {
   /// Hands a web or store address to the system's browser; false for any other. A simulated device only lists it.
   bool OpenUrl(const std::string& url);
 
-  /// Called once a frame with the steady time since the last call: moves simulated clocks on, tells of a clock set back
-  /// and delivers what has finished in the background.
+  /// Called once a frame with the steady time since the last call: moves simulated clocks on, keeps what the clock has
+  /// jumped (Calendar::WaitNow) and delivers what has finished in the background.
   void Poll(double realSeconds);
   /// Drops what a process that ends would lose: open requests, unflushed preferences and the last look at the clock.
   void EndRun();
+  /// In the background the program does not look at the clock, and back from it does not know how much time passed,
+  /// for a phone that sleeps stops the steady clock and the frames (Calendar::ForgetElapsed).
+  void SetInBackground(bool inBackground);
 
   DeviceInfo info;
   FileWriter files;
@@ -68,15 +71,18 @@ class Device {
   HttpClient http;
   /// Told of each link that activates the running program.
   std::function<void(const std::string& url)> onDeepLink;
-  /// Told, in a poll, when the clock was set back since the last poll.
-  std::function<void(const ClockJump& jump)> onClockSetBack;
   std::vector<std::string> openedUrls;  ///< On a simulated device.
 
  private:
+  /// Reads the preferences again, and the clock's jumps from them.
+  void ReloadPreferences();
+  void KeepClockJumps();
+
   DeviceOptions _options;
   FolderLock _lock;
   Reachability _reachability = Reachability::LocalNetwork;
   double _sinceNetworkCheck = 0;
+  bool _isInBackground = false;
 };
 
 }  // namespace Platform

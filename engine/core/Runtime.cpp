@@ -49,7 +49,6 @@ Runtime::Runtime(Platform::Device& runDevice, const TypeRegistry& runTypes, Cont
     : device(runDevice), types(runTypes), seed(options.seed), screenSize(options.screenSize) {
   if (current) throw std::logic_error("another run has not ended");
   current = this;
-  device.onClockSetBack = [this](const Platform::ClockJump& jump) { onClockSetBack.RaiseGuarded(jump); };
   // Made first, these outlive every system.
   PerRun<Clock>();
   PerRun<Lifecycle>();
@@ -122,6 +121,7 @@ void Runtime::RunPhase(Phase phase) {
 }
 
 void Runtime::SetPaused(bool paused) {
+  device.SetInBackground(paused);
   onFocus.RaiseGuarded(!paused);
   onPause.RaiseGuarded(paused);
   if (paused) device.preferences.Flush();

@@ -6,7 +6,6 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "platform/Calendar.h"
 
 namespace Platform {
 class Device;
@@ -76,9 +75,6 @@ class Runtime {
   int targetFrameRate = 60;
   Event<bool> onFocus;
   Event<bool> onPause;
-  /// Raised in the frame that sees the device's clock set back. Who keeps the end of a wait on that clock keeps it in a
-  /// SavedWait, which moves it back as far, and asks for it to be saved.
-  Event<const Platform::ClockJump&> onClockSetBack;
   Event<> onQuit;
 
  private:

@@ -5,26 +5,18 @@
 
 namespace Engine {
 
-Platform::DateTime SavedWait::Now() const {
-  return _clock == Clock::Local ? TheDevice().LocalNow() : TheDevice().UtcNow();
+Platform::DateTime SavedWait::EndOnCalendar() const { return _end + TheDevice().calendar.jumped.In(_zone); }
+
+Platform::DateTime SavedWait::Now() const { return TheDevice().calendar.WaitNow(_zone); }
+
+void SavedWait::Set(Platform::DateTime end) {
+  _end = end;
+  _save();
 }
 
 bool SavedWait::Load(Platform::DateTime saved, Platform::TimeSpan wait) {
-  _end = saved;
-  return MoveTo(Platform::WithinWait(saved, Now(), wait));
-}
-
-void SavedWait::FollowClock() {
-  if (std::exchange(_isFollowing, true)) return;
-  ListenForLife(Runtime::Current().onClockSetBack, &SavedWait::OnClockSetBack);
-}
-
-void SavedWait::OnClockSetBack(const Platform::ClockJump& jump) {
-  MoveTo(Platform::AcrossSetBack(_end, Now(), _clock == Clock::Local ? jump.local : jump.utc));
-}
-
-bool SavedWait::MoveTo(Platform::DateTime end) {
-  if (std::exchange(_end, end) == end) return false;
+  _end = Platform::WithinWait(saved, Now(), wait);
+  if (_end == saved) return false;
   _save();
   return true;
 }

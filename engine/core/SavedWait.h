@@ -2,43 +2,41 @@
 
 #include <functional>
 
-#include "engine/core/Event.h"
 #include "platform/Calendar.h"
 
 namespace Engine {
 
-/// The end of a wait that outlasts the run (an ad's cap, an offer's wait, a mission period), on the device's calendar,
-/// which the player can set back. Where it is loaded it is brought to no more than one wait from now, and while it
-/// follows the clock a set-back seen in a run moves it back as far. Each time either moves it, it asks its holder to
-/// save it at once: the next run would move it again from the old end.
-class SavedWait : public Listener {
+/// The end of a wait that outlasts the run (an ad's cap, an offer's wait, a mission period), on the calendar as waits
+/// read it (Platform::Calendar::WaitNow): a clock that the player moves while the game runs, either way, leaves what is
+/// left of the wait, and a wait that is over over, without moving the end. A clock set back while the game was closed
+/// shows only where the wait is loaded, which brings it to no more than one wait from now. Whatever sets or so moves
+/// the end asks its holder to save it at once, so that a kill loses nothing.
+class SavedWait {
  public:
-  enum class Clock { Local, Utc };
+  using Zone = Platform::Zone;
 
   /// `save` keeps End() where it lasts between runs.
-  SavedWait(Clock clock, std::function<void()> save) : _clock(clock), _save(std::move(save)) {}
+  SavedWait(Zone zone, std::function<void()> save) : _zone(zone), _save(std::move(save)) {}
 
   Platform::DateTime End() const { return _end; }
+  /// Where the end falls on the device's calendar as it reads now, which a jump of the clock moves: for showing.
+  Platform::DateTime EndOnCalendar() const;
   Platform::DateTime Now() const;
   /// Negative once the wait is over.
   Platform::TimeSpan Left() const { return _end - Now(); }
 
-  /// A new end, which its holder saves as it sees fit.
-  void Set(Platform::DateTime end) { _end = end; }
+  /// A new end, saved at once.
+  void Set(Platform::DateTime end);
+  /// Ends `length` from now.
+  void Start(Platform::TimeSpan length) { Set(Now() + length); }
   /// The end as it was saved, brought to no more than `wait` from now (Platform::WithinWait). True when that moved it,
-  /// and asked for a save.
+  /// and saved it.
   bool Load(Platform::DateTime saved, Platform::TimeSpan wait);
-  /// From now on, for as long as this lives, a clock set back moves the end back as far (Platform::AcrossSetBack).
-  void FollowClock();
 
  private:
-  void OnClockSetBack(const Platform::ClockJump& jump);
-  bool MoveTo(Platform::DateTime end);
-
-  Clock _clock;
+  Zone _zone;
   std::function<void()> _save;
   Platform::DateTime _end;
-  bool _isFollowing = false;
 };
 
 }  // namespace Engine

@@ -36,8 +36,6 @@ IAd* ServiceAdOf(AdFormat format) {
   return nullptr;
 }
 
-DateTime FromNow(int seconds) { return TheDevice().UtcNow() + TimeSpan::FromSeconds(seconds); }
-
 }  // namespace
 
 template <class Contract>
@@ -149,44 +147,39 @@ struct CappedAd::Rules {
 };
 
 CappedAd::CappedAd(AdFormat adFormat, const Rules& rules)
-    : FullScreenAd(adFormat), _rules(rules), _nextShowTime(Engine::SavedWait::Clock::Utc, [this] {
+    : FullScreenAd(adFormat), _rules(rules), _nextShowTime(Engine::SavedWait::Zone::Utc, [this] {
         Zorrin::Store().Set(_rules.storeKey, _nextShowTime.End());
         Zorrin::Store().Save();
       }) {}
 
-DateTime CappedAd::NextShowTime() const { return NextShowTimeAt(TheDevice().UtcNow()); }
-
-DateTime CappedAd::NextShowTimeAt(DateTime now) const { return Zorrin::Store().Get(_rules.storeKey, now); }
-
-void CappedAd::SetNextShowTime(DateTime time) {
-  _nextShowTime.Set(time);
-  Zorrin::Store().Set(_rules.storeKey, time);
+void CappedAd::HoldBackFor(int seconds) {
+  const DateTime earliest = _nextShowTime.Now() + TimeSpan::FromSeconds(seconds);
+  if (earliest > NextShowTime()) SetNextShowTime(earliest);
 }
 
-std::string CappedAd::NextShowTimeText() const { return Platform::FormatDate(NextShowTime(), "%m/%d/%Y %H:%M:%S"); }
+std::string CappedAd::NextShowTimeText() const {
+  return Platform::FormatDate(_nextShowTime.EndOnCalendar(), "%m/%d/%Y %H:%M:%S");
+}
 
-double CappedAd::Cooldown() const {
-  // One reading of the clock, so that an absent time gives exactly 0.
-  const DateTime now = TheDevice().UtcNow();
-  return (NextShowTimeAt(now) - now).TotalSeconds();
+void CappedAd::Initialize() {
+  // The clock may have been set back while the game was closed.
+  _nextShowTime.Load(LoadNextShowTime(), TimeSpan::FromSeconds(_rules.LongestCap(Config())));
+  FullScreenAd::Initialize();
 }
 
 void CappedAd::Connect(IAdFullScreen& ad) {
   FullScreenAd::Connect(ad);
-  // The clock may have been set back while the game was closed.
-  _nextShowTime.Load(LoadNextShowTime(TheDevice().UtcNow()), TimeSpan::FromSeconds(_rules.LongestCap(Config())));
-  _nextShowTime.FollowClock();
-  if (Zorrin::FirstSession()) SetNextShowTime(FromNow(Config().*_rules.firstCap));
+  if (Zorrin::FirstSession()) _nextShowTime.Start(TimeSpan::FromSeconds(Config().*_rules.firstCap));
   LogNextShowTime();
 }
 
-DateTime CappedAd::LoadNextShowTime(DateTime now) {
+DateTime CappedAd::LoadNextShowTime() {
+  const DateTime now = _nextShowTime.Now();
   try {
-    return NextShowTimeAt(now);
+    return Zorrin::Store().Get(_rules.storeKey, now);
   } catch (const ValueError& error) {
     logger().Error("{}, and the cap is over", error.what());
     SetNextShowTime(now);
-    Zorrin::Store().Save();
     return now;
   }
 }
@@ -199,7 +192,7 @@ void CappedAd::OnFailedToShow() {
 
 void CappedAd::OnClosed(bool) {
   if (Config().*_rules.autoLoadAfterClose) {
-    SetNextShowTime(FromNow(Config().*_rules.cap));
+    _nextShowTime.Start(TimeSpan::FromSeconds(Config().*_rules.cap));
     LogNextShowTime();
   }
   RestoreBanner();

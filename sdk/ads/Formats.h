@@ -61,13 +61,20 @@ class FullScreenAd : public AdFacade<IAdFullScreen> {
 /// A full-screen format with a cool-down that outlasts the run.
 class CappedAd : public FullScreenAd {
  public:
-  /// UTC; never further ahead than the longest cap that could have set it, for a clock set back moves it back as far.
-  DateTime NextShowTime() const;
-  void SetNextShowTime(DateTime time);
+  /// UTC, on the calendar as waits read it; never further ahead than the longest cap that could have set it.
+  DateTime NextShowTime() const { return _nextShowTime.End(); }
+  /// Saved at once, as every change of it is.
+  void SetNextShowTime(DateTime time) { _nextShowTime.Set(time); }
+  /// Holds the next one back for `seconds` from now, unless it is held back for longer already.
+  void HoldBackFor(int seconds);
+  /// Where the next show time falls on the device's calendar.
   std::string NextShowTimeText() const;
   /// Seconds; negative once the time has passed.
-  double Cooldown() const;
+  double Cooldown() const { return _nextShowTime.Left().TotalSeconds(); }
   bool IsCapped() const { return Cooldown() > 0; }
+
+  /// Also for a format that is not enabled, which a rewarded video may still hold back.
+  void Initialize() override;
 
  protected:
   struct Rules;
@@ -81,13 +88,12 @@ class CappedAd : public FullScreenAd {
   void Connect(IAdFullScreen& ad) override;
   void OnClosed(bool) override;
   void LogNextShowTime() const;
-  DateTime NextShowTimeAt(DateTime now) const;
   /// The stored time as the game starts. A damaged store may hold another kind of value there, which would stop every
   /// later read of the cap: that one is replaced by now, so the cap is over.
-  DateTime LoadNextShowTime(DateTime now);
+  DateTime LoadNextShowTime();
 
   const Rules& _rules;
-  /// What the store holds, from the connection on; a move that the clock makes saves the store at once.
+  /// Its one holder; the store keeps it between runs.
   Engine::SavedWait _nextShowTime;
 };
 

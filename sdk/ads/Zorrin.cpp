@@ -161,9 +161,6 @@ void Zorrin::OnReachabilityChanged() {
   reload(_rewardedVideo, "rewarded video");
 }
 
-void Zorrin::OnRewardedVideoClosed() {
-  const DateTime earliest = TheDevice().UtcNow() + TimeSpan::FromSeconds(Config()->RewardedVideoInterstitialCap);
-  if (earliest > _interstitial.NextShowTime()) _interstitial.SetNextShowTime(earliest);
-}
+void Zorrin::OnRewardedVideoClosed() { _interstitial.HoldBackFor(Config()->RewardedVideoInterstitialCap); }
 
 }  // namespace OrvalleGames::ZorrinModule

@@ -211,11 +211,11 @@ TEST_F(CoreTest, AHeldSingleLoadWaitsAndSparesWhatIsKept) {
   EXPECT_EQ(Scenes::Active().Address(), "next");
 }
 
-TEST_F(CoreTest, ASavedWaitComesBackToOneWaitAsItLoadsAndGoesBackWithTheClockAskingEachTimeForASave) {
+TEST_F(CoreTest, ASavedWaitComesBackToOneWaitAsItLoadsIsSavedAsItIsSetAndKeepsWhatIsLeftAsTheClockJumps) {
   using Platform::TimeSpan;
   const TimeSpan hour = TimeSpan::FromSeconds(3600);
   int saves = 0;
-  SavedWait wait(SavedWait::Clock::Utc, [&] { ++saves; });
+  SavedWait wait(SavedWait::Zone::Utc, [&] { ++saves; });
   struct Load {
     TimeSpan saved;  ///< From now.
     TimeSpan left;
@@ -230,20 +230,34 @@ TEST_F(CoreTest, ASavedWaitComesBackToOneWaitAsItLoadsAndGoesBackWithTheClockAsk
     EXPECT_EQ(saves, count);
   }
 
-  wait.Set(wait.Now() + hour);
+  // Running, and over; on UTC and on local time, which a change of time zone moves alone. A frame first, for the
+  // device to have looked at its clock.
+  Step();
+  SavedWait local(SavedWait::Zone::Local, [&] { ++saves; });
   saves = 0;
-  Drive("clock -600\nframes 1");
-  EXPECT_EQ(saves, 0) << "before it follows the clock";
-  wait.FollowClock();
-  wait.FollowClock();
-  Drive("clock -600\nframes 1");
-  EXPECT_EQ(saves, 1);
-  EXPECT_NEAR(wait.Left().TotalSeconds(), 3600 + 600, 0.1) << "the first set-back went by unseen";
-  Drive("clock +1200\nframes 1");
-  EXPECT_EQ(saves, 1) << "a clock set forward leaves it";
-  wait.Set(wait.Now() + ago);
-  Drive("clock -600\nframes 1");
-  EXPECT_EQ(saves, 1) << "a wait that is over stays over";
+  wait.Start(hour);
+  local.Set(local.Now() + ago);
+  EXPECT_EQ(saves, 2);
+  const double start = Time::RealNow();
+  const auto expectKept = [&](const std::string& moved) {
+    SCOPED_TRACE(moved);
+    const double passed = Time::RealNow() - start;
+    EXPECT_NEAR(wait.Left().TotalSeconds(), 3600 - passed, 1e-3);
+    EXPECT_NEAR(local.Left().TotalSeconds(), -3600 - passed, 1e-3) << "a wait that was over stays over";
+  };
+  for (const char* script :
+       {"clock -60", "clock +3600", "clock -86400\nframes 1\nclock +86400", "clock +604800", "clock -1209600"}) {
+    Drive(script);
+    Drive("frames 1");
+    expectKept(script);
+  }
+  for (const int hours : {9, -14}) {
+    TheDevice().calendar.simulatedZone = TimeSpan::FromSeconds(3600.0 * hours);
+    Drive("frames 1");
+    expectKept(fmt::format("zone {}", hours));
+  }
+  EXPECT_EQ(saves, 2) << "no end moves";
+  EXPECT_EQ(local.EndOnCalendar() - TheDevice().LocalNow(), local.Left());
 }
 
 TEST_F(CoreTest, ThePoolIsLastInFirstOutAndSurvivesMisuse) {

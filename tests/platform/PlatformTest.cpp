@@ -314,24 +314,54 @@ TEST_F(PlatformTest, TheSimulatedCalendarFollowsFramesAndJumps) {
   EXPECT_EQ(FormatDate(device.LocalNow()), "2025-01-07 10:00:01");
 }
 
-TEST_F(PlatformTest, TheDeviceTellsOfAClockSetBackAndNothingElse) {
+TEST_F(PlatformTest, TheCalendarTellsOfJumpsEitherWayAndReadsWithoutThemForWaits) {
   Calendar calendar(true);
   const TimeSpan frame = TimeSpan::FromSeconds(1.0 / 60);
-  EXPECT_EQ(calendar.TakeJump(frame).utc, TimeSpan()) << "a first look";
+  EXPECT_TRUE(calendar.TakeJump(frame).IsNone()) << "a first look";
   struct Case {
     double moved;
     double jump;
   };
   for (const auto [moved, jump] : {Case{0, 0}, Case{0.5, 0}, Case{-0.5, 0}, Case{-90, -90}, Case{90, 90}}) {
+    const DateTime waitNow = calendar.WaitNow(Zone::Utc);
     calendar.Advance(frame + TimeSpan::FromSeconds(moved));
     const ClockJump seen = calendar.TakeJump(frame);
     EXPECT_EQ(seen.utc, TimeSpan::FromSeconds(jump)) << moved;
     EXPECT_EQ(seen.local, seen.utc) << moved;
-    EXPECT_EQ(seen.IsSetBack(), jump < 0) << moved;
+    EXPECT_EQ(seen.IsNone(), jump == 0) << moved;
+    EXPECT_EQ(calendar.WaitNow(Zone::Utc) - waitNow, frame + TimeSpan::FromSeconds(moved - jump)) << moved;
+  }
+  // Back from the background, with no frames between: a clock that reads later is time that passed, one that reads
+  // earlier a clock set back that far.
+  for (const auto [moved, jump] : {Case{3600, 0}, Case{-3600, -3600}}) {
+    calendar.ForgetElapsed();
+    calendar.Advance(TimeSpan::FromSeconds(moved));
+    EXPECT_EQ(calendar.TakeJump(frame).utc, TimeSpan::FromSeconds(jump)) << moved;
   }
   calendar.Advance(TimeSpan::FromDays(-1));
   calendar.ForgetJumps();
-  EXPECT_EQ(calendar.TakeJump(frame).utc, TimeSpan()) << "what a new run has not seen";
+  EXPECT_TRUE(calendar.TakeJump(frame).IsNone()) << "what a new run has not seen";
+  EXPECT_EQ(calendar.jumped.utc, TimeSpan::FromSeconds(-3600)) << "the jumps before it are kept";
+}
+
+TEST_F(PlatformTest, TheDeviceKeepsTheClocksJumpsAtOnceAndForgetsOnesItCannotRead) {
+  Launch();
+  Drive("frames 1\nclock -86400\nframes 1\nclock +3600\nframes 1");
+  const ClockJump jumped{TimeSpan::FromSeconds(-82800), TimeSpan::FromSeconds(-82800)};
+  const DateTime waitNow = device.calendar.WaitNow(Zone::Local);
+  EXPECT_EQ(device.calendar.jumped, jumped);
+  Drive("kill");
+  EXPECT_EQ(device.calendar.jumped, jumped) << "flushed as it was seen";
+  EXPECT_LT(device.calendar.WaitNow(Zone::Local) - waitNow, TimeSpan::FromSeconds(1));
+
+  for (const std::string damaged : {"", "12", "12 ", "12 x", " 12 3", "12 3 4", "99999999999999999999 1"}) {
+    device.preferences.SetString("clockJumps", damaged);
+    device.preferences.Flush();
+    const int warnings = LogCount("The clock's jumps in the preferences cannot be read");
+    Drive("kill");
+    EXPECT_EQ(device.calendar.jumped, ClockJump()) << damaged;
+    EXPECT_EQ(LogCount("The clock's jumps in the preferences cannot be read"), warnings + !damaged.empty()) << damaged;
+  }
 }
 
 TEST_F(PlatformTest, OnlyWebAndStoreAddressesAreOpened) {

@@ -288,8 +288,10 @@ TEST_F(AdsTest, ACoolDownSavedByAClockThatWasAheadLastsNoLongerThanItsLongestCap
     }
     Drive("clock +5");
   }
+  // Time that passes while the game is closed.
   for (const auto& [ad, longestCap] : cases) {
     Drive(fmt::format("clock +{}", longestCap));
+    Start(caps);
     EXPECT_FALSE(ad().IsCapped()) << "it does not move on with the clock";
   }
 }

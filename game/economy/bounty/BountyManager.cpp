@@ -52,7 +52,8 @@ void BountyCountdownManager::LateUpdate() {
 }
 
 SavedState BountyCountdownManager::CaptureState() {
-  return CountdownData{_inProgress, static_cast<float>(_countDown), TheDevice().IsOnline(), TheDevice().LocalNow()};
+  return CountdownData{_inProgress, static_cast<float>(_countDown), TheDevice().IsOnline(),
+                       TheDevice().calendar.WaitNow(Platform::Zone::Local)};
 }
 
 void BountyCountdownManager::RestoreState(const Value& state) {
@@ -65,7 +66,7 @@ void BountyCountdownManager::RestoreState(const Value& state) {
   if (!saved.latestTimeGetSuccessfully) return;
   // What was left when it was saved is the longest that it can be now: a clock set back since then adds nothing. It
   // runs on game time from here, so it only needs to be brought back once.
-  SavedWait end(SavedWait::Clock::Local, [this] { _onSave->RaiseEvent(); });
+  SavedWait end(SavedWait::Zone::Local, [this] { _onSave->RaiseEvent(); });
   end.Load(saved.latestTimeInGame + left, left);
   _countDown = end.Left().TotalSeconds();
 }

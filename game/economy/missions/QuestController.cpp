@@ -57,7 +57,7 @@ void PeriodTypeQuestController::RegenerateRandomUniqueQuests(int targetQuestCoun
   DeleteAllQuests();
   const auto quests = _questContainer->GenerateRandomUniquePeriodQuests(questPeriodType, transform(), targetQuestCount);
   for (const ActiveQuestData& data : quests) Activate(data);
-  _nextRefreshDate.Set(_nextRefreshDate.Now() + LengthOf(questPeriodType));
+  _nextRefreshDate.Start(LengthOf(questPeriodType));
 }
 
 void PeriodTypeQuestController::DeleteAllQuests() {
@@ -164,9 +164,7 @@ void QuestController::RenewExpiredPeriods() {
   for (const auto& period : _periodTypeQuestControllers) {
     if (period->RemainTimeToNextRefresh() <= TimeSpan()) expired.push_back(period->questPeriodType);
   }
-  if (expired.empty()) return;
   RegenerateRandomUniqueQuestsByPeriods(expired);
-  _onSave->RaiseEvent();
 }
 
 int QuestController::TargetCountOf(QuestPeriodType period) const {

@@ -68,15 +68,14 @@ class PeriodTypeQuestController : public Component {
   PeriodTypeQuestSummaryData GetSummary();
 
   PeriodTypeQuestSaveData CaptureState() const;
-  /// Adds to the missions that are running. A clock set back may have left the date more than a period ahead, which is
-  /// then one period from now, and saved so.
+  /// Adds to the missions that are running. A clock set back while the game was closed may have left the date more than
+  /// a period ahead, which is then one period from now, and saved so.
   void RestoreState(const PeriodTypeQuestSaveData& state);
 
   QuestPeriodType questPeriodType = QuestPeriodType::Daily;
   Event<QuestABS*> onQuestComplete;
 
  private:
-  void Awake() override { _nextRefreshDate.FollowClock(); }
   void Activate(const ActiveQuestData& data);
   void OnQuestComplete(QuestABS* quest) { onQuestComplete.Raise(quest); }
 
@@ -84,7 +83,7 @@ class PeriodTypeQuestController : public Component {
   VoidEventChannelSO* _onSave = nullptr;
   std::vector<ActiveQuestData> _activeQuestDatas;
   /// Local.
-  SavedWait _nextRefreshDate{SavedWait::Clock::Local, [this] { _onSave->RaiseEvent(); }};
+  SavedWait _nextRefreshDate{SavedWait::Zone::Local, [this] { _onSave->RaiseEvent(); }};
 
   REFLECT(PeriodTypeQuestController, Component, FIELDS(questPeriodType, _questContainer, _onSave))
 };

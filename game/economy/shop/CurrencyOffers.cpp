@@ -43,11 +43,9 @@ void InGameCurrencySellerWithRewarded::ShowFaces(bool isOffered) const {
 bool InGameCurrencySellerWithRewardedTimer::Available() const { return _nextAvailableToWatch.Left() <= TimeSpan(); }
 
 // On waking, so that the menu's badge never sees the offer before its wait has been restored. It answers for its wait
-// from then on, also while a level hides the menu: otherwise the save bridge would keep an end that the clock has moved
-// since, and a relaunch would move it again.
+// from then on, also while a level hides the menu.
 void InGameCurrencySellerWithRewardedTimer::Awake() {
   ListenForLife(_onSaveRequested, [this] { return Value(_nextAvailableToWatch.End()); });
-  _nextAvailableToWatch.FollowClock();
   const Value saved = _onLoadRequested->RaiseEvent();
   // The clock may have been set back while the game was closed.
   if (saved.If<DateTime>()) _nextAvailableToWatch.Load(saved.AsDate(), TimeSpan::FromSeconds(_needToWaitForNext));
@@ -69,9 +67,8 @@ void InGameCurrencySellerWithRewardedTimer::TriggerCurrencyBuyRewarded() {
 
 void InGameCurrencySellerWithRewardedTimer::OnRewardedWatchComplete() {
   OpenCurrencyCollectPanel();
-  _nextAvailableToWatch.Set(_nextAvailableToWatch.Now() + TimeSpan::FromSeconds(_needToWaitForNext));
+  _nextAvailableToWatch.Start(TimeSpan::FromSeconds(_needToWaitForNext));
   _onTaken.Raise();
-  onSave->RaiseEvent();
 }
 
 }  // namespace Trevanik::Kestrum::Shop

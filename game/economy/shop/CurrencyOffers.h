@@ -86,8 +86,8 @@ class InGameCurrencySellerWithRewardedTimer : public InGameCurrencySellerWithRew
   Handle<CountdownUI> _countdownUI;
   float _needToWaitForNext = 1800;
   std::string _timeNotFinishedMessage = "Wait For Finish";
-  /// Local. No further than one wait ahead: a clock set back moves it back as far.
-  SavedWait _nextAvailableToWatch{SavedWait::Clock::Local, [this] { onSave->RaiseEvent(); }};
+  /// Local. No further than one wait ahead.
+  SavedWait _nextAvailableToWatch{SavedWait::Zone::Local, [this] { onSave->RaiseEvent(); }};
   Event<> _onTaken;
 
   REFLECT(InGameCurrencySellerWithRewardedTimer, InGameCurrencySellerWithRewarded,

@@ -158,7 +158,7 @@ TEST_F(ShopTest, TheTimedOffersWaitOutlastsALevelUpAndARelaunch) {
   Drive("advance\nraise onLevelUp");
   RelaunchInto("StoreTab");
   EXPECT_TRUE(IsShown("Crate/Wait"));
-  Drive("clock +1800\nwait 0.1");
+  Drive("wait 1800");
   EXPECT_TRUE(offer().Available());
   EXPECT_EQ(Cash(), 500);
 }
@@ -174,13 +174,15 @@ TEST_F(ShopTest, AClockSetBackLeavesTheTimedOffersWaitNoLongerThanItself) {
   };
   take();
   Drive("clock -86400\nwait 0.1\nclock +1800\nwait 0.1");
+  EXPECT_FALSE(offer().Available()) << "set back and forward again while the game runs";
+  Drive("wait 1800");
   EXPECT_TRUE(offer().Available()) << "set back while the game runs";
 
   take();
   Drive("clock -86400");
   RelaunchInto("StoreTab");
   EXPECT_TRUE(IsShown("Crate/Wait"));
-  Drive("clock +1800\nwait 0.1");
+  Drive("wait 1800");
   EXPECT_TRUE(offer().Available()) << "set back while the game was closed";
 }
 

@@ -87,17 +87,19 @@ TEST_F(SeasonTest, AClaimedMissionRaisesThePassAndIsRenewedInTime) {
   EXPECT_TRUE(Shows("25/175"));
   EXPECT_FLOAT_EQ(Get<Slider>("Progress/Bar").GetValue(), 25.0f / 175);
 
-  TheDevice().calendar.Advance(TimeSpan::FromDays(1));
+  // A day while the game is closed.
+  Drive("clock +86400");
+  CrashAndReturn();
   Tap("MissionsTab");
   EXPECT_FALSE(Tap("ClaimMission")) << "yesterday's mission is gone, and the monthly one is taken";
-  CrashAndReturn();
   EXPECT_TRUE(Shows("25/175"));
 }
 
 TEST_F(SeasonTest, AClockSetBackLeavesAPeriodNoLongerThanItself) {
   const auto dailyTimeLeft = [this] { return DailyTimeLeft(); };
   const TimeSpan day = TimeSpan::FromDays(1);
-  Drive("clock -259200");
+  // Set back while the game is closed, which is as far as a run can see.
+  Drive("clock -259200\nkill\nlevel 3");
   OpenSeason();
   EXPECT_LE(dailyTimeLeft(), day);
   Drive("raise onSave");
@@ -105,7 +107,7 @@ TEST_F(SeasonTest, AClockSetBackLeavesAPeriodNoLongerThanItself) {
   EXPECT_LE(dailyTimeLeft(), day);
 
   Drive("clock +86400");
-  Tap("MissionsTab");
+  CrashAndReturn();
   EXPECT_GT(dailyTimeLeft(), day - TimeSpan::FromSeconds(60)) << "renewed, a day after the clock was set back";
 }
 
