@@ -1,5 +1,7 @@
 #include "sdk/ads/Formats.h"
 
+#include <algorithm>
+
 #include "platform/Device.h"
 #include "sdk/ads/Zorrin.h"
 #include "sdk/ads/ZorrinUtility.h"
@@ -169,7 +171,12 @@ void CappedAd::Initialize() {
 
 void CappedAd::Connect(IAdFullScreen& ad) {
   FullScreenAd::Connect(ad);
-  if (Zorrin::FirstSession()) _nextShowTime.Start(TimeSpan::FromSeconds(Config().*_rules.firstCap));
+  // The first run's cap holds at each start until the first save event, which a kill never reaches: a later end that
+  // an ad set in a run before this one, and its store kept, stays.
+  if (Zorrin::FirstSession()) {
+    const DateTime firstCapEnd = _nextShowTime.Now() + TimeSpan::FromSeconds(Config().*_rules.firstCap);
+    SetNextShowTime(std::max(firstCapEnd, NextShowTime()));
+  }
   LogNextShowTime();
 }
 
