@@ -52,10 +52,11 @@ Value LikeThePrevious(const Value& previous, Value value) {
 }
 
 /// Puts `value` at a path of keys split by "/", since the save's keys hold dots. Missing maps on the way are made, and
-/// a list is indexed by number.
+/// a list is indexed by number. An empty key, as a doubled or an outer "/" gives, is refused: no save holds one.
 void PutAt(Value& root, std::string_view path, Value value) {
   Value* at = &root;
   for (const std::string_view key : Split(path, '/')) {
+    if (key.empty()) throw FormError(fmt::format("{} has an empty key: its keys are apart by one /", path));
     if (at->IsNone()) *at = Value::Map{};
     if (Value::Map* map = at->If<Value::Map>()) {
       at = &(*map)[std::string(key)];
