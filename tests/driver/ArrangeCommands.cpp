@@ -52,10 +52,11 @@ Value LikeThePrevious(const Value& previous, Value value) {
 }
 
 /// Puts `value` at a path of keys split by "/", since the save's keys hold dots. Missing maps on the way are made, and
-/// a list is indexed by number.
+/// a list is indexed by number. An empty key, as a doubled or an outer "/" gives, is refused: no save holds one.
 void PutAt(Value& root, std::string_view path, Value value) {
   Value* at = &root;
   for (const std::string_view key : Split(path, '/')) {
+    if (key.empty()) throw FormError(fmt::format("{} has an empty key: its keys are apart by one /", path));
     if (at->IsNone()) *at = Value::Map{};
     if (Value::Map* map = at->If<Value::Map>()) {
       at = &(*map)[std::string(key)];
@@ -118,11 +119,11 @@ void SetPreference(Driver& driver, Command& command) {
 void SetInStore(Driver& driver, Command& command) {
   StopForSetup(driver);
   driver.Launch();
-  const std::vector<std::string> stores = OrvalleGames::PreferenceStores();
-  if (std::ranges::find(stores, command.Word(0)) == stores.end()) {
+  try {
+    CheckStoreIsRead(command.Word(0));
+  } catch (const CommandError&) {
     driver.Stop(true);
-    throw CommandError(
-        fmt::format("the game reads no store {}; it reads {}", command.Word(0), fmt::join(stores, ", ")));
+    throw;
   }
   const auto store = OrvalleGames::KobbinModule::Kobbin::Preferences(command.Word(0));
   store->Set(command.Word(1), command.Rest(2));
@@ -130,6 +131,17 @@ void SetInStore(Driver& driver, Command& command) {
   command.answer["store"] = store->storedValues;
   driver.Stop(true);
 }
+
+}  // namespace
+
+void CheckStoreIsRead(const std::string& name) {
+  const std::vector<std::string> stores = OrvalleGames::PreferenceStores();
+  if (std::ranges::find(stores, name) == stores.end()) {
+    throw CommandError(fmt::format("the game reads no store {}; it reads {}", name, fmt::join(stores, ", ")));
+  }
+}
+
+namespace {
 
 /// Where the file of the data folder that the first argument names by its path inside it is.
 fs::path DataPath(const Driver& driver, const Command& command) {

@@ -73,7 +73,8 @@ constexpr CommandForm kForms[] = {
     {"prefs", "prefs KEY", "prefs userConsent",
      "answers whether a preference exists, as `exists`, and its value when it does"},
     {"store", "store NAME", "store Galvoy",
-     "answers an encrypted store's entries as they were last saved, decrypted; not the copy that the game holds"},
+     "answers an encrypted store's entries as they were last saved, decrypted; not the copy that the game holds; "
+     "refuses a store that the game does not read, naming those that it reads"},
     {"translate", "translate KEY [LANGUAGE]", "translate RatingRate de",
      "answers a translation, in the active language without one; refuses a key that the language has no text for, "
      "naming those that it has"},
@@ -127,8 +128,9 @@ constexpr CommandForm kForms[] = {
      "the remote-configuration stand-in serves VALUE under KEY from its next fetch, as the game starts: relaunch to "
      "see it"},
     {"sdk", "sdk [PREFIX [NAME]]", "sdk firebase.logEvent level_start",
-     "answers the outside SDK calls since the last `sdk`; with PREFIX only those whose sdk.call starts so, and with "
-     "NAME only those whose `name` argument is NAME, such as an analytics event's; keeps the others"},
+     "answers the outside SDK calls since the last `sdk`; with PREFIX only those whose sdk.call starts so, refusing "
+     "one that no SDK's calls can start with, and with NAME only those whose `name` argument is NAME, such as an "
+     "analytics event's; keeps the others"},
     {"sdk-script", "sdk-script SDK[.CALL] [ok|fail|silent|throw] [delay S] [value V] | SDK.NAME send V | clear",
      "sdk-script max.loadRewarded value {revenue: 0.02, networkName: Gull}",
      "decides how a local SDK answers, and what its callbacks carry"},

@@ -36,7 +36,8 @@ void ReadPreference(Driver&, Command& command) {
   if (entry) std::visit([&](const auto& value) { command.answer["value"] = value; }, *entry);
 }
 
-/// A store's entries as they were last written, decrypted: from the preferences, or else from its file.
+/// A store's entries as they were last written, decrypted: from the preferences, or else from its file. Refuses a
+/// store that the game does not read, as `store set` does, rather than say only that it has not been written.
 void ReadStore(Driver&, Command& command) {
   const std::string& name = command.Word(0);
   std::unique_ptr<Kobbin> store;
@@ -48,6 +49,7 @@ void ReadStore(Driver&, Command& command) {
   } else if (std::filesystem::exists(Kobbin::GetPersistentPath(name))) {
     store = Kobbin::PersistentPath(name, onError);
   } else {
+    CheckStoreIsRead(name);
     throw CommandError(fmt::format("no store called {} has been written", name));
   }
   command.answer["value"] = store->storedValues;

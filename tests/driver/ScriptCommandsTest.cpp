@@ -39,7 +39,9 @@ TEST_F(ScriptCommandsTest, ANameThatIsNotThereIsRefusedNamingThoseThatAre) {
       {"store set ostrl inventory {items: []}",
        "the game reads no store ostrl; it reads ostrel, Zorrin, Galvoy, Nuvvey, AdjustAnalyticsService, "
        "com.trevanik.kestrum_playerData"},
-      {"store ostrl", "no store called ostrl has been written"},
+      {"store ostrl",
+       "the game reads no store ostrl; it reads ostrel, Zorrin, Galvoy, Nuvvey, AdjustAnalyticsService, "
+       "com.trevanik.kestrum_playerData"},
       {"store set Nuvvey Scheduled []", ""},
       {"store Nuvvey", ""},
       {"expect .value {Scheduled: []}", ""},
@@ -65,6 +67,19 @@ TEST_F(ScriptCommandsTest, SdkPicksCallsByTheirNameAndKeepsTheRest) {
   EXPECT_THAT(rest, ::testing::Not(::testing::IsEmpty())) << "the other events were kept";
   for (const Value& call : rest) EXPECT_NE(call["args"]["name"], "level_start");
   EXPECT_THAT(ErrorOf("sdk firebase logEvent level_start"), ::testing::HasSubstr("expected `sdk [PREFIX [NAME]]`"));
+
+  // A prefix that no SDK's calls start with answers no calls of none that it meant: it is refused.
+  const Case cases[] = {
+      {"sdk firebse.logEvent level_start",
+       "no SDK's calls start with firebse.logEvent; the SDKs are firebase, adjust, admost, services, facebook, review, "
+       "notifications, max"},
+      {"sdk firebse", "no SDK's calls start with firebse"},
+      {"sdk fire", ""},
+      {"sdk firebase.", ""},
+      {"sdk max.loadInterstitial", ""},
+      {"sdk", ""},
+  };
+  ExpectEach(cases);
 }
 
 TEST_F(ScriptCommandsTest, ARemoteValueIsServedFromTheNextFetchBesideWhatTheFileHeld) {

@@ -18,10 +18,20 @@ struct SdkState {
 };
 
 /// `sdk [PREFIX [NAME]]`: the calls since the last `sdk`, or those of them whose "sdk.call" starts so and, with a NAME,
-/// whose "name" argument is that, such as an analytics event's. The others are kept for the next.
+/// whose "name" argument is that, such as an analytics event's. The others are kept for the next. A prefix that no
+/// SDK's calls can start with is refused, naming the SDKs, rather than answer none, which a check that none came holds.
 void ListCalls(SdkState& state, Command& command) {
+  const std::string prefix = command.Word(0, "");
+  const size_t dot = prefix.find('.');
+  const auto fits = [&](const SdkCalls& sdk) {
+    return dot == prefix.npos ? sdk.sdk.starts_with(prefix) : sdk.sdk == prefix.substr(0, dot);
+  };
+  if (!std::ranges::any_of(ScriptableCalls(), fits)) {
+    throw CommandError(fmt::format("no SDK's calls start with {}; the SDKs are {}", prefix,
+                                   fmt::join(ScriptableCalls() | std::views::transform(&SdkCalls::sdk), ", ")));
+  }
   Value::List calls;
-  std::erase_if(state.calls, [&, prefix = command.Word(0, ""), name = command.Word(1, "")](const Value& call) {
+  std::erase_if(state.calls, [&, name = command.Word(1, "")](const Value& call) {
     const bool isShown = (call["sdk"].AsString() + "." + call["call"].AsString()).starts_with(prefix) &&
                          (command.words.size() < 2 || call["args"]["name"] == Value(name));
     if (isShown) calls.push_back(call);
