@@ -68,12 +68,18 @@ TEST_F(ScriptCommandsTest, SdkPicksCallsByTheirNameAndKeepsTheRest) {
   for (const Value& call : rest) EXPECT_NE(call["args"]["name"], "level_start");
   EXPECT_THAT(ErrorOf("sdk firebase logEvent level_start"), ::testing::HasSubstr("expected `sdk [PREFIX [NAME]]`"));
 
-  // A prefix that no SDK's calls start with answers no calls of none that it meant: it is refused.
+  // A prefix that no SDK's calls start with, or no call of its SDK, answers no calls of none that it meant: it is
+  // refused.
   const Case cases[] = {
       {"sdk firebse.logEvent level_start",
        "no SDK's calls start with firebse.logEvent; the SDKs are firebase, adjust, admost, services, facebook, review, "
        "notifications, max"},
       {"sdk firebse", "no SDK's calls start with firebse"},
+      {"sdk firebase.logEvnt",
+       "no call of firebase starts with logEvnt; its calls are checkDependencies, setCrashUserId, logEvent"},
+      // One that a script sends is never journalled.
+      {"sdk adjust.deferredDeeplink",
+       "no call of adjust starts with deferredDeeplink; its calls are start, trackEvent"},
       {"sdk fire", ""},
       {"sdk firebase.", ""},
       {"sdk max.loadInterstitial", ""},

@@ -19,16 +19,29 @@ struct SdkState {
 
 /// `sdk [PREFIX [NAME]]`: the calls since the last `sdk`, or those of them whose "sdk.call" starts so and, with a NAME,
 /// whose "name" argument is that, such as an analytics event's. The others are kept for the next. A prefix that no
-/// SDK's calls can start with is refused, naming the SDKs, rather than answer none, which a check that none came holds.
+/// SDK's calls can start with is refused, naming the SDKs, or naming its SDK's calls when the part after the dot fits
+/// none of them, rather than answer none, which a check that none came holds.
 void ListCalls(SdkState& state, Command& command) {
   const std::string prefix = command.Word(0, "");
   const size_t dot = prefix.find('.');
-  const auto fits = [&](const SdkCalls& sdk) {
-    return dot == prefix.npos ? sdk.sdk.starts_with(prefix) : sdk.sdk == prefix.substr(0, dot);
-  };
-  if (!std::ranges::any_of(ScriptableCalls(), fits)) {
+  const std::vector<SdkCalls>& sdks = ScriptableCalls();
+  const auto own = std::ranges::find(sdks, prefix.substr(0, dot), &SdkCalls::sdk);
+  const bool fitsAnSdk =
+      dot == prefix.npos ? std::ranges::any_of(sdks, [&](const SdkCalls& sdk) { return sdk.sdk.starts_with(prefix); })
+                         : own != sdks.end();
+  if (!fitsAnSdk) {
     throw CommandError(fmt::format("no SDK's calls start with {}; the SDKs are {}", prefix,
-                                   fmt::join(ScriptableCalls() | std::views::transform(&SdkCalls::sdk), ", ")));
+                                   fmt::join(sdks | std::views::transform(&SdkCalls::sdk), ", ")));
+  }
+  if (dot != prefix.npos) {
+    // A back end journals only the calls that it declares as decided by a script: one that a script only sends is not.
+    auto names =
+        own->calls | std::views::filter(&ScriptableCall::isDecided) | std::views::transform(&ScriptableCall::name);
+    const std::string_view call = std::string_view(prefix).substr(dot + 1);
+    if (std::ranges::none_of(names, [call](std::string_view name) { return name.starts_with(call); })) {
+      throw CommandError(
+          fmt::format("no call of {} starts with {}; its calls are {}", own->sdk, call, fmt::join(names, ", ")));
+    }
   }
   Value::List calls;
   std::erase_if(state.calls, [&, name = command.Word(1, "")](const Value& call) {
