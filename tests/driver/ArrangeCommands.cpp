@@ -1,4 +1,5 @@
 #include <fstream>
+#include <ranges>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
@@ -270,7 +271,10 @@ void Give(Driver& driver, Command& command) {
   } else if (auto* item = Assets::Find<InventorySystem::ItemSO>(name)) {
     ChannelNamed<InventorySystem::ItemStackEventChannelSO>("rewardItemEvent").RaiseEvent({item, amount});
   } else {
-    throw CommandError("there is no item called " + name);
+    const auto names = [](const auto& assets) { return assets | std::views::transform(&Asset::Name); };
+    throw CommandError(fmt::format("there is no item called {}; the store's inventory has {}, and the player's {}",
+                                   name, fmt::join(names(Assets::All<OrvalleGames::OstrelModule::Item>()), ", "),
+                                   fmt::join(names(Assets::All<InventorySystem::ItemSO>()), ", ")));
   }
   driver.Step();
 }

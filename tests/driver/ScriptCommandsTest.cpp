@@ -42,6 +42,8 @@ TEST_F(ScriptCommandsTest, ANameThatIsNotThereIsRefusedNamingThoseThatAre) {
       {"store ostrl",
        "the game reads no store ostrl; it reads ostrel, Zorrin, Galvoy, Nuvvey, AdjustAnalyticsService, "
        "com.trevanik.kestrum_playerData"},
+      {"give noSuchItem 1",
+       "there is no item called noSuchItem; the store's inventory has noAds, and the player's enemyPistol, enemyRifle"},
       {"store set Nuvvey Scheduled []", ""},
       {"store Nuvvey", ""},
       {"expect .value {Scheduled: []}", ""},
