@@ -101,17 +101,25 @@ void JumpToLevel(Driver& driver, Command& command) {
   Advance(driver, command);
 }
 
-/// Plays bounty level 1, 2 or 3 as an easy bounty that is not on the player's list.
+/// Plays bounty level 1, 2 or 3, the number after "bounty" in its scene's name, as an easy bounty that is not on the
+/// player's list.
 void JumpToBounty(Driver& driver, Command& command) {
+  constexpr std::string_view kPrefix = "bounty";
   AwaitIdleLoader(driver, command);
-  const auto* place = Assets::Find<LevelSceneSO>("bounty" + command.Word(0));
+  std::vector<std::string_view> levels;
   for (Bounty::BountyDataSO* entry : Assets::All<Bounty::BountyDataSO>()) {
-    if (entry->bountySceneSO->bountyLevelScene != place) continue;
-    ChannelNamed<Bounty::BountyEventChannelSO>("onPlayBountyLevel")
-        .RaiseEvent(std::make_shared<Bounty::Bounty>(false, entry));
-    return Advance(driver, command);
+    const std::string_view place = entry->bountySceneSO->bountyLevelScene->Name();
+    if (place == fmt::format("{}{}", kPrefix, command.Word(0))) {
+      ChannelNamed<Bounty::BountyEventChannelSO>("onPlayBountyLevel")
+          .RaiseEvent(std::make_shared<Bounty::Bounty>(false, entry));
+      return Advance(driver, command);
+    }
+    if (place.starts_with(kPrefix) && !Contains(levels, place.substr(kPrefix.size()))) {
+      levels.push_back(place.substr(kPrefix.size()));
+    }
   }
-  throw CommandError("there is no such bounty level");
+  throw CommandError(
+      fmt::format("there is no bounty level {}; there are {}", command.Word(0), fmt::join(levels, ", ")));
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ TEST_F(ScriptCommandsTest, ANameThatIsNotThereIsRefusedNamingThoseThatAre) {
        "com.trevanik.kestrum_playerData"},
       {"give noSuchItem 1",
        "there is no item called noSuchItem; the store's inventory has noAds, and the player's enemyPistol, enemyRifle"},
+      {"bounty 4", "there is no bounty level 4; there are 1, 2, 3"},
+      {"bounty Docks", "there is no bounty level Docks; there are 1, 2, 3"},
       {"store set Nuvvey Scheduled []", ""},
       {"store Nuvvey", ""},
       {"expect .value {Scheduled: []}", ""},
