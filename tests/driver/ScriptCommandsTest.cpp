@@ -84,6 +84,10 @@ TEST_F(ScriptCommandsTest, SdkPicksCallsByTheirNameAndKeepsTheRest) {
       // One that a script sends is never journalled.
       {"sdk adjust.deferredDeeplink",
        "no call of adjust starts with deferredDeeplink; its calls are start, trackEvent"},
+      // Nor is a rule that the back end only reads, or a moment that is no call.
+      {"sdk max.loadBanner", "no call of max starts with loadBanner"},
+      {"sdk max.reward", "no call of max starts with reward"},
+      {"sdk adjust.adid", "no call of adjust starts with adid"},
       {"sdk fire", ""},
       {"sdk firebase.", ""},
       {"sdk max.loadInterstitial", ""},

@@ -34,9 +34,9 @@ void ListCalls(SdkState& state, Command& command) {
                                    fmt::join(sdks | std::views::transform(&SdkCalls::sdk), ", ")));
   }
   if (dot != prefix.npos) {
-    // A back end journals only the calls that it declares as decided by a script: one that a script only sends is not.
-    auto names =
-        own->calls | std::views::filter(&ScriptableCall::isDecided) | std::views::transform(&ScriptableCall::name);
+    // A back end journals only calls that a script decides, and of those not the ones that it declares it never does.
+    const auto isJournalled = [](const ScriptableCall& call) { return call.isDecided && call.isJournalled; };
+    auto names = own->calls | std::views::filter(isJournalled) | std::views::transform(&ScriptableCall::name);
     const std::string_view call = std::string_view(prefix).substr(dot + 1);
     if (std::ranges::none_of(names, [call](std::string_view name) { return name.starts_with(call); })) {
       throw CommandError(

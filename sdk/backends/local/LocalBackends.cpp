@@ -103,7 +103,7 @@ constexpr ScriptableCall kAdjustCalls[] = {
     {"start"},
     {"trackEvent"},
     {"trackAdRevenue"},
-    {"adid"},
+    Unjournalled({"adid"}),
     {"advertisingId"},
     {"appWillOpenUrl"},
     {"setDeviceToken"},
@@ -280,13 +280,13 @@ class LocalReviewFlow final : public IReviewFlow, public LocalSdk<kReview> {
 /// What IntentOf reads.
 constexpr std::string_view kIntent[] = {"id", "data"};
 constexpr ScriptableCall kNotificationsCalls[] = {
-    {"permission"},
+    Unjournalled({"permission"}),
     {"requestPermission"},
     {"registerChannel"},
     {"initialize"},
     {"status"},
     {"cancelAll"},
-    {.name = "opened", .keys = kIntent, .canBeSent = true},
+    Unjournalled({.name = "opened", .keys = kIntent, .canBeSent = true}),
     {.name = "received", .keys = kIntent, .isDecided = false, .canBeSent = true},
     {.name = "scheduled", .isDecided = false, .canBeSent = true},
 };

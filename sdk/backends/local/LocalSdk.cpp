@@ -59,6 +59,10 @@ void ThrowUndeclaredCall(std::string_view sdk, std::string_view name, bool isSen
                                      isSent ? "sent by a script" : "decided by a script"));
 }
 
+void ThrowUnjournalledCall(std::string_view sdk, std::string_view name) {
+  throw std::logic_error(fmt::format("{}.{} is journalled, though its back end declares that it never is", sdk, name));
+}
+
 void SdkStandIn::Record(std::string_view call, Value::Map arguments) const {
   PerRun<SdkJournal>().Record(_name, std::string(call), std::move(arguments));
   if (RuleFor(call, {}).outcome == SdkRule::Outcome::Exception) {

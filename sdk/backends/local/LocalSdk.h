@@ -47,7 +47,16 @@ struct ScriptableCall {
   bool canBeSent = false;
   /// Whether a rule may name one ad unit after it, as "loadBanner.banner-fast", which comes before the call's own.
   bool isPerUnit = false;
+  /// Whether the back end journals it as it is made: not a moment that is no call, such as "reward", nor what the back
+  /// end only reads of a rule, such as "adid". Journalling one that is not is an error.
+  bool isJournalled = true;
 };
+
+/// The same, for what a script decides and the back end never journals.
+constexpr ScriptableCall Unjournalled(ScriptableCall call) {
+  call.isJournalled = false;
+  return call;
+}
 
 /// A local back end's name, as scripts and its journal give it, and the calls that it declares.
 struct SdkCalls {
@@ -79,6 +88,8 @@ struct SdkScript {
 
 /// For a call that a back end names and does not declare so. As the code compiles, it makes the name an error there.
 [[noreturn]] void ThrowUndeclaredCall(std::string_view sdk, std::string_view name, bool isSent);
+/// For a call that is journalled though its back end declares that it never is.
+[[noreturn]] void ThrowUnjournalledCall(std::string_view sdk, std::string_view name);
 
 /// What every back end that stands in for an outside SDK does: it journals calls and answers them later, as scripted.
 /// A back end derives from LocalSdk, which names its calls.
@@ -142,7 +153,10 @@ class LocalSdk : public SdkStandIn {
   LocalSdk() : SdkStandIn(kCalls.sdk) {}
 
   /// Journals a call, and throws when it is scripted to.
-  void Record(Call call, Value::Map arguments = {}) const { SdkStandIn::Record(*call, std::move(arguments)); }
+  void Record(Call call, Value::Map arguments = {}) const {
+    if (!kCalls.Find(*call)->isJournalled) ThrowUnjournalledCall(kCalls.sdk, *call);
+    SdkStandIn::Record(*call, std::move(arguments));
+  }
   /// Replies in a later frame, unless the call is scripted to be silent. A unit's own rule comes before the call's.
   void Answer(Call call, Thread thread, Reply reply, double usualDelay = kUsualDelay, std::string_view unit = {}) {
     SdkStandIn::Answer(*call, unit, thread, std::move(reply), usualDelay);
