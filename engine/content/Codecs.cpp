@@ -172,6 +172,43 @@ Node KeyNode(const Node& entry) {
   return {.kind = Node::Kind::Scalar, .line = entry.line, .text = entry.key, .file = entry.file};
 }
 
+void CheckEnumerator(std::string_view names, const Node& value, std::span<const std::string> keys, Reader& reader) {
+  if (keys.empty()) static_cast<void>(reader.Choice(value, names));
+}
+
+void CheckMembers(const Members& members, const Node& value, std::span<const std::string> keys, Reader& reader) {
+  const auto check = [&](std::string_view name, const Node& part, std::span<const std::string> below) {
+    const Field* field = members.Find(name);
+    if (field && field->codec->checkEnumerators) field->codec->checkEnumerators(part, below, reader);
+  };
+  if (!keys.empty()) return check(keys[0], value, keys.subspan(1));
+  if (!value.IsMap()) return;
+  for (const Node& entry : value.children) {
+    if (!entry.IsNull()) check(entry.key, entry, {});
+  }
+}
+
+void CheckItems(EnumeratorCheck item, const Node& value, std::span<const std::string> keys, Reader& reader) {
+  if (!item) return;
+  if (!keys.empty()) return item(value, keys.subspan(1), reader);
+  if (!value.IsList()) return;
+  for (const Node& each : value.children) item(each, {}, reader);
+}
+
+// An entry with no value is left out, as reading leaves it out, but its key is still checked.
+void CheckEntries(EnumeratorCheck key, EnumeratorCheck item, const Node& value, std::span<const std::string> keys,
+                  Reader& reader) {
+  if (!keys.empty()) {
+    if (item) item(value, keys.subspan(1), reader);
+    return;
+  }
+  if (!value.IsMap()) return;
+  for (const Node& entry : value.children) {
+    if (key) key(KeyNode(entry), {}, reader);
+    if (item && !entry.IsNull()) item(entry, {}, reader);
+  }
+}
+
 void ThrowUnloadable(const std::type_info& type) { throw ValueError("not a value for a " + ShortName(type)); }
 void ThrowBadEnumerator(const std::type_info& type) { throw ValueError("no such " + ShortName(type)); }
 

@@ -38,6 +38,16 @@ Node KeyNode(const Node& entry);
 [[noreturn]] void ThrowUnloadable(const std::type_info& type);
 [[noreturn]] void ThrowBadEnumerator(const std::type_info& type);
 
+using EnumeratorCheck = decltype(Codec::checkEnumerators);
+void CheckEnumerator(std::string_view names, const Node& value, std::span<const std::string> keys, Reader& reader);
+void CheckMembers(const Members& members, const Node& value, std::span<const std::string> keys, Reader& reader);
+void CheckItems(EnumeratorCheck item, const Node& value, std::span<const std::string> keys, Reader& reader);
+void CheckEntries(EnumeratorCheck key, EnumeratorCheck item, const Node& value, std::span<const std::string> keys,
+                  Reader& reader);
+/// The codec's check of T: null for a type that holds no enumeration.
+template <class T>
+constexpr EnumeratorCheck EnumeratorCheckOf();
+
 template <class T>
 concept Leaf = requires(T& field, const Node& node, Reader& reader) {
   ReadLeaf(field, node, reader);
@@ -47,6 +57,26 @@ template <class T>
 concept SelfReading = requires(T& field, const Node& node, Reader& reader) {
   field.Read(node, reader);
 };
+
+template <class T>
+inline constexpr bool kIsNamedEnumeration = std::is_enum_v<T>&& requires(T value) {
+  EnumTable(value);
+};
+
+/// Whether a value of T may name an enumerator. Types that read themselves do so their own way.
+template <class T>
+struct HoldsEnumerators : std::bool_constant<!SelfReading<T> && (kIsNamedEnumeration<T> || Reflected<T>)> {};
+template <class T>
+struct HoldsEnumerators<std::optional<T>> : HoldsEnumerators<T> {};
+template <class T>
+struct HoldsEnumerators<std::vector<T>> : HoldsEnumerators<T> {};
+template <class T, size_t N>
+struct HoldsEnumerators<std::array<T, N>> : HoldsEnumerators<T> {};
+template <class T>
+struct HoldsEnumerators<std::span<T>> : HoldsEnumerators<std::remove_const_t<T>> {};
+template <class Key, class T>
+struct HoldsEnumerators<OrderedMap<Key, T>>
+    : std::bool_constant<HoldsEnumerators<Key>::value || HoldsEnumerators<T>::value> {};
 
 /// Leaves, enumerations, records and types that read themselves.
 template <class T>
@@ -98,6 +128,15 @@ struct FieldCodec {
       LoadLeaf(field, value);
     } else {
       ThrowUnloadable(typeid(T));
+    }
+  }
+
+  static void Check(const Node& value, std::span<const std::string> keys, Reader& reader) {
+    if constexpr (std::is_enum_v<T>) {
+      CheckEnumerator(EnumTable(T{}).first, value, keys, reader);
+    } else {
+      const T record{};
+      CheckMembers(MembersOfRecord(record), value, keys, reader);
     }
   }
 };
@@ -160,6 +199,10 @@ struct FieldCodec<std::optional<T>> {
     field.reset();
     if (!value.IsNone()) CodecOf<T>().load(&field.emplace(), value);
   }
+  static void Check(const Node& value, std::span<const std::string> keys, Reader& reader) {
+    if (keys.empty() && (value.IsNull() || value.IsWord("none"))) return;
+    EnumeratorCheckOf<T>()(value, keys, reader);
+  }
 };
 
 template <class List>
@@ -194,6 +237,9 @@ struct FieldCodec<std::vector<T>> {
     }
     field = std::move(loaded);
   }
+  static void Check(const Node& value, std::span<const std::string> keys, Reader& reader) {
+    CheckItems(EnumeratorCheckOf<T>(), value, keys, reader);
+  }
 };
 
 template <class T, size_t N>
@@ -207,6 +253,9 @@ struct FieldCodec<std::array<T, N>> {
     if (value.AsList().size() != N) ThrowUnloadable(typeid(field));
     for (size_t i = 0; i < N; ++i) CodecOf<T>().load(&field[i], value.AsList()[i]);
   }
+  static void Check(const Node& value, std::span<const std::string> keys, Reader& reader) {
+    CheckItems(EnumeratorCheckOf<T>(), value, keys, reader);
+  }
 };
 
 /// A view of a list that another owns, such as a summary's: shown as a list, and neither authored nor loaded.
@@ -217,6 +266,9 @@ struct FieldCodec<std::span<T>> {
   }
   static Value Save(const std::span<T>& field, Enumerations enumerations) { return SaveList(field, enumerations); }
   static void Load(std::span<T>& field, const Value&) { ThrowUnloadable(typeid(field)); }
+  static void Check(const Node& value, std::span<const std::string> keys, Reader& reader) {
+    CheckItems(EnumeratorCheckOf<std::remove_const_t<T>>(), value, keys, reader);
+  }
 };
 
 template <class Key, class T>
@@ -240,6 +292,9 @@ struct FieldCodec<OrderedMap<Key, T>> {
       CodecOf<T>().load(&loaded[FromValue<Key>(keyValue)], item);
     }
     field = std::move(loaded);
+  }
+  static void Check(const Node& value, std::span<const std::string> keys, Reader& reader) {
+    CheckEntries(EnumeratorCheckOf<Key>(), EnumeratorCheckOf<T>(), value, keys, reader);
   }
 };
 
@@ -277,10 +332,6 @@ decltype(auto) Passed(T& stored) {
 }
 
 template <class T>
-inline constexpr bool kIsNamedEnumeration = std::is_enum_v<T>&& requires(T value) {
-  EnumTable(value);
-};
-template <class T>
 inline constexpr bool kIsObjectPointer =
     std::is_pointer_v<T>&& std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<T>>>;
 /// Whether Shown gives T a form, rather than null.
@@ -303,9 +354,11 @@ Value Shown(const T& value) {
 }
 
 template <class T>
-constexpr decltype(Codec::enumerators) EnumeratorsOf() {
-  if constexpr (kIsNamedEnumeration<T>) {
-    return [] { return EnumTable(T{}).first; };
+constexpr EnumeratorCheck EnumeratorCheckOf() {
+  if constexpr (HoldsEnumerators<T>::value) {
+    return [](const Node& value, std::span<const std::string> keys, Reader& reader) {
+      FieldCodec<T>::Check(value, keys, reader);
+    };
   } else {
     return nullptr;
   }
@@ -332,7 +385,7 @@ const Codec& CodecOf() {
         return Rules::Save(*static_cast<const T*>(field), enumerations);
       },
       [](void* field, const Value& value) { Rules::Load(*static_cast<T*>(field), value); },
-      Detail::EnumeratorsOf<T>(),
+      Detail::EnumeratorCheckOf<T>(),
   };
   return kCodec;
 }
@@ -349,7 +402,7 @@ void Members::Property(std::string_view name, Self* self, Getter getter) {
   Engine::Property& property = properties.emplace_back(Engine::Property{.name = name});
   if constexpr (std::is_member_function_pointer_v<Getter>) {
     property.get = [self, getter] { return Detail::Shown((self->*getter)()); };
-    property.enumerators = Detail::EnumeratorsOf<std::decay_t<decltype((self->*getter)())>>();
+    property.checkEnumerators = Detail::EnumeratorCheckOf<std::decay_t<decltype((self->*getter)())>>();
   } else if constexpr (std::is_member_object_pointer_v<Getter>) {
     auto& member = self->*getter;
     if constexpr (requires { &std::remove_reference_t<decltype(member)>::Raise; }) {
@@ -359,11 +412,11 @@ void Members::Property(std::string_view name, Self* self, Getter getter) {
       };
     } else {
       property.get = [&member] { return Detail::Shown(member); };
-      property.enumerators = Detail::EnumeratorsOf<std::decay_t<decltype(member)>>();
+      property.checkEnumerators = Detail::EnumeratorCheckOf<std::decay_t<decltype(member)>>();
     }
   } else {
     property.get = [getter] { return Detail::Shown(getter()); };
-    property.enumerators = Detail::EnumeratorsOf<std::decay_t<decltype(getter())>>();
+    property.checkEnumerators = Detail::EnumeratorCheckOf<std::decay_t<decltype(getter())>>();
   }
 }
 

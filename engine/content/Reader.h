@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,11 @@ struct Codec {
   void (*unset)(void* field, std::string_view name, const Node& owner, Reader& reader);
   Value (*save)(const void* field, Enumerations enumerations);
   void (*load)(void* field, const Value& value);
-  /// An enumeration's names, as ENUM_NAMES lists them ("Simple, Bounty"); null for another kind.
-  std::string_view (*enumerators)();
+  /// Fails through the reader, as reading would, for a name that an enumeration does not have, anywhere in `value`:
+  /// a value of this type or, with `keys`, of the part of it that they name (a record's field, a map's key or a list's
+  /// index each). Nothing is set and no object is looked up, so it suits a value that is only compared. Null for a
+  /// type that holds no enumeration.
+  void (*checkEnumerators)(const Node& value, std::span<const std::string> keys, Reader& reader);
 };
 
 /// One reflected field of one instance.
@@ -54,8 +58,8 @@ using PayloadSink = std::function<void(const Value::List&)>;
 struct Property {
   std::string_view name;
   std::function<Value()> get;  ///< Null for an event.
-  /// As a codec's, for a value that is an enumeration's.
-  std::string_view (*enumerators)() = nullptr;
+  /// As the codec's of the type that `get` gives.
+  decltype(Codec::checkEnumerators) checkEnumerators = nullptr;
   /// For an event: hands the sink each raise's arguments for as long as the owner lives.
   std::function<void(Tracked& owner, PayloadSink sink)> observe;
 };

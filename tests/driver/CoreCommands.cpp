@@ -153,9 +153,10 @@ void Expect(Driver& driver, Command& command) {
   command.answer["value"] = read.value;
   const bool isShort = command.Word(1).find_first_of("=!<>") != 0;
   const size_t valueAt = isShort ? 1 : 2;
-  // A name that the enumeration does not have is refused, as `set` refuses it, rather than found unequal.
-  const Value wanted =
-      read.enumerators ? Value(ArgumentReader(command, valueAt).Enumerator(read.enumerators())) : command.Rest(valueAt);
+  const Value wanted = command.Rest(valueAt);
+  // A name that an enumeration does not have, wherever it stands in the value, is refused as `set` refuses it, rather
+  // than found unequal.
+  if (read.checkEnumerators) ArgumentReader(command, valueAt, true).CheckEnumerators(read.checkEnumerators, read.keys);
   if (!Holds(read.value, isShort ? "==" : command.Word(1), wanted)) throw CommandError(command.line);
 }
 

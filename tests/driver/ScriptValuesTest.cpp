@@ -179,6 +179,38 @@ TEST_F(ScriptValuesTest, ExpectReadsAnEnumeratorAsSetDoes) {
       {"expect DataUsageConsentManager.UserConsent != No", ""},
   };
   ExpectEach(cases);
+
+  // So does one inside a map, a list or a record, at the place below the field that the path names.
+  Drive("set PlayerInLevelStatistics.playerInGameStatisticsData {TotalLimbKill: {Head: 2}}");
+  const Case inside[] = {
+      {"set PlayerInLevelStatistics.playerInGameStatisticsData {TotalLimbKill: {Hed: 2}}",
+       "set: TotalLimbKill: expected one of None, Head, Chest, RightArm, LeftArm, RightLeg, LeftLeg, found \"Hed\""},
+      {"expect PlayerInLevelStatistics.playerInGameStatisticsData.TotalLimbKill != {Hed: 2}",
+       "expect: expected one of None, Head, Chest, RightArm, LeftArm, RightLeg, LeftLeg, found \"Hed\""},
+      {"expect PlayerInLevelStatistics.playerInGameStatisticsData != {TotalLimbKill: {Hed: 2}}",
+       "expected one of None, Head, Chest, RightArm, LeftArm, RightLeg, LeftLeg, found \"Hed\""},
+      {"expect PlayerInLevelStatistics.playerInGameStatisticsData.TotalLimbKill != {Head: 3}", ""},
+      {"expect PlayerInLevelStatistics.playerInGameStatisticsData.TotalLimbKill {Head: 2}", ""},
+      // A map keyed by text takes any key.
+      {"expect PlayerInLevelStatistics.playerInGameStatisticsData.TotalUnitKill != {Hed: 2}", ""},
+      {"expect CompleteEarnCommand.bonusEarnLimbs != [Head, Hed]",
+       "expected one of None, Head, Chest, RightArm, LeftArm, RightLeg, LeftLeg, found \"Hed\""},
+      {"expect CompleteEarnCommand.bonusEarnLimbs.0 != Hed",
+       "expected one of None, Head, Chest, RightArm, LeftArm, RightLeg, LeftLeg, found \"Hed\""},
+      {"expect CompleteEarnCommand.bonusEarnLimbs [Head]", ""},
+      {"expect EarnInLevelContainerSO.earnInLevelByLevels.0.earnInLevel.limbKillPrices != [{limbType: Hed}]",
+       "expected one of None, Head, Chest, RightArm, LeftArm, RightLeg, LeftLeg, found \"Hed\""},
+      {"expect EarnInLevelContainerSO.earnInLevelByLevels.0.earnInLevel.limbKillPrices.0 != {limbType: Hed}",
+       "expected one of None, Head, Chest, RightArm, LeftArm, RightLeg, LeftLeg, found \"Hed\""},
+      {"expect EarnInLevelContainerSO.earnInLevelByLevels.0.earnInLevel.limbKillPrices.0.limbType != Hed",
+       "expected one of None, Head, Chest, RightArm, LeftArm, RightLeg, LeftLeg, found \"Hed\""},
+      {"expect EarnInLevelContainerSO.earnInLevelByLevels.0.earnInLevel.limbKillPrices.0.limbType Head", ""},
+      // The name of an object is compared as it is, and not looked up.
+      {"expect EarnInLevelContainerSO.earnInLevelByLevels.0.earnInLevel.limbKillPrices.0 != {limbType: Head, "
+       "pricingData: {currencyType: nonsense}}",
+       ""},
+  };
+  ExpectEach(inside);
 }
 
 TEST_F(ScriptValuesTest, PropertiesFollowTheGameAndCannotBeSet) {

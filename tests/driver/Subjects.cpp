@@ -171,9 +171,9 @@ Reading ReadPath(std::string_view path) {
 
   Reading read;
   if (const Field* field = members.Find(name)) {
-    read = {field->Get(Enumerations::ByName), field->codec->enumerators};
+    read = {field->Get(Enumerations::ByName), field->codec->checkEnumerators};
   } else if (const Property* property = members.FindProperty(name); property && property->get) {
-    read = {property->get(), property->enumerators};
+    read = {property->get(), property->checkEnumerators};
   } else {
     std::vector<std::string_view> known;
     for (const Field& field : members.fields) known.push_back(field.name);
@@ -182,7 +182,9 @@ Reading ReadPath(std::string_view path) {
         fmt::format("{} has no field or property {}; it has {}", subject.Describe(), name, fmt::join(known, ", ")));
   }
   if (dot == rest.npos) return read;
-  return {Lookup(read.value, rest.substr(dot + 1))};
+  read.value = Lookup(read.value, rest.substr(dot + 1));
+  for (auto& [key, isQuoted] : SplitKeys(rest.substr(dot + 1))) read.keys.push_back(std::move(key));
+  return read;
 }
 
 Field FindField(std::string_view path) {
@@ -205,21 +207,24 @@ CommandError ArgumentReader::Fault(const ContentError& error) const {
   return CommandError(ReplaceAll(error.what(), fmt::format("{}:1: ", kFile), ""));
 }
 
-std::string ArgumentReader::Enumerator(std::string_view names) {
-  if (_nodes.size() != 1) throw CommandError(fmt::format("expected one of {}", names));
+void ArgumentReader::CheckEnumerators(decltype(Codec::checkEnumerators) check, std::span<const std::string> keys) {
+  if (_nodes.empty()) return;
   try {
-    const size_t index = _reader.Choice(_nodes[0], names);
-    return std::string(NameAt(names, index));
+    check(_nodes[0], keys, _reader);
   } catch (const ContentError& error) {
     throw Fault(error);
   }
 }
 
-ArgumentReader::ArgumentReader(const Command& command, size_t first)
+ArgumentReader::ArgumentReader(const Command& command, size_t first, bool isOneValue)
     : _reader(PerRun<ContentLibrary>(), _errors, command.name) {
   _reader.searchesLoadedScenes = true;
   if (first >= command.words.size()) return;
   const std::string_view text = std::string_view(command.line).substr(command.starts[first]);
+  if (isOneValue) {
+    _nodes.push_back(ParseYaml(text, kFile));
+    return;
+  }
   for (const Piece& piece : SplitOutside(text, " \t\r", "[]{}")) {
     if (!piece.isBalanced) throw CommandError(fmt::format("unbalanced brackets or quotes in {}", text));
     _nodes.push_back(ParseYaml(piece.text, kFile));

@@ -21,10 +21,12 @@ struct Subject {
   const TypeInfo* singleton = nullptr;
 };
 
-/// What a path reads: a value, and the names of its enumeration when it is a member that holds one.
+/// What a path reads: a value, and what checks the enumerators of a value that it is compared with.
 struct Reading {
   Value value;
-  std::string_view (*enumerators)() = nullptr;
+  /// The member's check, and the keys below the member that the path names.
+  decltype(Codec::checkEnumerators) checkEnumerators = nullptr;
+  std::vector<std::string> keys;
 };
 
 /// "Subject.member" or "Subject.member.key.index": a field or property, and the part of its value that the keys name.
@@ -41,15 +43,16 @@ Value Lookup(const Value& value, std::string_view keys);
 /// Reads each of a command's arguments from `first` on in content's own value forms.
 class ArgumentReader {
  public:
-  ArgumentReader(const Command& command, size_t first);
+  /// Or, when `isOneValue`, the rest of the line as one value, as Command::Rest reads it.
+  ArgumentReader(const Command& command, size_t first, bool isOneValue = false);
 
   /// Throws ContentError, saying what form was expected, for a fault.
   Reader& reader() { return _reader; }
   std::span<const Node> nodes() const { return _nodes; }
   /// The fault as the command's own: the driver says where the line stands.
   CommandError Fault(const ContentError& error) const;
-  /// The one argument, read as a name of an enumeration that has these names, as a field of it reads one.
-  std::string Enumerator(std::string_view names);
+  /// Refuses a name that an enumeration does not have anywhere in the first argument, as reading it would.
+  void CheckEnumerators(decltype(Codec::checkEnumerators) check, std::span<const std::string> keys);
 
  private:
   std::vector<std::string> _errors;
