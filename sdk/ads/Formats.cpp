@@ -173,10 +173,7 @@ void CappedAd::Connect(IAdFullScreen& ad) {
   FullScreenAd::Connect(ad);
   // The first run's cap holds at each start until the first save event, which a kill never reaches: a later end that
   // an ad set in a run before this one, and its store kept, stays.
-  if (Zorrin::FirstSession()) {
-    const DateTime firstCapEnd = _nextShowTime.Now() + TimeSpan::FromSeconds(Config().*_rules.firstCap);
-    SetNextShowTime(std::max(firstCapEnd, NextShowTime()));
-  }
+  if (Zorrin::FirstSession()) HoldBackFor(Config().*_rules.firstCap);
   LogNextShowTime();
 }
 
