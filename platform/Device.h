@@ -62,6 +62,9 @@ class Device {
   /// In the background the program does not look at the clock, and back from it does not know how much time passed,
   /// for a phone that sleeps stops the steady clock and the frames (Calendar::ForgetElapsed).
   void SetInBackground(bool inBackground);
+  /// Reads the preferences again from their file, and the clock's jumps from them, as the program's next start does:
+  /// for a file changed behind the program's back.
+  void ReloadPreferences();
 
   DeviceInfo info;
   FileWriter files;
@@ -74,8 +77,6 @@ class Device {
   std::vector<std::string> openedUrls;  ///< On a simulated device.
 
  private:
-  /// Reads the preferences again, and the clock's jumps from them.
-  void ReloadPreferences();
   void KeepClockJumps();
 
   DeviceOptions _options;

@@ -392,7 +392,7 @@ void AddArrangeCommands(Driver& driver) {
   // writes what it holds.
   const auto isUnread = std::make_shared<bool>(false);
   const auto readIfUnread = [isUnread](Driver& running) {
-    if (std::exchange(*isUnread, false)) running.device->preferences.Reload();
+    if (std::exchange(*isUnread, false)) running.device->ReloadPreferences();
   };
   driver.onLaunch.Add(&driver, [&driver, readIfUnread] { readIfUnread(driver); });
   const auto damaging = [isUnread](Driver::Handler damage) {

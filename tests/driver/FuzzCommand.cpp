@@ -200,16 +200,16 @@ class StartOnDamage : public Target {
     std::error_code ignored;
     remoteSettings ? WriteData("remote-config.json", *remoteSettings)
                    : void(fs::remove(DataPath("remote-config.json"), ignored));
-    driver.device->preferences.Reload();
+    driver.device->ReloadPreferences();
   }
 
   void RunCase() final {
     driver.Stop(false);
     WriteData(SaveFile(), save);
     WriteData("preferences", preferences);
-    driver.device->preferences.Reload();
+    driver.device->ReloadPreferences();
     Damage();
-    driver.device->preferences.Reload();
+    driver.device->ReloadPreferences();
     Do("advance");
     if (mutator.OneIn(3)) Do("play skilled 90");
     BrowseMenu();

@@ -62,7 +62,7 @@ using SavedPreferencesTest = GameTest;
 TEST_F(SavedPreferencesTest, OldPreferencesLoadAsTheyStandAndAreWrittenAgainWithSums) {
   const fs::path file = driver.options.dataFolder / "preferences";
   fs::copy_file(App::DefaultContentFolder().parent_path() / "tests/fixtures/saves/unsummed.preferences", file);
-  driver.device->preferences.Reload();  // As the next start of the program would.
+  driver.device->ReloadPreferences();  // As the next start of the program would.
   for (const char* run : {"advance", "relaunch\nadvance"}) {
     SCOPED_TRACE(run);
     Drive(run);
