@@ -223,6 +223,7 @@ bool Driver::EndScript() {
   Value::List faults;
   for (const std::string& error : TakeUnexpectedErrors()) faults.push_back(where + ": logged: " + error);
   for (const std::string& report : MissingErrorReports()) faults.push_back(report);
+  onEnd.Raise(faults);
   if (faults.empty()) return true;
   print(Value::Map{{"cmd", "end"}, {"ok", false}, {"errors", faults}});
   return false;
