@@ -206,6 +206,9 @@ Value Driver::Run(std::string_view line) {
 bool Driver::RunLines(std::istream& script, const std::string& name, int firstLine) {
   int number = firstLine;
   for (std::string line; std::getline(script, line); ++number) {
+    // A byte-order mark, which some editors put at the start of a file, is no part of its first line.
+    constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+    if (number == firstLine && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     where = fmt::format("{}:{}", name, number);
     const Value answer = Run(line);
     if (answer.IsNone()) continue;
@@ -220,6 +223,7 @@ bool Driver::EndScript() {
   Value::List faults;
   for (const std::string& error : TakeUnexpectedErrors()) faults.push_back(where + ": logged: " + error);
   for (const std::string& report : MissingErrorReports()) faults.push_back(report);
+  onEnd.Raise(faults);
   if (faults.empty()) return true;
   print(Value::Map{{"cmd", "end"}, {"ok", false}, {"errors", faults}});
   return false;

@@ -145,6 +145,8 @@ class Driver {
   Event<double> onStepped;
   /// Asked by `stats` to add figures and start counting anew.
   Event<Value::Map&> onStats;
+  /// Asked as a script ends to add what fails it there, such as frames that a film has yet to take.
+  Event<Value::List&> onEnd;
 
   DriverOptions options;
   TypeRegistry types;

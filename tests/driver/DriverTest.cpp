@@ -1,6 +1,7 @@
 #include <csignal>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "app/Game.h"
 #include "engine/content/ContentLibrary.h"
@@ -351,6 +352,20 @@ TEST_F(DriverTest, AFingerGoesDownAtAWidgetWhereverItIsAndMovesByOffsetsFromWher
   for (const auto& [line, error] : refusals) EXPECT_THAT(Answer(line)["error"].AsString(), testing::HasSubstr(error));
   Drive("up 2");
   EXPECT_THAT(Answer("move +1 +1 2")["error"].AsString(), testing::HasSubstr("finger 2 is not down"));
+}
+
+TEST_F(DriverTest, AByteOrderMarkIsReadPastBeforeTheFirstLineAndNowhereElse) {
+  std::vector<Value> answers;
+  driver.print = [&](const Value& answer) { answers.push_back(answer); };
+  std::istringstream script(
+      "\xef\xbb\xbf"
+      "file exists a\n"
+      "\xef\xbb\xbf"
+      "file exists a\n");
+  EXPECT_FALSE(driver.RunLines(script, "marked.drive"));
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0]["ok"], true) << ToJson(answers[0]);
+  EXPECT_THAT(answers[1]["error"].AsString(), testing::StartsWith("marked.drive:2: there is no such command"));
 }
 
 TEST_F(DriverTest, AWrongFormSaysWhatWasExpected) {

@@ -136,7 +136,9 @@ constexpr CommandForm kForms[] = {
      "decides how a local SDK answers, and what its callbacks carry"},
     // Pictures and figures.
     {"shot", "shot FILE.png", "shot won.png", "draws one frame to a file"},
-    {"film", "film PREFIX COUNT INTERVAL [DELAY]", "film strip 8 0.1", "draws COUNT frames, INTERVAL s apart"},
+    {"film", "film PREFIX COUNT INTERVAL [DELAY]", "film strip 8 0.1",
+     "draws COUNT frames, INTERVAL s apart, while the commands after it run the game, over every run; fails the script "
+     "if it ends before the last"},
     {"draw", "draw on|off", "draw on", "draws every frame, or none"},
     {"stats", "stats", "stats", "step, draw and load times and memory since the last `stats`"},
     {"bench-save", "bench-save [COUNT]", "bench-save 200", "times saving apart from the waits for the disk"},

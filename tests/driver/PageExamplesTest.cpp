@@ -49,6 +49,7 @@ constexpr Arrangement kArrangements[] = {
     {"give", "advance"},
     {"hurt", "advance\nwait 1"},
     {"debug", "remote openDebugMenuOnTestDevices true\nadvance\nwait 6"},
+    {"film", "", "wait 0.8"},
 };
 
 /// A script that the docs show, where it stands there, and what it needs around it.

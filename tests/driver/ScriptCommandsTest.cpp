@@ -174,6 +174,32 @@ TEST_F(ScriptCommandsTest, ShotsAndSoundsAreWrittenWhereTheScriptSaysWithTheFold
   ExpectEach(refused);
 }
 
+TEST_F(ScriptCommandsTest, AFilmTakesItsFramesWhileLaterCommandsRunOverEveryRunAndFailsAScriptThatEndsFirst) {
+  const std::filesystem::path folder = driver.options.dataFolder / "film";
+  const auto frames = [&] {
+    return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+  };
+  std::vector<Value> answers;
+  driver.print = [&](const Value& answer) { answers.push_back(answer); };
+  // The relaunch runs the game too, as it starts, and each run's clock starts at 0.
+  Drive(fmt::format("advance\nfilm {}/a 4 0.5\nwait 0.6\nrelaunch\nwait 1", folder.string()));
+  EXPECT_EQ(frames(), 4);
+  EXPECT_TRUE(driver.EndScript());
+
+  driver.where = "film.drive:2";
+  Drive(fmt::format("advance\nfilm {}/b 8 0.1\nwait 0.05", folder.string()));
+  driver.where = "film.drive:4";
+  EXPECT_EQ(ErrorOf(fmt::format("film {}/c 2 0.1", folder.string())),
+            "film.drive:4: the film begun at film.drive:2 has taken 1 of its 8 frames; another begins once it has "
+            "taken the rest");
+  EXPECT_FALSE(driver.EndScript());
+  ASSERT_FALSE(answers.empty());
+  ASSERT_EQ(Count(answers.back()["errors"].AsList()), 1);
+  EXPECT_THAT(answers.back()["errors"].AsList().front().AsString(),
+              ::testing::StartsWith("film.drive:2: the film had taken 1 of its 8 frames when the script ended"));
+  EXPECT_EQ(frames(), 5);
+}
+
 TEST_F(ScriptCommandsTest, GiveSaysWhyTheStoresInventoryTookNothing) {
   const Case cases[] = {
       {"give noAds 1", "the store's inventory is not ready"},

@@ -24,7 +24,7 @@ struct SdkState {
 void ListCalls(SdkState& state, Command& command) {
   const std::string prefix = command.Word(0, "");
   const size_t dot = prefix.find('.');
-  const std::vector<SdkCalls>& sdks = ScriptableCalls();
+  const std::vector<LocalBackend>& sdks = LocalBackends();
   const auto own = std::ranges::find(sdks, prefix.substr(0, dot), &SdkCalls::sdk);
   const bool fitsAnSdk =
       dot == prefix.npos ? std::ranges::any_of(sdks, [&](const SdkCalls& sdk) { return sdk.sdk.starts_with(prefix); })
@@ -59,7 +59,7 @@ void ListCalls(SdkState& state, Command& command) {
 void CheckTarget(const std::string& target, const Value& value, bool isSent) {
   const std::string_view sdk = std::string_view(target).substr(0, target.find('.'));
   const auto takes = [isSent](const ScriptableCall& call) { return isSent ? call.canBeSent : call.isDecided; };
-  const std::vector<SdkCalls>& sdks = ScriptableCalls();
+  const std::vector<LocalBackend>& sdks = LocalBackends();
   const auto own = std::ranges::find(sdks, sdk, &SdkCalls::sdk);
   if (own == sdks.end()) {
     throw CommandError(fmt::format("there is no SDK {}; there are {}", sdk,

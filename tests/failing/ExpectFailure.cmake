@@ -1,5 +1,7 @@
 # Runs the driver on SCRIPT, and passes only when it fails with the text that the script's first line gives after
 # "# fails with: ". A first line written otherwise, or with no text, would match any failure, and so fails the test.
+# The text is the failing answer's error, whole: with the file's name and the line that it starts with, or without
+# them. Anywhere else in the answers, or as a part of the error, it would be found in what passed, or in any failure.
 file(READ ${SCRIPT} script)
 string(REGEX MATCH "^[^\n]*" first "${script}")
 if(NOT first MATCHES "^# fails with: (.*[^ \t\r].*)$")
@@ -10,9 +12,40 @@ execute_process(COMMAND ${DRIVER} ${SCRIPT} RESULT_VARIABLE status OUTPUT_VARIAB
 if(NOT status EQUAL 1)
   message(FATAL_ERROR "the driver gave ${status} where 1 was due:\n${output}")
 endif()
-# The answers are JSON, which escapes quotes.
-string(REPLACE "\\\"" "\"" output "${output}")
-string(FIND "${output}" "${expected}" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "the answers do not hold `${expected}`:\n${output}")
+
+# The driver stops at the first answer that fails, or ends with one that lists what failed the script at its end.
+string(STRIP "${output}" output)
+string(REGEX MATCH "[^\n]*$" last "${output}")
+string(JSON ok ERROR_VARIABLE unreadable GET "${last}" ok)
+if(unreadable OR ok)
+  message(FATAL_ERROR "the driver's last answer is no failed one:\n${output}")
+endif()
+string(JSON error ERROR_VARIABLE none GET "${last}" error)
+if(none)
+  string(JSON count ERROR_VARIABLE none LENGTH "${last}" errors)
+  if(none OR count EQUAL 0)
+    message(FATAL_ERROR "the driver's last answer failed with no error:\n${output}")
+  endif()
+  set(error "")
+  math(EXPR end "${count} - 1")
+  foreach(at RANGE ${end})
+    string(JSON each GET "${last}" errors ${at})
+    string(APPEND error "\n${each}")
+  endforeach()
+  string(SUBSTRING "${error}" 1 -1 error)
+endif()
+
+# An error starts with the script as the driver was given it, here a path, and the line.
+get_filename_component(name ${SCRIPT} NAME)
+set(located "${error}")
+set(alone "${error}")
+string(LENGTH "${SCRIPT}:" length)
+string(SUBSTRING "${error}" 0 ${length} start)
+string(SUBSTRING "${error}" ${length} -1 rest)
+if(start STREQUAL "${SCRIPT}:" AND rest MATCHES "^[0-9]+: (.*)$")
+  set(located "${name}:${rest}")
+  set(alone "${CMAKE_MATCH_1}")
+endif()
+if(NOT expected STREQUAL located AND NOT expected STREQUAL alone)
+  message(FATAL_ERROR "the failing answer's error is `${located}`, not `${expected}`:\n${output}")
 endif()

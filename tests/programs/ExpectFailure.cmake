@@ -1,9 +1,30 @@
 # Runs HARNESS on a failing script written in each way below, with DRIVER, and fails unless the harness passes, or
-# fails saying what the case gives after its second "|". A script is written into FOLDER for each case.
+# fails saying what the case gives after its second "|". A script is written into FOLDER for each case; "\\n" in its
+# lines after the first starts another.
+# A semicolon in a case is escaped, as in any list.
+set(kill "there is no place for \"-9\"\\; expected `kill`")
+set(wrong "the failing answer's error is `firstLine.drive:2: ${kill}`")
+set(never "an error holding \"wallet\" was expected, and never logged")
 set(cases
-    "# fails with: there is no place for \"-9\"|kill -9|"
-    "# fails with: firstLine.drive:2: there is no place for \"-9\"  |kill -9|"
-    "# fails with: nothing of the kind|kill -9|the answers do not hold `nothing of the kind`"
+    "# fails with: ${kill}|kill -9|"
+    "# fails with: firstLine.drive:2: ${kill}  |kill -9|"
+    "# fails with: firstLine.drive:2: ${never}|expect error wallet|"
+    "# fails with: ${never}|expect error wallet|"
+    "# fails with: firstLine.drive:3: ${kill}|kill -9|${wrong}, not `firstLine.drive:3:"
+    "# fails with: there is no place for \"-9\"|kill -9|${wrong}, not `there is no place"
+    "# fails with: expected `kill`|kill -9|${wrong}, not `expected `kill``"
+    "# fails with: firstLine.drive:2|kill -9|${wrong}, not `firstLine.drive:2`"
+    "# fails with: ok|kill -9|${wrong}, not `ok`"
+    "# fails with: :|kill -9|${wrong}, not `:`"
+    "# fails with: .drive|kill -9|${wrong}, not `.drive`"
+    "# fails with: \"cmd\"|kill -9|${wrong}, not `\"cmd\"`"
+    "# fails with: \"kill\"|kill -9|${wrong}, not `\"kill\"`"
+    "# fails with: false|kill -9|${wrong}, not `false`"
+    "# fails with: {\"cmd\":\"kill\",\"ok\":false|kill -9|${wrong}, not `{"
+    "# fails with: \"level\":0|advance\\nwait soon|the failing answer's error is `firstLine.drive:3: \"soon\" is"
+    "# fails with: onLevelReady|trace onLevelReady\\nadvance\\nkill -9|the failing answer's error is `firstLine.drive:4:"
+    "# fails with: ${never}|expect error wallet\\nexpect warning purse|the failing answer's error is `firstLine.drive:2:"
+    "# fails with: nothing of the kind|kill -9|${wrong}, not `nothing of the kind`"
     "# fails with: there is no place|file exists x|the driver gave 0 where 1 was due"
     "# fail with: there is no place|kill -9|:1: expected `# fails with: TEXT`"
     "# fails with:|kill -9|:1: expected `# fails with: TEXT`"
@@ -16,7 +37,7 @@ set(faults "")
 foreach(case IN LISTS cases)
   string(REGEX MATCH "^([^|]*)[|]([^|]*)[|](.*)$" parts "${case}")
   set(first "${CMAKE_MATCH_1}")
-  set(body "${CMAKE_MATCH_2}")
+  string(REPLACE "\\n" "\n" body "${CMAKE_MATCH_2}")
   set(expected "${CMAKE_MATCH_3}")
   file(WRITE ${script} "${first}\n${body}\n")
   execute_process(COMMAND ${CMAKE_COMMAND} -DDRIVER=${DRIVER} -DSCRIPT=${script} -P ${HARNESS}

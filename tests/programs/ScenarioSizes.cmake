@@ -19,7 +19,39 @@ set(cases
     "# The first line\\n# sizes: 720x960|refused at 2"
     "# The first line\\n# sizes 720x960|refused at 2"
     "# The first line\\n\\n  # Sizes: 720x960|refused at 3"
-    "# sizes: 720x960\\n\t#sizes|refused at 2")
+    "# sizes: 720x960\\n\t#sizes|refused at 2"
+    "# sizes = 720x960|refused at 1"
+    "# sizes= 720x960|refused at 1"
+    "# sizes - 720x960|refused at 1"
+    "# sizes\\; 720x960|refused at 1"
+    "# sizes. 720x960|refused at 1"
+    "# sizes<colon> 720x960|refused at 1"
+    "# sizes:720x960|refused at 1"
+    "# sizes: 720X960|refused at 1"
+    "# sizes: 720×960|refused at 1"
+    "# sizes: 720 x 960|refused at 1"
+    "# sizes: 720x960 540x960 # the wide ones|refused at 1"
+    "# SIZES 720x960|refused at 1"
+    "## sizes: 720x960|refused at 1"
+    "# sizes|refused at 1"
+    "#<nbsp>sizes: 720x960|refused at 1"
+    "<nbsp># sizes: 720x960|refused at 1"
+    "# screen sizes: 720x960|refused at 1"
+    "# Runs at the size 720x960|refused at 1"
+    "# Runs at the screen size 720 by 960|refused at 1"
+    "# 720x960 540x960|refused at 1"
+    "<bom># sizes: 720x960|720x960"
+    "<bom># sizes = 720x960|refused at 1"
+    "<bom># A plain comment|"
+    "# Size matters here|"
+    "# Holds at every screen size from 3:4 to 9:21, at each of those sizes.|"
+    "# The first line\\n# screen sizes: 720x960|refused at 2"
+    "# The first line\\n#<nbsp>sizes = 720x960|refused at 2"
+    "# sizes: 720x960 540x960\\n# sizes: 540x1260|refused at 2")
+# Written as their names above: a byte-order mark, a no-break space and a full-width colon.
+string(ASCII 239 187 191 bom)
+string(ASCII 194 160 nbsp)
+string(ASCII 239 188 154 colon)
 set(script ${FOLDER}/sizesLine.drive)
 set(faults "")
 foreach(case IN LISTS cases)
@@ -29,6 +61,9 @@ foreach(case IN LISTS cases)
   string(SUBSTRING "${case}" ${bar} -1 expected)
   string(REPLACE "," ";" expected "${expected}")
   string(REPLACE "\\n" "\n" text "${first}")
+  foreach(mark IN ITEMS bom nbsp colon)
+    string(REPLACE "<${mark}>" "${${mark}}" text "${text}")
+  endforeach()
   file(WRITE ${script} "${text}\nadvance\n")
   scenario_sizes(${script} sizes error)
   if(expected MATCHES "^refused at ([0-9]+)$")

@@ -346,21 +346,20 @@ class LocalNotifications final : public INotificationService, public LocalSdk<kN
 
 }  // namespace
 
-const std::vector<SdkCalls>& ScriptableCalls() {
-  static const std::vector<SdkCalls> kCalls{kFirebase, kAdjust, kAdmost,        kServices,
-                                            kFacebook, kReview, kNotifications, LocalMaxCalls()};
-  return kCalls;
+const std::vector<LocalBackend>& LocalBackends() {
+  static const std::vector<LocalBackend> kBackends{LocalBackendOf<IFirebase, LocalFirebase>(),
+                                                   LocalBackendOf<IAdjust, LocalAdjust>(),
+                                                   LocalBackendOf<IAdmost, LocalAdmost>(),
+                                                   LocalBackendOf<IOnlineServices, LocalOnlineServices>(),
+                                                   LocalBackendOf<IFacebook, LocalFacebook>(),
+                                                   LocalBackendOf<IReviewFlow, LocalReviewFlow>(),
+                                                   LocalBackendOf<INotificationService, LocalNotifications>(),
+                                                   LocalMaxBackend()};
+  return kBackends;
 }
 
 void InstallLocalBackends() {
-  InstallBackend<IFirebase>(std::make_unique<LocalFirebase>());
-  InstallBackend<IAdjust>(std::make_unique<LocalAdjust>());
-  InstallBackend<IAdmost>(std::make_unique<LocalAdmost>());
-  InstallBackend<IOnlineServices>(std::make_unique<LocalOnlineServices>());
-  InstallBackend<IFacebook>(std::make_unique<LocalFacebook>());
-  InstallBackend<IReviewFlow>(std::make_unique<LocalReviewFlow>());
-  InstallBackend<INotificationService>(std::make_unique<LocalNotifications>());
-  InstallLocalMax();
+  for (const LocalBackend& backend : LocalBackends()) backend.install();
 }
 
 }  // namespace OrvalleGames::Backends

@@ -309,8 +309,6 @@ class LocalMax final : public IMax, public LocalSdk<kMax> {
 
 }  // namespace
 
-void InstallLocalMax() { InstallBackend<IMax>(std::make_unique<LocalMax>()); }
-
-const SdkCalls& LocalMaxCalls() { return kMax; }
+LocalBackend LocalMaxBackend() { return LocalBackendOf<IMax, LocalMax>(); }
 
 }  // namespace OrvalleGames::Backends

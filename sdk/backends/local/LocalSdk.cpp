@@ -46,7 +46,7 @@ const ScriptableCall* FindScriptableCall(std::string_view name) {
   const size_t dot = name.find('.');
   if (dot == name.npos) return nullptr;
   const size_t unit = name.find('.', dot + 1);
-  for (const SdkCalls& sdk : ScriptableCalls()) {
+  for (const SdkCalls& sdk : LocalBackends()) {
     if (sdk.sdk != name.substr(0, dot)) continue;
     const ScriptableCall* call = sdk.Find(name.substr(dot + 1, unit == name.npos ? unit : unit - dot - 1));
     return call && (unit == name.npos || call->isPerUnit) ? call : nullptr;

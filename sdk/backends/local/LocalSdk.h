@@ -71,8 +71,19 @@ struct SdkCalls {
   }
 };
 
-/// Those of every local back end, in the order in which they are installed.
-const std::vector<SdkCalls>& ScriptableCalls();
+/// A local back end: its name and the calls that it declares, and how the game installs it.
+struct LocalBackend : SdkCalls {
+  void (*install)();
+};
+
+/// Of `Local`, which stands in for `Interface`.
+template <class Interface, class Local>
+LocalBackend LocalBackendOf() {
+  return {Local::kDeclared, [] { InstallBackend<Interface>(std::make_unique<Local>()); }};
+}
+
+/// Every local back end, in the order in which they are installed.
+const std::vector<LocalBackend>& LocalBackends();
 /// The one of that name, "sdk.call"; a rule for one ad unit, "max.loadBanner.banner", is its call's. Null for none.
 const ScriptableCall* FindScriptableCall(std::string_view name);
 
@@ -121,6 +132,10 @@ class SdkStandIn : public Listener {
 /// in the code that it does not declare, or not as one that a script decides or sends, does not compile.
 template <const SdkCalls& kCalls>
 class LocalSdk : public SdkStandIn {
+ public:
+  /// What LocalBackendOf lists of it.
+  static constexpr const SdkCalls& kDeclared = kCalls;
+
  protected:
   /// The name of one of its calls: one that a script decides, or one that it may send.
   template <bool kIsSent>
