@@ -33,17 +33,25 @@ std::string ReadExisting(const fs::path& path) {
   return std::move(*bytes);
 }
 
-/// The player's copy of a language file when it was copied from the file that ships now and is whole; none otherwise.
-/// Throws FileError when it cannot be read.
+/// The player's copy of a language file when it was copied from the file that ships now, is whole and can be read;
+/// none otherwise.
 std::optional<std::string> CurrentCopy(const std::string& code, const std::string& hash, Logger* logger) {
   const Platform::Preferences& preferences = TheDevice().preferences;
   const bool isCurrent = preferences.Has(ImportedKey(code)) && preferences.GetString(ImportedKey(code)) == hash;
-  std::optional<std::string> text = isCurrent ? Platform::ReadFile(WritableFile(code)) : std::nullopt;
+  if (!isCurrent) return std::nullopt;
+  std::optional<std::string> text;
+  std::string fault;
+  try {
+    text = Platform::ReadFile(WritableFile(code));
+  } catch (const Platform::FileError& error) {
+    fault = fmt::format("cannot be read ({})", error.what());
+  }
   // A copy that was cut or changed on the disk would otherwise stay so until the next version of its file.
-  if (!text || hash.empty() || Platform::Md5Text(*text) == hash) return text;
+  if (text && !hash.empty() && Platform::Md5Text(*text) != hash) fault = "differs from its recorded sum";
+  if (fault.empty()) return text;
   if (logger) {
-    logger->Warning(fmt::format(
-        "The copy of Languages/{}.txt in the data folder differs from its recorded sum, and is copied again", code));
+    logger->Warning(
+        fmt::format("The copy of Languages/{}.txt in the data folder {}, and is copied again", code, fault));
   }
   return std::nullopt;
 }
