@@ -56,10 +56,16 @@ std::optional<std::string> CurrentCopy(const std::string& code, const std::strin
   return std::nullopt;
 }
 
-void ResetWritableFolderOnce() {
+/// At the first start on an installation, so that no copy that an earlier one made is taken for current. Removes
+/// only the copies that the game writes: the folder may hold the player's own files, and its name may be one of them.
+void ResetWritableFolderOnce(const LanguageConfig& config) {
   if (TheDevice().preferences.Has(kFirstStartKey)) return;
   std::error_code ignored;
-  fs::remove_all(WritableFolder(), ignored);
+  for (const Locale& locale : config.locales) {
+    if (fs::is_regular_file(fs::symlink_status(WritableFile(locale.code), ignored))) {
+      fs::remove(WritableFile(locale.code), ignored);
+    }
+  }
   fs::create_directories(WritableFolder(), ignored);
   TheDevice().preferences.SetInt(kFirstStartKey, 1);
 }
@@ -223,7 +229,7 @@ void Vantrel::Initialize(ResultCallback setResult) {
   if (!Config()) PackageLogger().Error("LanguageConfig does not exist.");
   if (!Config() || !MainService) return setResult(InitializationResult::FailedToInitialize);
 
-  ResetWritableFolderOnce();
+  ResetWritableFolderOnce(*Config());
   InitializeDefault();
   setResult(InitializationResult::Initialized);
 }
