@@ -509,6 +509,39 @@ TEST_F(DriverTest, WhatStandsInThePlaceOfAFileThatTheGameReadsIsSetAsideAndCosts
   }
 }
 
+TEST_F(DriverTest, ASaveAfterItsFileWasDamagedOrRemovedWhileTheGameRanSaysThatItSavedTheGamesStateWhole) {
+  namespace fs = std::filesystem;
+  const fs::path save = driver.options.dataFolder / "Xsave";
+  ExpectError("It was renamed to Xsave.damaged");
+  Drive("advance\nplay skilled\nadvance");
+  const int64_t level = Drive("get LevelLoadController.currentLevelIndex")["value"].AsInt();
+  const auto cash = [&] { return Drive("ask onPlayerCurrencyValueRequested cash")["value"].AsInt(); };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"It was renamed to Xsave.damaged1, and the game's state is saved in its place, with what only the save before "
+       "it, Xsave.previous, holds.",
+       [&] { fs::resize_file(save, fs::file_size(save) / 2); }},
+      {"is missing, and the game's state is saved in its place, with what only the save before it, Xsave.previous, "
+       "holds.",
+       [&] { fs::remove(save); }},
+  };
+  for (const auto& [told, damage] : cases) {
+    SCOPED_TRACE(told);
+    const int before = cash();
+    damage();
+    const int toldBefore = LogCount(told);
+    const int rolledBack = LogCount("goes on from the save before it");
+    Drive("earn 100");
+    EXPECT_EQ(LogCount(told), toldBefore + 1);
+    EXPECT_EQ(LogCount("goes on from the save before it"), rolledBack) << "the game went on as it was";
+    EXPECT_EQ(cash(), before + 100);
+    // What the save wrote is the game as it was: a kill after it keeps all of it.
+    Drive("kill\nuntil onLevelReady");
+    EXPECT_EQ(cash(), before + 100);
+    EXPECT_EQ(Drive("get LevelLoadController.currentLevelIndex")["value"].AsInt(), level);
+    fs::remove(driver.options.dataFolder / "Xsave.damaged1");
+  }
+}
+
 TEST_F(DriverTest, FileCommandsRefuseANameOutsideTheDataFolderAndAFileThatIsNotThere) {
   const std::filesystem::path data = driver.options.dataFolder;
   const std::filesystem::path outside = data.string() + "-outside";
