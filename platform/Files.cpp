@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -62,6 +63,16 @@ bool WriteInHalves(const FileWriter& writer, const Descriptor& file, std::string
          MayDo(writer, FileWriter::Step::WriteSecondHalf) && WriteAll(file, bytes.substr(half));
 }
 
+/// The files that the game reads are regular files: a folder, a pipe or a device in the place of one is none of its
+/// own, and fails as a file that cannot be read does.
+void RefuseAllButAFile(const Descriptor& file, std::string_view action, const fs::path& path) {
+  struct stat status {};
+  if (fstat(file.number, &status) != 0) Fail(action, path);
+  if (!S_ISREG(status.st_mode)) {
+    throw FileError(fmt::format("cannot {} {}: it is not a regular file", action, path.string()));
+  }
+}
+
 void MakeFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
@@ -71,9 +82,11 @@ void MakeFolder(const fs::path& folder) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  const Descriptor file(path, O_RDONLY);
-  if (file.number < 0 && errno == ENOENT) return std::nullopt;
+  // Without blocking, so that a pipe in the file's place, which no one writes, is refused rather than waited on.
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  if (file.number < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   if (file.number < 0) Fail("read", path);
+  RefuseAllButAFile(file, "read", path);
 
   std::string bytes;
   char chunk[1 << 14];
@@ -139,7 +152,8 @@ void FileWriter::Write(const fs::path& path, std::string_view bytes) const {
 }
 
 uintmax_t FileWriter::Append(const fs::path& path, std::string_view bytes) const {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+  // Without blocking, so that a pipe in the file's place, which no one reads, is refused rather than waited on.
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
   const off_t size = file.number < 0 ? -1 : lseek(file.number, 0, SEEK_END);
   if (size < 0) Fail("write", path);
   if (!WriteInHalves(*this, file, bytes)) {

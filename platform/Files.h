@@ -14,7 +14,8 @@ struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// A file's bytes; none when it does not exist. Throws FileError when it is there but cannot be read.
+/// A file's bytes; none when it does not exist. Throws FileError when it is there but cannot be read, or is not a
+/// regular file, such as a folder or a pipe.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Where the generation written before the one at `path` is kept.
@@ -33,7 +34,8 @@ class FileWriter {
   /// Makes missing folders. Throws FileError.
   void Write(const std::filesystem::path& path, std::string_view bytes) const;
   /// Adds the bytes at the end of a file, whole or not at all: a write that fails cuts the file back to its old size.
-  /// Makes the file, not its folder. Gives the new size in bytes; throws FileError.
+  /// Makes the file, not its folder. Gives the new size in bytes; throws FileError, also where a pipe or a folder is
+  /// in its place.
   uintmax_t Append(const std::filesystem::path& path, std::string_view bytes) const;
   /// Removes what writes cut short by the end of the process left in a folder and the folders in it: the temporary
   /// files, whose names end as no other file's do. Gives the paths of those removed. For when no write can be under

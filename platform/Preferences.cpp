@@ -13,8 +13,8 @@
 // its length: `#1a2b3c4d 5:sound=1` and `#5e6f7a8b 8:language=2:en`. The first line counts the entries,
 // `#9c0e5f1a entries 2`, so that lines lost whole are found, and counted, too: a file whose lines have sums is whole
 // only with it, and an empty one is never whole. A file whose lines start with their entries, with no sums, was
-// written before lines had them, and before the count: it reads as it stands. No change of one byte turns a line with
-// a sum into one of those.
+// written before lines had them, and before the count: it reads as it stands where each of its lines reads as an
+// entry, and is damaged where one does not. No change of one byte turns a line with a sum into one of those.
 
 namespace Platform {
 namespace {
@@ -93,12 +93,6 @@ std::optional<size_t> TakeCount(std::string_view& text) {
   return count;
 }
 
-/// Whether a line that cannot be read is the one that counts the entries, as far as it reads: its word stands after the
-/// place of a sum, or where it would stand had the sum lost a byte.
-bool IsCount(std::string_view line) {
-  return line.substr(0, kSumDigits + 2 + kCount.size()).find(kCount) != std::string_view::npos;
-}
-
 /// The key of a line that cannot be read, as far as it reads: at its start, or after the place of a sum, which may be
 /// what is damaged. It may be damaged itself.
 std::optional<std::string> KeyOf(std::string_view line) {
@@ -123,10 +117,10 @@ struct Preferences::Generation {
   std::string damage;                    ///< Why it is damaged; empty when it is whole or missing.
   std::vector<std::string> damagedKeys;  ///< Those that the lines that cannot be read seem to be for.
   /// How many entries the whole file held that cannot be read, as far as can be told: from the count where it reads,
-  /// else from the lines that cannot be read.
+  /// else from the lines that cannot be read but read as far as a key. A line that does not read that far, such as
+  /// junk or what is left of a line that damage broke in two, is not known to have held an entry.
   size_t damaged = 0;
 
-  /// An entry that cannot be read is skipped, and reading goes on at the next line.
   static Generation Read(const std::filesystem::path& path) {
     Generation read;
     try {
@@ -135,58 +129,50 @@ struct Preferences::Generation {
       read.damage = error.what();
       return read;
     }
-    if (!read.bytes) return read;
-    const std::string_view bytes = *read.bytes;
-    size_t readLines = 0;
-    std::optional<size_t> count;
-    // Each line that cannot be read, and whether the one before it could not be read either.
-    std::vector<std::pair<std::string_view, bool>> unreadable;
-    bool isSummed = bytes.starts_with(kSumMark);
-    bool followsUnreadable = false;
-    for (std::string_view rest = bytes; !rest.empty();) {
-      std::string_view entry = rest;
-      const bool hasSum = rest.starts_with(kSumMark);
-      const bool isCount = !count && hasSum && (count = TakeCount(entry));
-      if (isCount || (hasSum ? TakeSummedEntry(entry, read.entries) : TakeEntry(entry, read.entries))) {
-        readLines += isCount ? 0 : 1;
-        isSummed |= hasSum;
-        followsUnreadable = false;
-        rest = entry;
-        continue;
-      }
-      const size_t end = std::min(rest.find('\n'), rest.size() - 1) + 1;
-      const std::string_view line = rest.substr(0, end);
-      unreadable.emplace_back(line, std::exchange(followsUnreadable, true));
-      isSummed |= IsCount(line);
-      rest.remove_prefix(end);
-    }
-
-    bool hasCountLine = count.has_value();
-    size_t damagedLines = 0;
-    for (const auto& [line, followsUnreadable] : unreadable) {
-      // What damage left of the count, which is the first line of a file whose lines have sums.
-      if (IsCount(line) || (isSummed && line.data() == bytes.data())) {
-        hasCountLine = true;
-        continue;
-      }
-      // The rest of a line that damage broke in two, as a byte turned into an end of line does: each line of such a
-      // file starts with its sum.
-      if (isSummed && followsUnreadable && !line.starts_with(kSumMark)) continue;
-      ++damagedLines;
-      if (std::optional<std::string> key = KeyOf(line)) read.damagedKeys.push_back(std::move(*key));
-    }
-    read.damaged = count ? *count - std::min(*count, readLines) : damagedLines;
-
-    std::vector<std::string> damage;
-    if (bytes.empty()) damage.emplace_back("it is empty");
-    if (isSummed && !hasCountLine) damage.emplace_back("the line that counts the entries is missing");
-    if (unreadable.size() == 1) damage.emplace_back("a line cannot be read");
-    if (unreadable.size() > 1) damage.push_back(fmt::format("{} lines cannot be read", unreadable.size()));
-    if (const size_t missing = count ? *count - std::min(*count, readLines + damagedLines) : 0; missing > 0) {
-      damage.push_back(missing == 1 ? "a line is missing" : fmt::format("{} lines are missing", missing));
-    }
-    read.damage = fmt::format("{}", fmt::join(damage, ", and "));
+    if (read.bytes) read.Parse(*read.bytes);
     return read;
+  }
+
+ private:
+  /// Reads the file a line at a time: the count, which the writer puts first, then the entries, each with a sum or,
+  /// in a file written before lines had them, without. A line that cannot be read is skipped, and reading goes on at
+  /// the next line.
+  void Parse(std::string_view text) {
+    std::optional<size_t> count;
+    size_t readLines = 0;
+    size_t unreadableLines = 0;
+    bool isSummed = false;
+    bool isFirstUnreadable = false;
+    for (std::string_view rest = text; !rest.empty();) {
+      const bool isFirst = rest.data() == text.data();
+      const bool hasSum = rest.starts_with(kSumMark);
+      isSummed |= hasSum;
+      std::string_view line = rest;
+      if (isFirst && (count = TakeCount(line))) {
+        rest = line;
+      } else if (hasSum ? TakeSummedEntry(line, entries) : TakeEntry(line, entries)) {
+        ++readLines;
+        rest = line;
+      } else {
+        const size_t end = std::min(rest.find('\n'), rest.size() - 1) + 1;
+        if (std::optional<std::string> key = KeyOf(rest.substr(0, end))) damagedKeys.push_back(std::move(*key));
+        ++unreadableLines;
+        isFirstUnreadable |= isFirst;
+        rest.remove_prefix(end);
+      }
+    }
+    damaged = count ? *count - std::min(*count, readLines) : damagedKeys.size();
+
+    std::vector<std::string> reasons;
+    if (text.empty()) reasons.emplace_back("it is empty");
+    // A first line that cannot be read is taken for what damage left of the count.
+    if (isSummed && !count && !isFirstUnreadable) reasons.emplace_back("the line that counts the entries is missing");
+    if (unreadableLines == 1) reasons.emplace_back("a line cannot be read");
+    if (unreadableLines > 1) reasons.push_back(fmt::format("{} lines cannot be read", unreadableLines));
+    if (const size_t missing = count ? *count - std::min(*count, readLines + unreadableLines) : 0; missing > 0) {
+      reasons.push_back(missing == 1 ? "a line is missing" : fmt::format("{} lines are missing", missing));
+    }
+    damage = fmt::format("{}", fmt::join(reasons, ", and "));
   }
 };
 

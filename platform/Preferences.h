@@ -36,7 +36,7 @@ class Preferences {
   /// Forgets what was not flushed. A damaged file is set aside, and of its entries, those that it lost come from the
   /// generation before it; a missing one is replaced by that generation. A line whose sum does not match is damaged,
   /// and so is a file without the line that counts its entries, an empty one among them; a file whose lines have no
-  /// sums was written before lines had them, and reads as it stands.
+  /// sums was written before lines had them, and reads as it stands where each of its lines reads as an entry.
   void Reload();
 
  private:

@@ -61,9 +61,29 @@ Value::Map PutBack(const fs::path& path, SaveFile previous) {
   return std::move(previous.entries);
 }
 
+/// What comes of a save file that is damaged or missing, as the log says it: a load goes on from the save before it,
+/// put back in its place, or anew; a save writes the game's state in its place either way, and takes from the save
+/// before it only what the game does not hold.
+struct Outcome {
+  bool isSave = false;
+
+  std::string FromPrevious(const std::string& previousName) const {
+    return isSave ? fmt::format("the game's state is saved in its place, with what only the save before it, {}, holds",
+                                previousName)
+                  : fmt::format("the game goes on from the save before it, {}", previousName);
+  }
+  std::string_view WithoutPrevious() const {
+    return isSave ? "the game's state is saved in its place" : "the game starts anew";
+  }
+  /// The entries of the whole save before the one at `path`; a load puts it back in its place.
+  Value::Map Previous(const fs::path& path, SaveFile previous) const {
+    return isSave ? std::move(previous.entries) : PutBack(path, std::move(previous));
+  }
+};
+
 /// The entries to go on from when the save at `path` is damaged: those of the save before it, which takes its place,
 /// when that one is whole. A damaged save, and a damaged one before it, are set aside so that no save replaces them.
-Value::Map RecoverFrom(const fs::path& path, const SaveFile& damaged) {
+Value::Map RecoverFrom(const fs::path& path, const SaveFile& damaged, const Outcome& outcome) {
   const fs::path previousPath = SavingSystem::PreviousOf(path);
   const std::string aside = Platform::SetAside(path);
   const std::string previousName = previousPath.filename().string();
@@ -72,14 +92,14 @@ Value::Map RecoverFrom(const fs::path& path, const SaveFile& damaged) {
   SaveFile previous = ReadOrFindDamaged(previousPath);
   switch (previous.state) {
     case SaveFile::State::Whole:
-      Log::Error("{}, and the game goes on from the save before it, {}.", lost, previousName);
-      return PutBack(path, std::move(previous));
+      Log::Error("{}, and {}.", lost, outcome.FromPrevious(previousName));
+      return outcome.Previous(path, std::move(previous));
     case SaveFile::State::Missing:
-      Log::Error("{}. There is no save before it, {}, and the game starts anew.", lost, previousName);
+      Log::Error("{}. There is no save before it, {}, and {}.", lost, previousName, outcome.WithoutPrevious());
       return {};
     case SaveFile::State::Damaged:
-      Log::Error("{}. The save before it, {}, is damaged too ({}) and was renamed to {}; the game starts anew.", lost,
-                 previousName, previous.reason, Platform::SetAside(previousPath));
+      Log::Error("{}. The save before it, {}, is damaged too ({}) and was renamed to {}; {}.", lost, previousName,
+                 previous.reason, Platform::SetAside(previousPath), outcome.WithoutPrevious());
       return {};
   }
   return {};
@@ -88,23 +108,22 @@ Value::Map RecoverFrom(const fs::path& path, const SaveFile& damaged) {
 /// The entries to go on from: the save's own; or, when it is damaged, or missing beside a whole save before it, those
 /// of the save before it. A save that is missing with none before it is a new game, and so is one missing beside a
 /// damaged save before it, which is set aside first so that the next saves do not replace it.
-Value::Map EntriesOf(const fs::path& path, SaveFile current) {
+Value::Map EntriesOf(const fs::path& path, SaveFile current, const Outcome& outcome) {
   if (current.state == SaveFile::State::Whole) return std::move(current.entries);
-  if (current.state == SaveFile::State::Damaged) return RecoverFrom(path, current);
+  if (current.state == SaveFile::State::Damaged) return RecoverFrom(path, current, outcome);
   const fs::path previousPath = SavingSystem::PreviousOf(path);
   SaveFile previous = ReadOrFindDamaged(previousPath);
   if (previous.state == SaveFile::State::Missing) return {};
   if (previous.state == SaveFile::State::Damaged) {
-    Log::Error(
-        "The save file {} is missing, and the save before it, {}, is damaged ({}) and was renamed to {}; the "
-        "game starts anew.",
-        path.string(), previousPath.filename().string(), previous.reason, Platform::SetAside(previousPath));
+    Log::Error("The save file {} is missing, and the save before it, {}, is damaged ({}) and was renamed to {}; {}.",
+               path.string(), previousPath.filename().string(), previous.reason, Platform::SetAside(previousPath),
+               outcome.WithoutPrevious());
     return {};
   }
-  // A warning, since no file is damaged: the player goes on one save back.
-  Log::Warning("The save file {} is missing, and the game goes on from the save before it, {}, put back in its place.",
-               path.string(), previousPath.filename().string());
-  return PutBack(path, std::move(previous));
+  // A warning, since no file is damaged: on a load, the player goes on one save back.
+  Log::Warning("The save file {} is missing, and {}{}.", path.string(),
+               outcome.FromPrevious(previousPath.filename().string()), outcome.isSave ? "" : ", put back in its place");
+  return outcome.Previous(path, std::move(previous));
 }
 
 }  // namespace
@@ -124,7 +143,7 @@ void SavingSystem::Save(const std::string& fileName) {
     SaveFile current = Read(path);
     const bool wasWhole = current.state == SaveFile::State::Whole;
     std::string bytes = wasWhole ? std::move(current.bytes) : std::string();
-    Value::Map entries = EntriesOf(path, std::move(current));
+    Value::Map entries = EntriesOf(path, std::move(current), {.isSave = true});
     TheDevice().files.Write(path, WithSum(ToBinary(Merged(std::move(entries)))));
     // After the new one, so that whatever interrupts the two writes leaves a whole save in each place.
     if (wasWhole) TheDevice().files.Write(PreviousOf(path), bytes);
@@ -142,7 +161,7 @@ void SavingSystem::Load(const std::string& fileName) {
   Value::Map entries;
   Guarded(this, [&] {
     const fs::path path = PathOf(fileName);
-    entries = EntriesOf(path, ReadOrFindDamaged(path));
+    entries = EntriesOf(path, ReadOrFindDamaged(path), {.isSave = false});
   });
 
   _isLoading = true;

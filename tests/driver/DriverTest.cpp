@@ -1,7 +1,13 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "app/Game.h"
 #include "engine/content/ContentLibrary.h"
@@ -435,6 +441,120 @@ TEST_F(DriverTest, DamageToThePreferencesIsReadByTheNextStartAndNotByTheCommandT
   Drive("file cut preferences 0\nprefs set probe 1");
   EXPECT_EQ(LogCount(told), before + 1);
   EXPECT_TRUE(Drive("advance\nget Zorrin.NoAds")["value"].AsBool());
+}
+
+TEST_F(DriverTest, WhatStandsInThePlaceOfAFileThatTheGameReadsIsSetAsideAndCostsNothingThatItsCopyHolds) {
+  namespace fs = std::filesystem;
+  const fs::path data = driver.options.dataFolder;
+  ExpectError("The preferences file");
+  ExpectError("The save file");
+  Drive("advance\nplay skilled\nadvance\ngive noAds 1\nraise onSave");
+  const int64_t level = Drive("get LevelLoadController.currentLevelIndex")["value"].AsInt();
+
+  std::string twentyLines;
+  for (int line = 0; line < 20; ++line) twentyLines += "x\n";
+  std::string noise(4096, 0);
+  std::mt19937 random(12);
+  for (char& byte : noise) byte = static_cast<char>(random());
+  const auto writes = [](std::string bytes) {
+    return [bytes](const fs::path& path) { std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes; };
+  };
+  const auto pipe = [](const fs::path& path) {
+    fs::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  };
+  const auto folder = [](const fs::path& path) {
+    fs::remove(path);
+    fs::create_directories(path / "inside");
+  };
+  // A reader that waits on a pipe would wait for ever: this opens each for writing now and then, and closes it, so
+  // that such a reader reads it empty and the test fails rather than waits.
+  const std::jthread writer([&](std::stop_token stop) {
+    while (!stop.stop_requested()) {
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+      for (const char* name : {"preferences", "Xsave", "Languages/en.txt"}) {
+        if (const int file = open((data / name).c_str(), O_WRONLY | O_NONBLOCK); file >= 0) close(file);
+      }
+    }
+  });
+
+  struct Case {
+    const char* file;
+    const char* what;
+    std::function<void(const fs::path&)> put;
+    const char* told;
+  };
+  const char* fromTheCopy = "and what it lost comes from the one before it, preferences.previous.";
+  const char* fromTheSave = "and the game goes on from the save before it, Xsave.previous.";
+  const Case cases[] = {
+      {"preferences", "twenty lines of x", writes(twentyLines), "(20 lines cannot be read)"},
+      {"preferences", "4 KB of random bytes", writes(noise), fromTheCopy},
+      {"preferences", "a pipe", pipe, "is not a regular file). It was renamed to preferences.damaged1, and what it"},
+      {"preferences", "a folder", folder, "is not a regular file). It was renamed to preferences.damaged1, and what"},
+      {"Xsave", "a pipe", pipe, "is not a regular file). It was renamed to Xsave.damaged1, and the game goes on"},
+      {"Xsave", "a folder", folder, "is not a regular file). It was renamed to Xsave.damaged1, and the game goes"},
+      {"Languages/en.txt", "a pipe", pipe, "The copy of Languages/en.txt in the data folder cannot be read"},
+  };
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(fmt::format("{} in the place of {}", damaged.what, damaged.file));
+    const fs::path path = data / damaged.file;
+    driver.Stop(true);
+    damaged.put(path);
+    const int told = LogCount(damaged.told), whole = LogCount(fromTheCopy) + LogCount(fromTheSave);
+    const int lost = LogCount("which is lost") + LogCount("starts anew");
+    // As the next start reads them: the device outlives the runs.
+    driver.device->ReloadPreferences();
+    Drive("until onLevelReady");
+    EXPECT_EQ(LogCount(damaged.told), told + 1);
+    EXPECT_EQ(LogCount(fromTheCopy) + LogCount(fromTheSave),
+              whole + (std::string_view(damaged.file) != "Languages/en.txt"));
+    EXPECT_EQ(LogCount("which is lost") + LogCount("starts anew"), lost) << "what the copy holds is not lost";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "a file of the game's took its place";
+    EXPECT_TRUE(Drive("get Zorrin.NoAds")["value"].AsBool());
+    EXPECT_EQ(Drive("prefs userConsent")["value"].AsInt(), 1);
+    EXPECT_EQ(Drive("get LevelLoadController.currentLevelIndex")["value"].AsInt(), level);
+    EXPECT_EQ(Drive("translate RatingRate")["value"].AsString(), "RATE IT");
+    for (const char* aside : {"preferences.damaged1", "Xsave.damaged1"}) fs::remove_all(data / aside);
+  }
+  // And all of it through a relaunch and a kill.
+  for (const char* end : {"relaunch", "kill"}) {
+    Drive(fmt::format("{}\nuntil onLevelReady", end));
+    EXPECT_TRUE(Drive("get Zorrin.NoAds")["value"].AsBool()) << end;
+    EXPECT_EQ(Drive("get LevelLoadController.currentLevelIndex")["value"].AsInt(), level) << end;
+  }
+}
+
+TEST_F(DriverTest, ASaveAfterItsFileWasDamagedOrRemovedWhileTheGameRanSaysThatItSavedTheGamesStateWhole) {
+  namespace fs = std::filesystem;
+  const fs::path save = driver.options.dataFolder / "Xsave";
+  ExpectError("It was renamed to Xsave.damaged");
+  Drive("advance\nplay skilled\nadvance");
+  const int64_t level = Drive("get LevelLoadController.currentLevelIndex")["value"].AsInt();
+  const auto cash = [&] { return Drive("ask onPlayerCurrencyValueRequested cash")["value"].AsInt(); };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"It was renamed to Xsave.damaged1, and the game's state is saved in its place, with what only the save before "
+       "it, Xsave.previous, holds.",
+       [&] { fs::resize_file(save, fs::file_size(save) / 2); }},
+      {"is missing, and the game's state is saved in its place, with what only the save before it, Xsave.previous, "
+       "holds.",
+       [&] { fs::remove(save); }},
+  };
+  for (const auto& [told, damage] : cases) {
+    SCOPED_TRACE(told);
+    const int before = cash();
+    damage();
+    const int toldBefore = LogCount(told);
+    const int rolledBack = LogCount("goes on from the save before it");
+    Drive("earn 100");
+    EXPECT_EQ(LogCount(told), toldBefore + 1);
+    EXPECT_EQ(LogCount("goes on from the save before it"), rolledBack) << "the game went on as it was";
+    EXPECT_EQ(cash(), before + 100);
+    // What the save wrote is the game as it was: a kill after it keeps all of it.
+    Drive("kill\nuntil onLevelReady");
+    EXPECT_EQ(cash(), before + 100);
+    EXPECT_EQ(Drive("get LevelLoadController.currentLevelIndex")["value"].AsInt(), level);
+    fs::remove(driver.options.dataFolder / "Xsave.damaged1");
+  }
 }
 
 TEST_F(DriverTest, FileCommandsRefuseANameOutsideTheDataFolderAndAFileThatIsNotThere) {

@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <set>
@@ -52,6 +54,22 @@ TEST_F(PlatformTest, AWriteThatFailsOrDiesAtAnyStepLeavesAWholeFile) {
     EXPECT_EQ(ReadFile(file), expected);
   }
   EXPECT_THROW(ReadFile(file.parent_path()), FileError);
+}
+
+TEST_F(PlatformTest, NothingIsAddedToAPipeInThePlaceOfAFileAndNothingWaitsOnIt) {
+  const std::filesystem::path pipe = device.DataFolder() / "journal";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // In a process of its own, which an alarm ends should the write wait for someone to read the pipe.
+  const auto append = [&] {
+    alarm(5);
+    try {
+      device.files.Append(pipe, "a line\n");
+    } catch (const FileError&) {
+      _exit(0);
+    }
+    _exit(1);
+  };
+  EXPECT_EXIT(append(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(PlatformTest, OfTheFilesSetAsideUnderOneNameOnlyTheNewestFewStay) {

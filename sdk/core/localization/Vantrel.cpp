@@ -33,25 +33,39 @@ std::string ReadExisting(const fs::path& path) {
   return std::move(*bytes);
 }
 
-/// The player's copy of a language file when it was copied from the file that ships now and is whole; none otherwise.
-/// Throws FileError when it cannot be read.
+/// The player's copy of a language file when it was copied from the file that ships now, is whole and can be read;
+/// none otherwise.
 std::optional<std::string> CurrentCopy(const std::string& code, const std::string& hash, Logger* logger) {
   const Platform::Preferences& preferences = TheDevice().preferences;
   const bool isCurrent = preferences.Has(ImportedKey(code)) && preferences.GetString(ImportedKey(code)) == hash;
-  std::optional<std::string> text = isCurrent ? Platform::ReadFile(WritableFile(code)) : std::nullopt;
+  if (!isCurrent) return std::nullopt;
+  std::optional<std::string> text;
+  std::string fault;
+  try {
+    text = Platform::ReadFile(WritableFile(code));
+  } catch (const Platform::FileError& error) {
+    fault = fmt::format("cannot be read ({})", error.what());
+  }
   // A copy that was cut or changed on the disk would otherwise stay so until the next version of its file.
-  if (!text || hash.empty() || Platform::Md5Text(*text) == hash) return text;
+  if (text && !hash.empty() && Platform::Md5Text(*text) != hash) fault = "differs from its recorded sum";
+  if (fault.empty()) return text;
   if (logger) {
-    logger->Warning(fmt::format(
-        "The copy of Languages/{}.txt in the data folder differs from its recorded sum, and is copied again", code));
+    logger->Warning(
+        fmt::format("The copy of Languages/{}.txt in the data folder {}, and is copied again", code, fault));
   }
   return std::nullopt;
 }
 
-void ResetWritableFolderOnce() {
+/// At the first start on an installation, so that no copy that an earlier one made is taken for current. Removes
+/// only the copies that the game writes: the folder may hold the player's own files, and its name may be one of them.
+void ResetWritableFolderOnce(const LanguageConfig& config) {
   if (TheDevice().preferences.Has(kFirstStartKey)) return;
   std::error_code ignored;
-  fs::remove_all(WritableFolder(), ignored);
+  for (const Locale& locale : config.locales) {
+    if (fs::is_regular_file(fs::symlink_status(WritableFile(locale.code), ignored))) {
+      fs::remove(WritableFile(locale.code), ignored);
+    }
+  }
   fs::create_directories(WritableFolder(), ignored);
   TheDevice().preferences.SetInt(kFirstStartKey, 1);
 }
@@ -215,7 +229,7 @@ void Vantrel::Initialize(ResultCallback setResult) {
   if (!Config()) PackageLogger().Error("LanguageConfig does not exist.");
   if (!Config() || !MainService) return setResult(InitializationResult::FailedToInitialize);
 
-  ResetWritableFolderOnce();
+  ResetWritableFolderOnce(*Config());
   InitializeDefault();
   setResult(InitializationResult::Initialized);
 }
