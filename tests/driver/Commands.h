@@ -8,6 +8,21 @@ namespace Driving {
 
 void AddCommands(Driver& driver);
 
+/// The game's readers of input that has a writer, through which the fuzzers read whole input back to compare it with
+/// what was written. A test puts a faulty reader in the place of one, to see that the fuzzers catch it.
+struct WholeReaders {
+  /// The entries under `keys` that a preferences file holds, read anew.
+  std::function<Value::Map(Platform::Preferences& file, const std::vector<std::string>& keys)> preferences;
+  /// The entries of the store that the device's preferences keep under `name`.
+  std::function<Value::Map(const std::string& name)> store;
+  /// The texts under `keys` that the language of `code` holds, as a service that reads its file gives them.
+  std::function<Value::Map(const std::string& code, const std::vector<std::string>& keys)> language;
+};
+/// The game's own.
+WholeReaders GameReaders();
+/// `fuzz`, reading whole input back through `readers`.
+void AddFuzzCommand(Driver& driver, WholeReaders readers);
+
 // Each of these is in a file of its own.
 void AddCoreCommands(Driver& driver);
 void AddMonkeyCommand(Driver& driver);

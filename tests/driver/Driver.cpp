@@ -317,6 +317,10 @@ void Driver::TolerateError(std::string text, Span span) {
   _expectedErrors.push_back({std::move(text), span == Span::Command && _depth == 0 ? Span::Script : span});
 }
 
+void Driver::TolerateErrors(std::function<bool(std::string_view)> fits) {
+  _expectedErrors.push_back({.span = Span::Command, .fits = std::move(fits)});
+}
+
 void Driver::ExpectWarning(std::string text) {
   const bool wasSeen =
       std::ranges::any_of(_loggedWarnings, [&](const std::string& logged) { return logged.find(text) != logged.npos; });
@@ -357,7 +361,8 @@ void Driver::OnLog(Log::Level level, std::string_view text) {
 
   bool isExpected = false;
   for (ExpectedError& expected : _expectedErrors) {
-    if (expected.level == level && text.find(expected.text) != text.npos) isExpected = expected.wasSeen = true;
+    const bool fits = expected.fits ? expected.fits(text) : text.find(expected.text) != text.npos;
+    if (expected.level == level && fits) isExpected = expected.wasSeen = true;
   }
   if (!isExpected && level == Log::Level::Error) _unexpectedErrors.emplace_back(text);
 }

@@ -125,6 +125,9 @@ class Driver {
   void ExpectWarning(std::string text);
   /// Tolerates logged errors that contain this text, which need not come.
   void TolerateError(std::string text, Span span = Span::Command);
+  /// Tolerates logged errors that a test holds for their whole text, for as long as the outermost command runs; they
+  /// need not come.
+  void TolerateErrors(std::function<bool(std::string_view)> fits);
   /// Ends the tolerances of that span, and no other, such as a script's own of the same text.
   void StopTolerating(Span span);
   std::vector<std::string> TakeUnexpectedErrors() { return std::exchange(_unexpectedErrors, {}); }
@@ -173,6 +176,8 @@ class Driver {
     bool wasSeen = false;
     /// An expected warning only counts as seen: warnings fail nothing.
     Log::Level level = Log::Level::Error;
+    /// In the place of `text`, when set.
+    std::function<bool(std::string_view)> fits;
   };
   struct Entry {
     Handler handler;

@@ -17,6 +17,7 @@
 #include "framework/settings/GeneralSettings.h"
 #include "sdk/core/store/Encryptor.h"
 #include "sdk/core/store/Kobbin.h"
+#include "tests/driver/Commands.h"
 #include "tests/driver/Help.h"
 #include "tests/driver/Widgets.h"
 #include "tests/support/EngineTest.h"
@@ -50,19 +51,76 @@ TEST_F(DriverTest, AFuzzerFailsOnAnErrorThatItsReaderWouldNotLogWhicheverRanBefo
   }
 }
 
-TEST_F(DriverTest, EveryFuzzerAllowsWhatAnyReaderRefusesAndNoOtherError) {
-  // A refusal that the remote values' reader means, which the stores' fuzzer meets in a cached value, and an error that
-  // no reader means.
-  const std::pair<const char*, bool> logged[] = {{"the data is nested too deep", true}, {"a planted fault", false}};
-  for (const char* fuzzer : {"stores", "catalogue"}) {
-    for (const auto& [text, isAllowed] : logged) {
-      SCOPED_TRACE(fmt::format("{} logging {}", fuzzer, text));
-      PlantFaults(text);
-      const Value answer = Answer(fmt::format("fuzz {} 1", fuzzer));
-      driver.onStepped.RemoveAll(this);
-      EXPECT_EQ(answer["ok"].AsBool(), isAllowed) << ToJson(answer);
-      driver.TakeUnexpectedErrors();
-    }
+TEST_F(DriverTest, EachFuzzerAllowsWhatItsOwnReadersRefuseAndNothingElse) {
+  const std::string damagedSave =
+      fmt::format("The save file {} is damaged (cut short)", Driving::SavePath(driver).string());
+  constexpr const char* kPromotions = "[HALVICK] PromoData is empty!\n[com.trevanik.kestrum]";
+  // The words of the remote values' reader inside a refusal of the game's own store of them.
+  constexpr const char* kStore =
+      "Error raised at deserialization process of the store Galvoy: expected a map, found a list";
+  const std::tuple<const char*, std::string, bool> cases[] = {
+      // A reason that the remote values' reader logs on a line of its own, which the stores' fuzzer meets in a cached
+      // value, and which no promotion's reader logs.
+      {"stores", "the data is nested too deep", true},
+      {"catalogue", "the data is nested too deep", false},
+      {"stores", kStore, true},
+      {"remote", kStore, false},
+      {"remote", kPromotions, true},
+      {"language", kPromotions, false},
+      {"save", damagedSave, true},
+      {"remote", damagedSave, false},
+      {"formats", "The preferences file elsewhere/damaged is damaged (a line cannot be read)", false},
+      {"catalogue", "a planted fault", false}};
+  for (const auto& [fuzzer, text, isAllowed] : cases) {
+    SCOPED_TRACE(fmt::format("{} logging {}", fuzzer, text));
+    PlantFaults(text);
+    const Value answer = Answer(fmt::format("fuzz {} 1", fuzzer));
+    driver.onStepped.RemoveAll(this);
+    EXPECT_EQ(answer["ok"].AsBool(), isAllowed) << ToJson(answer);
+    driver.TakeUnexpectedErrors();
+  }
+}
+
+TEST(DriverFuzzingTest, WholeInputThatAReaderGivesBackOtherwiseFailsItsFuzzer) {
+  using Driving::WholeReaders;
+  const WholeReaders game = Driving::GameReaders();
+  const std::tuple<const char*, const char*, std::function<void(WholeReaders&)>> cases[] = {
+      {"a language text that loses its trailing spaces", "language 40",
+       [&](WholeReaders& readers) {
+         readers.language = [&](const std::string& code, const std::vector<std::string>& keys) {
+           Value::Map texts = game.language(code, keys);
+           for (auto& [key, text] : texts) {
+             std::string trimmed = text.AsString();
+             text = trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+           }
+           return texts;
+         };
+       }},
+      {"a store decoder that swaps two values", "stores 10",
+       [&](WholeReaders& readers) {
+         readers.store = [&](const std::string& name) {
+           Value::Map values = game.store(name);
+           if (values.size() > 1) std::swap(values.begin()[0].second, values.begin()[1].second);
+           return values;
+         };
+       }},
+      {"a preferences reader that drops the last entry", "stores 10", [&](WholeReaders& readers) {
+         readers.preferences = [&](Platform::Preferences& file, const std::vector<std::string>& keys) {
+           Value::Map values = game.preferences(file, keys);
+           if (!values.empty()) values.Remove((values.end() - 1)->first);
+           return values;
+         };
+       }}};
+  for (const auto& [fault, fuzz, plant] : cases) {
+    SCOPED_TRACE(fault);
+    Driving::Driver driver({.runtime = {.seed = 1}});
+    driver.echoLog = false;
+    WholeReaders readers = game;
+    plant(readers);
+    Driving::AddFuzzCommand(driver, readers);
+    const Value answer = driver.Run(fmt::format("fuzz {}", fuzz));
+    EXPECT_FALSE(answer["ok"].AsBool());
+    EXPECT_THAT(ToJson(answer), testing::HasSubstr("is not read as it was written"));
   }
 }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <fstream>
+#include <regex>
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Scene.h"
@@ -42,28 +43,79 @@ constexpr auto kLanguageMarks = [] {
   return marks;
 }();
 
-/// What the game's readers log as they refuse damaged input and go on without it: a value kept, an entry or a file set
-/// aside, a store started anew. Every fuzzer allows all of them, since damage reaches more readers than the one that is
-/// fed: the remote values are cached in a store, the stores are kept in the preferences, and the catalogue of
-/// promotions is a remote value.
-constexpr const char* kRefusals[] = {
-    // A save, a preferences file, a store or a record of downloads that cannot be read, and what the stores' owners
-    // say of it.
-    "is damaged", "Error raised at deserialization process", "kobbin: CorruptedFile",
-    // Items of a save that the game does not know.
-    "ITEM COULD NOT BE LOADED", "ITEM IS NULL",
-    // A value of another kind, or outside what its field holds: the field keeps its value, and a cached one is fetched
-    // anew.
-    "has another type", "expected a", "is out of range", "log flags range", "no such ", "keeps its value", "Re-adding",
-    // Remote values, or a value that holds JSON, that cannot be parsed: malformed, too wide, nested too deep.
-    "remote-config.json cannot be read", "Error occured while Fetch", "parse error", "number overflow",
-    "nested too deep", "Couldn't parse",
-    // Settings that a value turns off or leaves unusable.
-    "is not enabled!", "Cannot find a", "App Token is invalid",
-    // The promotions' refusals of their catalogue, its addresses and its files, which never come offline.
-    "[HALVICK] PromoData is", "[HALVICK] The cross-promotion catalogue has no table", "[HALVICK] localImagePath is",
-    "[HALVICK] No video promotion", "[HALVICK] No local video promotion", "[HALVICK] Video path for",
-    "[HALVICK] Video file for", "[HALVICK] Couldn't download"};
+// What the game's readers log as they refuse damaged input and go on without it, each group as its readers word it:
+// `{}` stands for any text, and `{number}` for a whole number. A logged error is allowed only when the whole of it is
+// one of these, so that a reader's words met inside another's refusal allow nothing.
+
+/// The readers of remote values, fresh or cached: the field keeps its value, and a cached one is fetched anew. Then
+/// what the modules that read those values say of one that turns them off or leaves them unusable.
+constexpr const char* kRemoteRefusals[] = {
+    "remote-config.json cannot be read as a JSON object", "[FIREBASEREMOTECONFIGSERVICE] Error occured while Fetch{}",
+    "Remote setting \"{}\" keeps its value: {}", "[GALVOY] Couldn't parse {}: {}", "[GALVOY] Re-adding {} to cache",
+    // The reason of the two before, which they log on a line of its own: a value of another kind, or outside what its
+    // field holds, or text that is not JSON, or is too wide or nested too deep for it.
+    "expected a{}, found {}", "{number} is out of range", "the number is out of range", "log flags range from 0 to 15",
+    "no such {}", "[json.exception.{}", "the data is nested too deep", "[{}] {} is not enabled!",
+    "[ADJUSTANALYTICSSERVICE] App Token is invalid."};
+/// The promotions' refusals of their catalogue, a remote value, and of its addresses and files, which never come
+/// offline.
+constexpr const char* kPromotionRefusals[] = {"[HALVICK] PromoData is empty!",
+                                              "[HALVICK] PromoData is null!",
+                                              "[HALVICK] The cross-promotion catalogue has no table of promos",
+                                              "[HALVICK] localImagePath is invalid",
+                                              "[HALVICK] No video promotion available for {}",
+                                              "[HALVICK] No local video promotion available for {}",
+                                              "[HALVICK] Video path for {} is invalid{}",
+                                              "[HALVICK] Video file for {} doesn't exist",
+                                              "[HALVICK] Couldn't download {}: {}"};
+/// A store that cannot be read, and what its owners say of it or of an entry of another kind; and what else the
+/// preferences keep: the record of the promotions' downloads, and the language.
+constexpr const char* kStoreRefusals[] = {
+    "Error raised at deserialization process of the store {}: {}",
+    "[PLAYERDATAMANAGER] Error loading kobbin: CorruptedFile", "{}the stored value of {} has another type{}",
+    "[HALVICK] The record of downloads is damaged: {}", "[VANTREL] Cannot find a {} in existing locales."};
+/// The items of a save that the game does not know.
+constexpr const char* kItemRefusals[] = {"ITEM COULD NOT BE LOADED FROM ADDRESSABLE.", "ITEM IS NULL : {}"};
+
+/// The refusal of a damaged file by the reader of the preferences, or of the save, at `path`.
+std::string DamagedPreferences(const fs::path& path) {
+  return fmt::format("The preferences file {} is damaged {{}}", path.string());
+}
+std::string DamagedSave(const fs::path& path) { return fmt::format("The save file {} is damaged {{}}", path.string()); }
+
+/// Whether a logged error is, as a whole, one of the refusals, worded as those lists word them.
+std::function<bool(std::string_view)> Refusing(const std::vector<std::string>& refusals) {
+  std::string pattern;
+  for (const std::string& words : refusals) {
+    pattern += pattern.empty() ? "(?:" : "|(?:";
+    for (size_t at = 0; at < words.size(); ++at) {
+      if (words.compare(at, 2, "{}") == 0) {
+        pattern += "[\\s\\S]*";
+        ++at;
+      } else if (words.compare(at, 8, "{number}") == 0) {
+        pattern += "-?\\d+";
+        at += 7;
+      } else {
+        if (std::string_view("\\^$.|?*+()[]{}").find(words[at]) != std::string_view::npos) pattern += '\\';
+        pattern += words[at];
+      }
+    }
+    pattern += ')';
+  }
+  if (pattern.empty()) return [](std::string_view) { return false; };
+  // What a module's logger adds: a line that names the game.
+  pattern = fmt::format("(?:{})(?:\n\\[[^\\]\n]*\\] ?)?", pattern);
+  return [whole = std::make_shared<std::regex>(pattern)](std::string_view text) {
+    return std::regex_match(text.begin(), text.end(), *whole);
+  };
+}
+
+template <class... Lists>
+std::vector<std::string> Joined(const Lists&... lists) {
+  std::vector<std::string> joined;
+  (joined.insert(joined.end(), std::begin(lists), std::end(lists)), ...);
+  return joined;
+}
 
 /// As a difference names them.
 constexpr const char* kKindNames[] = {"null", "bool", "int32", "int64", "float", "double",
@@ -152,15 +204,28 @@ class LoggedErrors {
   std::vector<std::string> _texts;
 };
 
-/// Feeds damaged input to one of the game's readers. A case fails by crashing, by throwing, or by an error that no
-/// reader means.
+/// The entries under `keys` that preferences hold.
+Value::Map HeldIn(const Platform::Preferences& preferences, const std::vector<std::string>& keys) {
+  Value::Map values;
+  for (const std::string& key : keys) {
+    if (const auto* entry = preferences.Find(key))
+      values[key] = std::visit([](const auto& held) { return Value(held); }, *entry);
+  }
+  return values;
+}
+
+/// Feeds damaged input to one of the game's readers. A case fails by crashing, by throwing, or by an error that the
+/// readers that it feeds do not mean.
 class Target {
  public:
-  explicit Target(Driver& running) : driver(running), mutator(running.options.runtime.seed) {}
+  Target(Driver& running, const WholeReaders& wholeReaders)
+      : driver(running), readers(wholeReaders), mutator(running.options.runtime.seed) {}
   virtual ~Target() = default;
   virtual void RunCase() = 0;
   /// After the last case has passed: puts back what the cases damaged, so that the next command starts sound.
   virtual void Finish() {}
+  /// What the readers that the cases feed log as they refuse damaged input, as the lists above word it.
+  static std::vector<std::string> Refusals(Driver&) { return {}; }
 
  protected:
   void Do(std::string_view script) {
@@ -176,13 +241,14 @@ class Target {
   fs::path SaveFile() const { return SavePath(driver).lexically_relative(driver.options.dataFolder); }
 
   Driver& driver;
+  const WholeReaders& readers;
   Mutator mutator;
 };
 
 /// Starts the real game on a player's files, one of them damaged. It must reach a level, the menu and a level again.
 class StartOnDamage : public Target {
  public:
-  explicit StartOnDamage(Driver& running) : Target(running) {
+  StartOnDamage(Driver& running, const WholeReaders& wholeReaders) : Target(running, wholeReaders) {
     Do("advance\nplay skilled\nlevel 8\nplay skilled\nearn 9000");
     BrowseMenu();
     passphrase = OVUtility::LoadConfig<KobbinModule::KobbinConfig>()->passphrase;
@@ -246,8 +312,14 @@ class StartOnDamage : public Target {
 };
 
 class SaveTarget : public StartOnDamage {
+ public:
   using StartOnDamage::StartOnDamage;
 
+  static std::vector<std::string> Refusals(Driver& driver) {
+    return Joined(std::array{DamagedSave(SavePath(driver))}, kItemRefusals);
+  }
+
+ private:
   void Damage() override {
     // Written without a sum, as older saves were, so that what the bytes still decode to reaches the game.
     const int edits = 1 + mutator.Below(30);
@@ -262,36 +334,63 @@ class SaveTarget : public StartOnDamage {
 };
 
 /// The preferences, and the stores that are kept in them.
+/// The preferences, and the stores that are kept in them. Where the file is whole, the preferences must read back
+/// every entry as it was written, and each store that holds a map, damaged as values, that map.
 class StoresTarget : public StartOnDamage {
+ public:
   using StartOnDamage::StartOnDamage;
 
+  static std::vector<std::string> Refusals(Driver& driver) {
+    return Joined(std::array{DamagedPreferences(driver.options.dataFolder / "preferences")}, kStoreRefusals,
+                  kRemoteRefusals, kPromotionRefusals);
+  }
+
+ private:
   void Damage() override {
     using namespace KobbinModule::Encryptor;
     if (mutator.OneIn(4)) return WriteData("preferences", mutator.Bytes(preferences));
 
     Platform::Preferences& kept = driver.device->preferences;
+    std::vector<std::string> keys;
+    Value::Map stores;  ///< As written, by key.
     for (const std::string_view line : Split(preferences, '\n')) {
       if (line.find('=') == std::string_view::npos) continue;  // The line that counts them.
       const size_t start = line.find(':') + 1;
-      const std::string key(line.substr(start, line.find('=') - start));
+      const std::string& key = keys.emplace_back(line.substr(start, line.find('=') - start));
       const std::string text = kept.GetString(key);
       constexpr size_t kShortestStore = 256;
       if (text.size() >= kShortestStore) {
         const Value values = FromBinary(Decrypt(FromBase64(text), passphrase), Trailing::Ignored);
-        kept.SetString(key, ToBase64(Encrypt(ToBinary(mutator.Tree(values, 1 + mutator.Below(8))), passphrase)));
+        const Value damaged = mutator.Tree(values, 1 + mutator.Below(8));
+        kept.SetString(key, ToBase64(Encrypt(ToBinary(damaged), passphrase)));
+        // A store is a map, and its reader refuses anything else.
+        if (damaged.If<Value::Map>()) stores[key] = damaged;
       } else if (mutator.OneIn(3)) {
         text.empty() ? kept.SetInt(key, mutator.Int()) : kept.SetString(key, mutator.Bytes(text));
       }
     }
     kept.Flush();
+    Platform::Preferences file(DataPath("preferences"), driver.device->files);
+    ExpectReadAsWritten("the preferences", HeldIn(kept, keys), [&] { return readers.preferences(file, keys); });
+    // On a run of no scene, which gives the stores their settings and reads the preferences as a start does.
+    driver.device->ReloadPreferences();
+    driver.Launch();
+    for (const auto& [key, values] : stores) {
+      ExpectReadAsWritten(fmt::format("the store {}", key), values, [&] { return readers.store(key); });
+    }
+    driver.Stop(false);
   }
 };
 
 /// The remote values, damaged as values and now and then as text. Where the text is whole, each value of its setting's
 /// kind is what the game holds for the setting after the start, unless the game says that the setting kept its value.
 class RemoteTarget : public StartOnDamage {
+ public:
   using StartOnDamage::StartOnDamage;
 
+  static std::vector<std::string> Refusals(Driver&) { return Joined(kRemoteRefusals, kPromotionRefusals); }
+
+ private:
   void Damage() override {
     _written = mutator.Tree(remoteValues, 1 + mutator.Below(30));
     const std::string json = ToJson(_written);
@@ -327,7 +426,7 @@ class RemoteTarget : public StartOnDamage {
 /// such a case takes twice as long as another.
 class FormatsTarget : public Target {
  public:
-  explicit FormatsTarget(Driver& running) : Target(running) {
+  FormatsTarget(Driver& running, const WholeReaders& wholeReaders) : Target(running, wholeReaders) {
     Do("advance\nraise onSave\npause\nresume");
     _save = Trevanik::SaveSystem::ContentOf(ReadData(SaveFile()));
     _saveValues = FromBinary(_save);
@@ -344,8 +443,13 @@ class FormatsTarget : public Target {
     _entries["#0000abcd 5:sound=1\n"] = "entries 2\n6:=:#\n=";
   }
 
+  static std::vector<std::string> Refusals(Driver& driver) {
+    return {DamagedPreferences(driver.options.dataFolder / kDamaged),
+            fmt::format("Error raised at deserialization process of the store {}: {{}}", kDamaged)};
+  }
+
   void Finish() override {
-    driver.device->preferences.Remove("damaged");
+    driver.device->preferences.Remove(kDamaged);
     driver.device->preferences.Remove(kWhole);
     driver.device->preferences.Flush();
   }
@@ -354,12 +458,12 @@ class FormatsTarget : public Target {
     if (mutator.OneIn(8)) return ReadWhole();
     ReadAndRewrite([&] { return FromBinary(mutator.Bytes(_save)); });
     ReadAndRewrite([&] { return FromJson(mutator.Bytes(_json)); });
-    WriteData("damaged", mutator.Bytes(_preferences));
-    Platform::Preferences(DataPath("damaged"), driver.device->files).Reload();
+    WriteData(kDamaged, mutator.Bytes(_preferences));
+    Platform::Preferences(DataPath(kDamaged), driver.device->files).Reload();
     // Where a damaged one is set aside; one case is not to see another's.
-    fs::remove(DataPath("damaged.damaged1"));
-    driver.device->preferences.SetString("damaged", mutator.Bytes(_store));
-    KobbinModule::Kobbin::Preferences("damaged");
+    fs::remove(DataPath(fmt::format("{0}.{0}1", kDamaged)));
+    driver.device->preferences.SetString(kDamaged, mutator.Bytes(_store));
+    KobbinModule::Kobbin::Preferences(kDamaged);
   }
 
  private:
@@ -383,28 +487,24 @@ class FormatsTarget : public Target {
     const Value store = mutator.Whole(_storeValues, 1 + mutator.Below(30));
     _wholeStore->storedValues = store.AsMap();
     _wholeStore->Save();
-    ExpectReadAsWritten("a store", store, [] { return KobbinModule::Kobbin::Preferences(kWhole)->storedValues; });
+    ExpectReadAsWritten("a store", store, [&] { return readers.store(kWhole); });
 
     const Value entries = mutator.Whole(_entries, 1 + mutator.Below(30));
     Platform::Preferences written(DataPath(kWhole), driver.device->files);
+    std::vector<std::string> keys;
     for (const auto& [key, value] : entries.AsMap()) {
       value.If<int32_t>() ? written.SetInt(key, value.AsInt()) : written.SetString(key, value.AsString());
+      keys.push_back(key);
     }
     written.Flush();
-    ExpectReadAsWritten("a preferences file", entries, [&] {
-      Platform::Preferences read(DataPath(kWhole), driver.device->files);
-      read.Reload();
-      Value::Map values;
-      for (const auto& [key, value] : entries.AsMap()) {
-        if (const auto* entry = read.Find(key))
-          values[key] = std::visit([](const auto& held) { return Value(held); }, *entry);
-      }
-      return values;
-    });
+    Platform::Preferences read(DataPath(kWhole), driver.device->files);
+    ExpectReadAsWritten("a preferences file", entries, [&] { return readers.preferences(read, keys); });
   }
 
-  /// The name of a preferences file, and of a store in the game's, that hold whole input.
+  /// The names of a preferences file, and of a store in the game's, that hold whole input, and of two that hold
+  /// damaged input.
   static constexpr const char* kWhole = "whole";
+  static constexpr const char* kDamaged = "damaged";
 
   std::string _save;
   Value _saveValues;
@@ -418,7 +518,7 @@ class FormatsTarget : public Target {
 
 class CatalogueTarget : public Target {
  public:
-  explicit CatalogueTarget(Driver& running) : Target(running) {
+  CatalogueTarget(Driver& running, const WholeReaders& wholeReaders) : Target(running, wholeReaders) {
     Do("advance");
     HalvickModule::CrossPromoData data = HalvickModule::Halvick::Config()->crossPromoData.value();
     HalvickModule::CrossPromo& promo = data.Promos.value().begin()->second;
@@ -427,6 +527,8 @@ class CatalogueTarget : public Target {
     promo.remoteVideoExtension = ".mp4";
     _catalogue = ToValue(data);
   }
+
+  static std::vector<std::string> Refusals(Driver&) { return Joined(kPromotionRefusals); }
 
   void RunCase() override {
     using namespace HalvickModule;
@@ -454,7 +556,7 @@ class CatalogueTarget : public Target {
 /// For input that ends up in a Text.
 class TextTarget : public Target {
  protected:
-  explicit TextTarget(Driver& running) : Target(running) {
+  TextTarget(Driver& running, const WholeReaders& wholeReaders) : Target(running, wholeReaders) {
     Do("advance");
     driver.content.AddText("fuzzPage.scene.yaml",
                            "Page: {Canvas: {}, children: {Document: {Rect: {}, Text: {}, MarkdownRenderer: {}}}}");
@@ -474,7 +576,7 @@ class TextTarget : public Target {
 
 class MarkdownTarget : public TextTarget {
  public:
-  explicit MarkdownTarget(Driver& running) : TextTarget(running) {}
+  MarkdownTarget(Driver& running, const WholeReaders& wholeReaders) : TextTarget(running, wholeReaders) {}
 
   void RunCase() override {
     const std::string source = mutator.Words(
@@ -491,8 +593,10 @@ class MarkdownTarget : public TextTarget {
 /// reader must give back as it was written.
 class LanguageTarget : public TextTarget {
  public:
-  explicit LanguageTarget(Driver& running)
-      : TextTarget(running), _english(ReadData(kCopy)), _sum(Localization::Vantrel::Config()->Md5Hashes.GetOr("en")) {
+  LanguageTarget(Driver& running, const WholeReaders& wholeReaders)
+      : TextTarget(running, wholeReaders),
+        _english(ReadData(kCopy)),
+        _sum(Localization::Vantrel::Config()->Md5Hashes.GetOr("en")) {
     for (const std::string_view line : Split(_english, '\n')) {
       const size_t equals = line.find(kEquals);
       if (equals != line.npos) _texts[std::string(line.substr(0, equals))] = std::string(line.substr(equals + 3));
@@ -505,8 +609,10 @@ class LanguageTarget : public TextTarget {
     if (mutator.OneIn(4)) return ReadWhole();
     const std::string file = mutator.Words(_english, kLanguageMarks);
     const std::string damaged = mutator.OneIn(2) ? mutator.Bytes(file) : file;
+    Install(damaged);
     Localization::DefaultLocalizeService service;
-    Read(service, damaged);
+    service.Change("en");
+    CheckInstalled(damaged);
     for (const std::string_view line : Split(_english, '\n')) {
       document->GetComponent<Text>()->text = service.Get(std::string(line.substr(0, line.find(' '))));
       LayOut();
@@ -522,10 +628,13 @@ class LanguageTarget : public TextTarget {
   static constexpr const char* kCopy = "Languages/en.txt";
   static constexpr std::string_view kEquals = " = ";
 
-  void Read(Localization::DefaultLocalizeService& service, const std::string& file) {
+  /// Puts a file in the place of the English one, as though it had shipped so.
+  void Install(const std::string& file) const {
     WriteData(kCopy, file);
     Ship(Platform::Md5Text(file));
-    service.Change("en");
+  }
+
+  void CheckInstalled(const std::string& file) const {
     if (ReadData(kCopy) != file) throw CommandError("the reader was given the file that ships, not the fuzzed one");
   }
 
@@ -536,20 +645,19 @@ class LanguageTarget : public TextTarget {
     const std::string_view end = mutator.Pick(kLineEnds);
     std::string file = mutator.OneIn(2) ? "\xef\xbb\xbf" : "";
     Value::Map written;
+    std::vector<std::string> keys;
     const Value texts = mutator.Whole(_texts, 1 + mutator.Below(6));
     for (const auto& [key, value] : texts.AsMap()) {
       const std::string& text = value.AsString();
       if (key.find_first_of("=\r\n") != key.npos || text.empty() || text.find_first_of("\r\n") != text.npos) continue;
       file += fmt::format("{}{}{}{}", key, kEquals, text, end);
       written[key] = text;
+      keys.push_back(key);
     }
-    Localization::DefaultLocalizeService service;
-    Read(service, file);
+    Install(file);
     ExpectReadAsWritten("a language file", written, [&] {
-      Value::Map read;
-      for (const auto& [key, text] : written) {
-        if (std::optional<std::string> found = service.TryGet(key)) read[key] = std::move(*found);
-      }
+      Value::Map read = readers.language("en", keys);
+      CheckInstalled(file);
       return read;
     });
   }
@@ -567,7 +675,7 @@ class LanguageTarget : public TextTarget {
 /// One damaged file among the game's own. Nothing but a ContentError may come of loading it.
 class ContentTarget : public Target {
  public:
-  explicit ContentTarget(Driver& running) : Target(running) {
+  ContentTarget(Driver& running, const WholeReaders& wholeReaders) : Target(running, wholeReaders) {
     for (const auto& entry : fs::recursive_directory_iterator(driver.options.contentFolder)) {
       if (entry.path().extension() == ".yaml") _files.push_back(entry.path());
     }
@@ -595,25 +703,33 @@ class ContentTarget : public Target {
   std::vector<fs::path> _files;
 };
 
+struct Fuzzer {
+  std::unique_ptr<Target> (*make)(Driver&, const WholeReaders&);
+  std::vector<std::string> (*refusals)(Driver&);
+};
+
 template <class Kind>
-std::unique_ptr<Target> Make(Driver& driver) {
-  return std::make_unique<Kind>(driver);
+Fuzzer Of() {
+  return {[](Driver& driver, const WholeReaders& readers) -> std::unique_ptr<Target> {
+            return std::make_unique<Kind>(driver, readers);
+          },
+          Kind::Refusals};
 }
 
 /// `fuzz TARGET CASES`. With --data-dir, the files of a case that fails stay there to be looked at.
-void Fuzz(Driver& driver, Command& command) {
-  const OrderedMap<std::string, std::unique_ptr<Target> (*)(Driver&)> makers{
-      {"save", Make<SaveTarget>},         {"stores", Make<StoresTarget>},       {"remote", Make<RemoteTarget>},
-      {"formats", Make<FormatsTarget>},   {"catalogue", Make<CatalogueTarget>}, {"language", Make<LanguageTarget>},
-      {"markdown", Make<MarkdownTarget>}, {"content", Make<ContentTarget>}};
-  const auto make = makers.GetOr(command.Word(0));
-  if (!make) throw CommandError("expected save, stores, remote, formats, catalogue, language, markdown or content");
+void Fuzz(Driver& driver, Command& command, const WholeReaders& readers) {
+  const OrderedMap<std::string, Fuzzer> fuzzers{
+      {"save", Of<SaveTarget>()},         {"stores", Of<StoresTarget>()},       {"remote", Of<RemoteTarget>()},
+      {"formats", Of<FormatsTarget>()},   {"catalogue", Of<CatalogueTarget>()}, {"language", Of<LanguageTarget>()},
+      {"markdown", Of<MarkdownTarget>()}, {"content", Of<ContentTarget>()}};
+  const Fuzzer* fuzzer = fuzzers.Find(command.Word(0));
+  if (!fuzzer) throw CommandError("expected save, stores, remote, formats, catalogue, language, markdown or content");
 
   const int cases = static_cast<int>(command.Number(1, {1, 1'000'000, true}));
   // A damaged address could name any host.
   driver.device->http.isOffline = true;
-  for (const char* refusal : kRefusals) driver.TolerateError(refusal);
-  const std::unique_ptr<Target> target = make(driver);
+  driver.TolerateErrors(Refusing(fuzzer->refusals(driver)));
+  const std::unique_ptr<Target> target = fuzzer->make(driver, readers);
   for (int number = 1; number <= cases; ++number) {
     command.answer["cases"] = number;
     target->RunCase();
@@ -625,6 +741,31 @@ void Fuzz(Driver& driver, Command& command) {
 
 }  // namespace
 
-void AddFuzzCommand(Driver& driver) { driver.AddCommand("fuzz", Fuzz, false); }
+WholeReaders GameReaders() {
+  return {.preferences =
+              [](Platform::Preferences& file, const std::vector<std::string>& keys) {
+                file.Reload();
+                return HeldIn(file, keys);
+              },
+          .store = [](const std::string& name) { return KobbinModule::Kobbin::Preferences(name)->storedValues; },
+          .language =
+              [](const std::string& code, const std::vector<std::string>& keys) {
+                Localization::DefaultLocalizeService service;
+                service.Change(code);
+                Value::Map texts;
+                for (const std::string& key : keys) {
+                  if (std::optional<std::string> found = service.TryGet(key)) texts[key] = std::move(*found);
+                }
+                return texts;
+              }};
+}
+
+void AddFuzzCommand(Driver& driver, WholeReaders readers) {
+  driver.AddCommand(
+      "fuzz", [readers = std::move(readers)](Driver& running, Command& command) { Fuzz(running, command, readers); },
+      false);
+}
+
+void AddFuzzCommand(Driver& driver) { AddFuzzCommand(driver, GameReaders()); }
 
 }  // namespace Driving
