@@ -54,7 +54,7 @@ constexpr const char* kRefusals[] = {
     "ITEM COULD NOT BE LOADED", "ITEM IS NULL",
     // A value of another kind, or outside what its field holds: the field keeps its value, and a cached one is fetched
     // anew.
-    "has another type", "expected a", "is out of range", "log flags range", "no such ", "keeps its value", "Re-adding",
+    "expected a", "is out of range", "log flags range", "no such ", "keeps its value", "Re-adding",
     // Remote values, or a value that holds JSON, that cannot be parsed: malformed, too wide, nested too deep.
     "remote-config.json cannot be read", "Error occured while Fetch", "parse error", "number overflow",
     "nested too deep", "Couldn't parse",
