@@ -165,7 +165,8 @@ std::string CappedAd::NextShowTimeText() const {
 
 void CappedAd::Initialize() {
   // The clock may have been set back while the game was closed.
-  _nextShowTime.Load(LoadNextShowTime(), TimeSpan::FromSeconds(_rules.LongestCap(Config())));
+  _nextShowTime.Load(Zorrin::Store().Get(_rules.storeKey, _nextShowTime.Now()),
+                     TimeSpan::FromSeconds(_rules.LongestCap(Config())));
   FullScreenAd::Initialize();
 }
 
@@ -175,17 +176,6 @@ void CappedAd::Connect(IAdFullScreen& ad) {
   // an ad set in a run before this one, and its store kept, stays.
   if (Zorrin::FirstSession()) HoldBackFor(Config().*_rules.firstCap);
   LogNextShowTime();
-}
-
-DateTime CappedAd::LoadNextShowTime() {
-  const DateTime now = _nextShowTime.Now();
-  try {
-    return Zorrin::Store().Get(_rules.storeKey, now);
-  } catch (const ValueError& error) {
-    logger().Error("{}, and the cap is over", error.what());
-    SetNextShowTime(now);
-    return now;
-  }
 }
 
 void CappedAd::OnFailedToShow() {

@@ -88,9 +88,6 @@ class CappedAd : public FullScreenAd {
   void Connect(IAdFullScreen& ad) override;
   void OnClosed(bool) override;
   void LogNextShowTime() const;
-  /// The stored time as the game starts. A damaged store may hold another kind of value there, which would stop every
-  /// later read of the cap: that one is replaced by now, so the cap is over.
-  DateTime LoadNextShowTime();
 
   const Rules& _rules;
   /// Its one holder; the store keeps it between runs.

@@ -68,12 +68,12 @@ constexpr const char* kPromotionRefusals[] = {"[HALVICK] PromoData is empty!",
                                               "[HALVICK] Video path for {} is invalid{}",
                                               "[HALVICK] Video file for {} doesn't exist",
                                               "[HALVICK] Couldn't download {}: {}"};
-/// A store that cannot be read, and what its owners say of it or of an entry of another kind; and what else the
+/// A store that cannot be read, and what its owners say of it; and what else the
 /// preferences keep: the record of the promotions' downloads, and the language.
-constexpr const char* kStoreRefusals[] = {
-    "Error raised at deserialization process of the store {}: {}",
-    "[PLAYERDATAMANAGER] Error loading kobbin: CorruptedFile", "{}the stored value of {} has another type{}",
-    "[HALVICK] The record of downloads is damaged: {}", "[VANTREL] Cannot find a {} in existing locales."};
+constexpr const char* kStoreRefusals[] = {"Error raised at deserialization process of the store {}: {}",
+                                          "[PLAYERDATAMANAGER] Error loading kobbin: CorruptedFile",
+                                          "[HALVICK] The record of downloads is damaged: {}",
+                                          "[VANTREL] Cannot find a {} in existing locales."};
 /// The items of a save that the game does not know.
 constexpr const char* kItemRefusals[] = {"ITEM COULD NOT BE LOADED FROM ADDRESSABLE.", "ITEM IS NULL : {}"};
 

@@ -255,7 +255,26 @@ TEST_F(StoreTest, ValuesComeBackWithTheirTypesOnlyOnceSaved) {
   Launch();
   EXPECT_EQ(Kobbin::Preferences("auto")->Get<DateTime>("when").ticks, 7);
   EXPECT_EQ(Kobbin::PersistentPath("file")->Get<int>("number"), 5);
-  EXPECT_THROW(Kobbin::PersistentPath("file")->Get<double>("number"), ValueError);
+}
+
+TEST_F(StoreTest, AValueOfAnotherTypeGivesWayToTheDefaultOnceAndForAll) {
+  Launch();
+  const auto file = Kobbin::PersistentPath("file");
+  const auto preferences = Kobbin::Preferences("store");
+  file->Set("number", 5);
+  preferences->Set("when", "noon");
+  file->Save();
+  preferences->Save();
+
+  // Neither store saves by itself: the replacement is saved at once, so that a kill does not bring the old value back.
+  EXPECT_EQ(Kobbin::PersistentPath("file")->Get("number", 2.5), 2.5);
+  EXPECT_EQ(Kobbin::Preferences("store")->Get<DateTime>("when").ticks, 0);
+  driver.Stop(false);
+  Launch();
+  EXPECT_EQ(Kobbin::PersistentPath("file")->Get("number", 7.5), 2.5);
+  EXPECT_EQ(Kobbin::Preferences("store")->Get("when", DateTime{9}).ticks, 0);
+  EXPECT_EQ(LogCount("The stored value of number in the store file has another type"), 1);
+  EXPECT_EQ(LogCount("The stored value of when in the store store has another type"), 1);
 }
 
 TEST_F(StoreTest, ADamagedStoreOpensEmptyAndSaysSo) {

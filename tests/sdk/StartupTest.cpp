@@ -134,9 +134,11 @@ TEST_F(StartupTest, PlayerDataNoticesUpdatesQuitsAndDamage) {
   EXPECT_FALSE(startVersion("2.0-beta"));
   EXPECT_EQ(PlayerData::AppVersion(), "1.10");
 
+  // A recorded version of another type is no record: it is replaced by the version that runs.
   PlayerDataManager::Set("AppVersion", 7);
-  ExpectError("AppVersion has another type");
   EXPECT_FALSE(startVersion("2.0"));
+  EXPECT_EQ(LogCount("The stored value of AppVersion in the store"), 1);
+  EXPECT_EQ(PlayerData::AppVersion(), "2.0");
 
   driver.Stop(true);
   device.files.Write(device.DataFolder() / "playerData.kobbin", std::string(40, 'x'));

@@ -1,5 +1,6 @@
 #include "game/economy/shop/CurrencyOffers.h"
 
+#include "engine/content/Reader.h"
 #include "engine/ui/Widgets.h"
 #include "game/level/util/InterfaceHelpers.h"
 #include "platform/Device.h"
@@ -45,10 +46,28 @@ bool InGameCurrencySellerWithRewardedTimer::Available() const { return _nextAvai
 // On waking, so that the menu's badge never sees the offer before its wait has been restored. It answers for its wait
 // from then on, also while a level hides the menu.
 void InGameCurrencySellerWithRewardedTimer::Awake() {
-  ListenForLife(_onSaveRequested, [this] { return Value(_nextAvailableToWatch.End()); });
-  const Value saved = _onLoadRequested->RaiseEvent();
+  ListenForLife(_onSaveRequested, [this] {
+    return ToValue(SavedOffer{_nextAvailableToWatch.End(), _hasUnpaidReward});
+  });
+  Restore(_onLoadRequested->RaiseEvent());
+}
+
+void InGameCurrencySellerWithRewardedTimer::Restore(const Value& saved) {
+  if (saved.IsNone()) return;
+  SavedOffer offer;
+  try {
+    offer = saved.If<DateTime>() ? SavedOffer{saved.AsDate()} : FromValue<SavedOffer>(saved);
+  } catch (const ValueError& error) {
+    return Log::Warning("Skipped the saved state of the offer {}: {}", _currencyItem->Name(), error.what());
+  }
+  _hasUnpaidReward = offer.hasUnpaidReward;
   // The clock may have been set back while the game was closed.
-  if (saved.If<DateTime>()) _nextAvailableToWatch.Load(saved.AsDate(), TimeSpan::FromSeconds(_needToWaitForNext));
+  _nextAvailableToWatch.Load(offer.nextAvailableToWatch, TimeSpan::FromSeconds(_needToWaitForNext));
+}
+
+// After OnEnable, whose refresh would let the offer be taken again while its panel is open.
+void InGameCurrencySellerWithRewardedTimer::Start() {
+  if (_hasUnpaidReward) OpenCurrencyCollectPanel();
 }
 
 void InGameCurrencySellerWithRewardedTimer::Update() {
@@ -67,8 +86,16 @@ void InGameCurrencySellerWithRewardedTimer::TriggerCurrencyBuyRewarded() {
 
 void InGameCurrencySellerWithRewardedTimer::OnRewardedWatchComplete() {
   OpenCurrencyCollectPanel();
+  // Saved with the wait's new end, which the next line saves.
+  _hasUnpaidReward = true;
   _nextAvailableToWatch.Start(TimeSpan::FromSeconds(_needToWaitForNext));
   _onTaken.Raise();
+}
+
+// The payment and the end of the debt go into one save.
+void InGameCurrencySellerWithRewardedTimer::TransferCurrency() {
+  _hasUnpaidReward = false;
+  InGameCurrencySeller::TransferCurrency();
 }
 
 }  // namespace Trevanik::Kestrum::Shop

@@ -30,12 +30,13 @@ class InGameCurrencySeller : public Component {
   void OpenCurrencyCollectPanel();
   void Refresh();
 
+  /// The collect panel's callback: pays, and saves.
+  virtual void TransferCurrency();
+
   CurrencyItemSO* _currencyItem = nullptr;
   VoidEventChannelSO* onSave = nullptr;
 
  private:
-  void TransferCurrency();
-
   Handle<Text> _currencyText;
   PricingDataEventChannelSO* _onAddPricingDataToPlayerWallet = nullptr;
   PricingDataImageActionEventChannelSO* _onCurrencyCollectUIRequest = nullptr;
@@ -66,7 +67,9 @@ class InGameCurrencySellerWithRewarded : public InGameCurrencySeller {
           METHODS(TriggerCurrencyBuyRewarded, AdIsNotReadyClicked))
 };
 
-/// The same with a wait between videos, on the device's local clock. A SaveAndLoadBridge keeps the wait's end.
+/// The same with a wait between videos, on the device's local clock. A SaveAndLoadBridge keeps the wait's end, and
+/// beside it, in the same save, whether the reward of the video that started it is still to be collected: the collect
+/// panel opens again at the next start until it is, whatever closed the game before.
 class InGameCurrencySellerWithRewardedTimer : public InGameCurrencySellerWithRewarded, public UI::ITimedOffer {
  public:
   bool Available() const override;
@@ -75,9 +78,20 @@ class InGameCurrencySellerWithRewardedTimer : public InGameCurrencySellerWithRew
   void AdIsNotReadyClicked() override { _onWarningTextShow->RaiseEvent("Ad Is Not Ready"); }
 
  private:
+  /// As the save keeps it. A save from before rewards were kept holds the end alone.
+  struct SavedOffer {
+    DateTime nextAvailableToWatch;
+    bool hasUnpaidReward = false;
+
+    RECORD(FIELDS(nextAvailableToWatch, hasUnpaidReward))
+  };
+
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnRewardedWatchComplete() override;
+  void TransferCurrency() override;
+  void Restore(const Value& saved);
 
   StringEventChannelSO* _onWarningTextShow = nullptr;
   ObjectReturnEventChannelSO* _onLoadRequested = nullptr;
@@ -88,6 +102,7 @@ class InGameCurrencySellerWithRewardedTimer : public InGameCurrencySellerWithRew
   std::string _timeNotFinishedMessage = "Wait For Finish";
   /// Local. No further than one wait ahead.
   SavedWait _nextAvailableToWatch{SavedWait::Zone::Local, [this] { onSave->RaiseEvent(); }};
+  bool _hasUnpaidReward = false;
   Event<> _onTaken;
 
   REFLECT(InGameCurrencySellerWithRewardedTimer, InGameCurrencySellerWithRewarded,

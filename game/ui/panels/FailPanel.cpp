@@ -45,6 +45,7 @@ void FailEarnCommand::Pay() {
   _onAddPricingDataListToPlayerWallet->RaiseEvent(_enemyKillPrices);
   _onAddPricingDataListToPlayerWallet->RaiseEvent(_limbKillPrices);
   _onInLevelKillEarningsPaid->RaiseEvent(_bonusEarnLimbs);
+  _onSave->RaiseEvent();
 }
 
 void FailEarnCommand::CommandReset() {

@@ -15,7 +15,8 @@ class WarningButtonHandler;
 
 namespace Trevanik::Kestrum::UI {
 
-/// Counts up what the kills before the failure earned, and pays it: the player keeps it whatever comes next.
+/// Counts up what the kills before the failure earned, and pays it: the player keeps it whatever comes next, so the
+/// payment is saved at once, also when the game closes on the panel.
 class FailEarnCommand : public PanelCommand {
  public:
   void CommandStart() override;
@@ -36,6 +37,7 @@ class FailEarnCommand : public PanelCommand {
   PricingDataListReturnByLimbListEventChannelSO* _onInLevelLimbKillEarnRequested = nullptr;
   PricingDataListEventChannelSO* _onAddPricingDataListToPlayerWallet = nullptr;
   LimbListEventChannelSO* _onInLevelKillEarningsPaid = nullptr;
+  VoidEventChannelSO* _onSave = nullptr;
   std::vector<PricingData> _enemyKillPrices;
   std::vector<PricingData> _limbKillPrices;
   bool _active = false;
@@ -43,7 +45,7 @@ class FailEarnCommand : public PanelCommand {
   REFLECT(FailEarnCommand, PanelCommand,
           FIELDS(_bonusEarnLimbs, _timeToEarnFillInSec, _timeToTransferTotalInSec, _timeToHoldInSec, _killEarnText,
                  _bonusEarnText, _totalEarnText, _onInLevelEnemyKillEarnRequested, _onInLevelLimbKillEarnRequested,
-                 _onAddPricingDataListToPlayerWallet, _onInLevelKillEarningsPaid))
+                 _onAddPricingDataListToPlayerWallet, _onInLevelKillEarningsPaid, _onSave))
 };
 
 /// Offers the revive for a kit when the player has one, and otherwise for a video.

@@ -41,7 +41,7 @@ class PlayerDataManager : public AsyncSingleton<PlayerDataManager> {
   static bool IsOpen() { return Instance()._kobbin != nullptr; }
   template <class T>
   static T Get(const std::string& key, T defaultValue) {
-    const Kobbin* store = StoreOr("returning defaultValue for " + key);
+    Kobbin* store = StoreOr("returning defaultValue for " + key);
     return store ? store->Get(key, defaultValue) : defaultValue;
   }
   static void Set(const std::string& key, Value value);

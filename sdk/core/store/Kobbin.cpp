@@ -103,6 +103,12 @@ void Kobbin::Set(const std::string& key, Value value) {
   if (_autoSave) Save();
 }
 
+void Kobbin::ReplaceOfAnotherType(const std::string& key, Value defaultValue) {
+  Log::Warning("The stored value of {} in the store {} has another type, and is replaced with its default.", key, _id);
+  storedValues[key] = std::move(defaultValue);
+  Save();
+}
+
 void Kobbin::Open(const std::string& blob) {
   if (blob.empty()) {
     Log::Info("Kobbin : No save file found. Creating new one.");

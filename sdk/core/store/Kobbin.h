@@ -32,12 +32,15 @@ class Kobbin {
   Kobbin(std::string id, KobbinErrorHandler onError, bool autosave);
   virtual ~Kobbin() = default;
 
-  /// T is a kind that a Value holds. Throws ValueError when the key holds another.
+  /// T is a kind that a Value holds. A value of another kind, as damage or another version of the game leaves, gives
+  /// way to the default, which takes its place and is saved at once, with a warning, so that it is replaced once.
   template <class T>
-  T Get(const std::string& key, T defaultValue = {}) const {
+  T Get(const std::string& key, T defaultValue = {}) {
     const Value* stored = storedValues.Find(key);
-    if (stored && !stored->If<T>()) throw ValueError("the stored value of " + key + " has another type");
-    return stored ? *stored->If<T>() : defaultValue;
+    if (!stored) return defaultValue;
+    if (const T* value = stored->If<T>()) return *value;
+    ReplaceOfAnotherType(key, Value(defaultValue));
+    return defaultValue;
   }
   void Set(const std::string& key, Value value);
   bool Has(const std::string& key) const { return storedValues.Contains(key); }
@@ -59,6 +62,7 @@ class Kobbin {
  private:
   /// Throws what stops the blob from being read.
   static Value::Map FromDecryptedBytes(const std::string& blob);
+  void ReplaceOfAnotherType(const std::string& key, Value defaultValue);
 
   KobbinErrorHandler _errorCallback;
   bool _autoSave;

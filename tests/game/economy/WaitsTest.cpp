@@ -26,8 +26,9 @@ class WaitsTest : public GameTest {
 
   State Now() {
     State state;
-    const Value crateEnd = GetAsset<ObjectReturnEventChannelSO>("onCashCrateLoadRequested").RaiseEvent();
-    state.crate = (crateEnd.AsDate() - TheDevice().calendar.WaitNow(Platform::Zone::Local)).TotalSeconds();
+    const Value crate = GetAsset<ObjectReturnEventChannelSO>("onCashCrateLoadRequested").RaiseEvent();
+    const DateTime crateEnd = crate["nextAvailableToWatch"].AsDate();
+    state.crate = (crateEnd - TheDevice().calendar.WaitNow(Platform::Zone::Local)).TotalSeconds();
     state.cap = Zorrin::Interstitial().Cooldown();
     state.bounty = Drive("get BountyCountdownManager._countDown")["value"].AsDouble();
     Value::List missions;

@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
+#include "engine/serialization/Binary.h"
 #include "engine/ui/Widgets.h"
+#include "framework/save/SaveSum.h"
 #include "game/combat/humans/HumanBody.h"
 #include "game/combat/humans/HumanWeaponController.h"
 #include "game/combat/player/PlayerUnit.h"
@@ -7,6 +9,7 @@
 #include "game/economy/equipment/ItemSlots.h"
 #include "game/economy/shop/CurrencyOffers.h"
 #include "game/economy/shop/ShopCatalogue.h"
+#include "platform/Files.h"
 #include "tests/game/economy/EconomyTest.h"
 
 namespace Trevanik::Kestrum::Shop {
@@ -184,6 +187,32 @@ TEST_F(ShopTest, AClockSetBackLeavesTheTimedOffersWaitNoLongerThanItself) {
   EXPECT_TRUE(IsShown("Crate/Wait"));
   Drive("wait 1800");
   EXPECT_TRUE(offer().Available()) << "set back while the game was closed";
+}
+
+TEST_F(ShopTest, ASaveThatHoldsTheTimedOffersEndAloneKeepsItsWaitAndOwesNothing) {
+  Open(4, 0, "StoreTab");
+  Get<InGameCurrencySellerWithRewardedTimer>().TriggerCurrencyBuyRewarded();
+  videos.at(0).finish();
+  Tap("Collect");
+  RunFor(2);
+
+  // As a version of the game that kept no debt beside it wrote the entry.
+  Drive("save set wallet/Trevanik.Kestrum.Humans.PlayerWallet/0 500");
+  const std::filesystem::path file = driver.options.dataFolder / "Xsave";
+  Value save = FromBinary(SaveSystem::ContentOf(Platform::ReadFile(file).value()));
+  Value& entry = (*save.If<Value::Map>())["cashCrateOffer"];
+  const Value offer = entry["Trevanik.SaveSystem.SaveAndLoadBridge"];
+  ASSERT_EQ(offer["hasUnpaidReward"], Value(false));
+  ASSERT_TRUE(offer["nextAvailableToWatch"].If<DateTime>());
+  entry = Value::Map{{"Trevanik.SaveSystem.SaveAndLoadBridge", offer["nextAvailableToWatch"]}};
+  driver.device->files.Write(file, SaveSystem::WithSum(ToBinary(save)));
+
+  Drive("advance\nwait 1");
+  TakeOverVideos();
+  OpenMenu("StoreTab");
+  EXPECT_TRUE(IsShown("Crate/Wait"));
+  EXPECT_FALSE(Get<InGameCurrencySellerWithRewardedTimer>().Available());
+  EXPECT_EQ(Cash(), 500);
 }
 
 }  // namespace
