@@ -68,8 +68,8 @@ constexpr const char* kPromotionRefusals[] = {"[HALVICK] PromoData is empty!",
                                               "[HALVICK] Video path for {} is invalid{}",
                                               "[HALVICK] Video file for {} doesn't exist",
                                               "[HALVICK] Couldn't download {}: {}"};
-/// A store that cannot be read, and what its owners say of it; and what else the
-/// preferences keep: the record of the promotions' downloads, and the language.
+/// A store that cannot be read, and what its owners say of it; and what else the preferences keep: the record of the
+/// promotions' downloads, and the language.
 constexpr const char* kStoreRefusals[] = {"Error raised at deserialization process of the store {}: {}",
                                           "[PLAYERDATAMANAGER] Error loading kobbin: CorruptedFile",
                                           "[HALVICK] The record of downloads is damaged: {}",

@@ -2,6 +2,8 @@
 # "# fails with: ". A first line written otherwise, or with no text, would match any failure, and so fails the test.
 # The text is the failing answer's error, whole: with the file's name and the line that it starts with, or without
 # them. Anywhere else in the answers, or as a part of the error, it would be found in what passed, or in any failure.
+# A text that ends in " ..." is the error's beginning, for an error that ends in what a script cannot know, such as the
+# path of its data folder.
 file(READ ${SCRIPT} script)
 string(REGEX MATCH "^[^\n]*" first "${script}")
 if(NOT first MATCHES "^# fails with: (.*[^ \t\r].*)$")
@@ -46,6 +48,15 @@ if(start STREQUAL "${SCRIPT}:" AND rest MATCHES "^[0-9]+: (.*)$")
   set(located "${name}:${rest}")
   set(alone "${CMAKE_MATCH_1}")
 endif()
-if(NOT expected STREQUAL located AND NOT expected STREQUAL alone)
+set(whole "${expected}")
+set(located_part "${located}")
+set(alone_part "${alone}")
+if(expected MATCHES "^(.*[^ ]) [.][.][.]$")
+  set(whole "${CMAKE_MATCH_1}")
+  string(LENGTH "${whole}" length)
+  string(SUBSTRING "${located}" 0 ${length} located_part)
+  string(SUBSTRING "${alone}" 0 ${length} alone_part)
+endif()
+if(NOT whole STREQUAL located_part AND NOT whole STREQUAL alone_part)
   message(FATAL_ERROR "the failing answer's error is `${located}`, not `${expected}`:\n${output}")
 endif()
