@@ -511,5 +511,69 @@ TEST(SerializationTest, HostileInputIsRefused) {
   }
 }
 
+/// `value` held at `path` below a map or a list: {"wallet": [VALUE]} for "wallet/0".
+Value HeldAt(Value value, const std::vector<std::string>& path) {
+  for (auto key = path.rbegin(); key != path.rend(); ++key) {
+    value = *key == "0" ? Value(Value::List{std::move(value)}) : Value(Value::Map{{*key, std::move(value)}});
+  }
+  return value;
+}
+
+Value Nested(size_t depth) {
+  Value value = Value::List{};
+  for (size_t i = 1; i < depth; ++i) value = Value::List{std::move(value)};
+  return value;
+}
+
+Value::Map ManyKeys(size_t count) {
+  Value::Map map;
+  for (size_t i = 0; i < count; ++i) map[fmt::format("{}", i)] = int32_t(i);
+  return map;
+}
+
+TEST(SerializationTest, NoWriterWritesWhatItsReaderRefuses) {
+  struct Case {
+    Value value;
+    const char* refused;  ///< Empty where both formats write and read it back.
+    bool isBinaryOnly = false;
+  };
+  const DateTime latest{(int64_t{1} << 62) - 1};
+  const Case cases[] = {
+      {latest, ""},
+      {DateTime{latest.ticks + 1}, "a date is out of range", true},
+      {DateTime{-1}, "a date is out of range", true},
+      // Below the three containers of its path.
+      {Nested(61), ""},
+      {Nested(62), "the data is nested too deep"},
+      {ManyKeys(10'000), ""},
+      {ManyKeys(10'001), "a map has too many keys"},
+  };
+  for (const auto& [leaf, refused, isBinaryOnly] : cases) {
+    const Value value = HeldAt(leaf, {"wallet", "0", "end"});
+    const std::string named = fmt::format("{} at wallet/0/end", refused);
+    if (!*refused) {
+      EXPECT_EQ(FromBinary(ToBinary(value)), value);
+      EXPECT_NO_THROW(FromJson(ToJson(value)));
+      continue;
+    }
+    try {
+      ToBinary(value);
+      ADD_FAILURE() << refused << ": written";
+    } catch (const ValueError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(named));
+    }
+    if (isBinaryOnly) {
+      EXPECT_NO_THROW(FromJson(ToJson(value))) << "text holds any date";
+      continue;
+    }
+    try {
+      ToJson(value);
+      ADD_FAILURE() << refused << ": written as text";
+    } catch (const ValueError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(named));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Platform
