@@ -608,21 +608,19 @@ TEST(SerializationTest, NoWriterWritesWhatItsReaderRefuses) {
       EXPECT_NO_THROW(FromJson(ToJson(value)));
       continue;
     }
-    try {
-      ToBinary(value);
-      ADD_FAILURE() << refused << ": written";
-    } catch (const ValueError& error) {
-      EXPECT_THAT(error.what(), HasSubstr(named));
-    }
+    const auto expectRefused = [&](std::string (*write)(const Value&), const char* format) {
+      try {
+        write(value);
+        ADD_FAILURE() << refused << ": written as " << format;
+      } catch (const ValueError& error) {
+        EXPECT_THAT(error.what(), HasSubstr(named)) << format;
+      }
+    };
+    expectRefused(ToBinary, "binary");
     if (isBinaryOnly) {
       EXPECT_NO_THROW(FromJson(ToJson(value))) << "text holds any date";
-      continue;
-    }
-    try {
-      ToJson(value);
-      ADD_FAILURE() << refused << ": written as text";
-    } catch (const ValueError& error) {
-      EXPECT_THAT(error.what(), HasSubstr(named));
+    } else {
+      expectRefused(ToJson, "text");
     }
   }
 }
