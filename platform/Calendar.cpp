@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <utility>
 
 namespace Platform {
@@ -12,8 +13,21 @@ namespace {
 constexpr DateTime kUnixEpoch{DateTime::kUnixEpochTicks};
 constexpr DateTime kSimulatedStart = kUnixEpoch + TimeSpan{1'736'164'800 * TimeSpan::kTicksPerSecond};
 
-/// The most that the calendar and a steady clock drift apart between two frames.
+/// The most that the calendar and the time since boot drift apart between two frames.
 constexpr TimeSpan kClockDrift = TimeSpan::FromSeconds(1);
+
+/// a + b, held at the end of the range that it would pass.
+TimeSpan SaturatedSum(TimeSpan a, TimeSpan b) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(a.ticks, b.ticks, &sum)) return {sum};
+  return {b.ticks < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max()};
+}
+
+/// `now` less `jump`, when that falls within the years that a date holds.
+bool IsWithinYears(DateTime now, TimeSpan jump) {
+  int64_t ticks = 0;
+  return !__builtin_sub_overflow(now.ticks, jump.ticks, &ticks) && DateTime{ticks}.IsWithinYears();
+}
 
 time_t UnixSeconds(DateTime moment) {
   return moment.ticks / TimeSpan::kTicksPerSecond - kUnixEpoch.ticks / TimeSpan::kTicksPerSecond;
@@ -36,18 +50,36 @@ DateTime Calendar::LocalNow() const {
   return now + TimeSpan{parts.tm_gmtoff * TimeSpan::kTicksPerSecond};
 }
 
-ClockJump Calendar::TakeJump(TimeSpan elapsed) {
-  const auto beyondDrift = [](TimeSpan jump) {
-    return jump < TimeSpan() - kClockDrift || jump > kClockDrift ? jump : TimeSpan();
-  };
-  const Moment now{UtcNow(), LocalNow()};
+TimeSpan Calendar::SinceBoot() const {
+  if (_isSimulated) return _bootShift;
+  // A phone's elapsed real time is this clock too.
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return TimeSpan{now.tv_sec * TimeSpan::kTicksPerSecond + now.tv_nsec / 100} + _bootShift;
+}
+
+void Calendar::Advance(TimeSpan span) {
+  _shift = _shift + span;
+  _bootShift = _bootShift + span;
+}
+
+bool Calendar::Holds(const ClockJump& jumps) const {
+  return IsWithinYears(UtcNow(), jumps.utc) && IsWithinYears(LocalNow(), jumps.local);
+}
+
+ClockJump Calendar::TakeJump() {
+  const bool isForwardTime = std::exchange(_isForwardTime, false);
+  const Moment now{UtcNow(), LocalNow(), SinceBoot()};
   const std::optional<Moment> last = std::exchange(_lastSeen, now);
-  const bool isElapsedKnown = std::exchange(_isElapsedKnown, true);
   if (!last) return {};
-  // As much as the clock moved on, and none when it moved back.
-  if (!isElapsedKnown) elapsed = std::max(now.utc - last->utc, TimeSpan());
-  const ClockJump jump{beyondDrift(now.utc - last->utc - elapsed), beyondDrift(now.local - last->local - elapsed)};
-  jumped = {jumped.utc + jump.utc, jumped.local + jump.local};
+  const TimeSpan elapsed = now.sinceBoot - last->sinceBoot;
+  const auto jumpOf = [&](TimeSpan moved) {
+    const TimeSpan jump = moved - elapsed;
+    if (jump >= TimeSpan() - kClockDrift && jump <= kClockDrift) return TimeSpan();
+    return isForwardTime ? std::min(jump, TimeSpan()) : jump;
+  };
+  const ClockJump jump{jumpOf(now.utc - last->utc), jumpOf(now.local - last->local)};
+  jumped = {SaturatedSum(jumped.utc, jump.utc), SaturatedSum(jumped.local, jump.local)};
   return jump;
 }
 

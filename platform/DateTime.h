@@ -31,8 +31,13 @@ struct TimeSpan {
 /// A calendar moment with no zone, in ticks since the start of year 1. The default is the earliest date.
 struct DateTime {
   static constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+  /// The start of the year 10000: a date's four digits hold the years before it.
+  static constexpr int64_t kYear10000Ticks = 3'155'378'976'000'000'000;
 
   int64_t ticks = 0;
+
+  /// From the year 1 to the year 9999.
+  constexpr bool IsWithinYears() const { return ticks >= 0 && ticks < kYear10000Ticks; }
 
   constexpr auto operator<=>(const DateTime&) const = default;
   constexpr DateTime operator+(TimeSpan span) const { return {ticks + span.ticks}; }

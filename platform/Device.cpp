@@ -90,7 +90,9 @@ bool Device::OpenUrl(const std::string& url) {
 void Device::Poll(double realSeconds) {
   const TimeSpan elapsed{std::llround(realSeconds * TimeSpan::kTicksPerSecond)};
   if (IsSimulated()) calendar.Advance(elapsed);
-  if (!_isInBackground && !calendar.TakeJump(elapsed).IsNone()) KeepClockJumps();
+  if (!_isInBackground && !calendar.TakeJump().IsNone()) KeepClockJumps();
+  // Time passing moves waits' clock on, and so does a calendar set on that is taken for time that passed.
+  if (!_isInBackground && !calendar.Holds(calendar.jumped)) StartClockJumpsAgain();
   if (!IsSimulated() && (_sinceNetworkCheck += realSeconds) >= kNetworkCheckSeconds) {
     _sinceNetworkCheck = 0;
     _reachability = FindReachability();
@@ -108,24 +110,33 @@ void Device::EndRun() {
 
 void Device::SetInBackground(bool inBackground) {
   _isInBackground = inBackground;
-  calendar.ForgetElapsed();
+  calendar.TakeNextForwardAsTime();
 }
 
 void Device::ReloadPreferences() {
   preferences.Reload();
   const std::string kept = preferences.GetString(kClockJumpsKey);
   const std::optional<ClockJump> jumped = ReadClockJumps(kept);
+  calendar.jumped = jumped.value_or(ClockJump());
   if (!jumped && !kept.empty()) {
     Log::Warning(
         "The clock's jumps in the preferences cannot be read (\"{}\"): waits go on from the clock as it reads.", kept);
+    KeepClockJumps();
   }
-  calendar.jumped = jumped.value_or(ClockJump());
+  if (!calendar.Holds(calendar.jumped)) StartClockJumpsAgain();
 }
 
 void Device::KeepClockJumps() {
   // At once: a kill before the next flush would leave every wait's end a jump away from where it was.
   preferences.SetString(kClockJumpsKey, fmt::format("{} {}", calendar.jumped.utc.ticks, calendar.jumped.local.ticks));
   preferences.Flush();
+}
+
+void Device::StartClockJumpsAgain() {
+  Log::Warning("The clock's jumps add up beyond the calendar ({} {}): waits go on from the clock as it reads.",
+               calendar.jumped.utc.ticks, calendar.jumped.local.ticks);
+  calendar.jumped = {};
+  KeepClockJumps();
 }
 
 }  // namespace Platform

@@ -59,8 +59,9 @@ class Device {
   void Poll(double realSeconds);
   /// Drops what a process that ends would lose: open requests, unflushed preferences and the last look at the clock.
   void EndRun();
-  /// In the background the program does not look at the clock, and back from it does not know how much time passed,
-  /// for a phone that sleeps stops the steady clock and the frames (Calendar::ForgetElapsed).
+  /// In the background the program does not look at the clock: back from it, it takes the calendar's move over the
+  /// whole spell at once, a move further on than the time that passed for time that passed too, as it would were the
+  /// program closed there (Calendar::TakeNextForwardAsTime).
   void SetInBackground(bool inBackground);
   /// Reads the preferences again from their file, and the clock's jumps from them, as the program's next start does:
   /// for a file changed behind the program's back.
@@ -78,6 +79,8 @@ class Device {
 
  private:
   void KeepClockJumps();
+  /// For a total that would leave waits beyond the calendar, which is damage: logs it, and keeps none in its place.
+  void StartClockJumpsAgain();
 
   DeviceOptions _options;
   FolderLock _lock;

@@ -17,6 +17,22 @@ using Kind = Value::Kind;
 enum class Format { Text, Binary };
 
 constexpr size_t kMaxDepth = 64;
+/// A map finds its keys one by one, so a huge one would take hours to fill.
+constexpr size_t kMaxKeys = 10'000;
+
+/// What the readers refuse, and so the writers too.
+constexpr const char* kTooDeep = "the data is nested too deep";
+constexpr const char* kTooManyKeys = "a map has too many keys";
+constexpr const char* kDateOutOfRange = "a date is out of range";
+
+/// With the top bits clear, the difference of two dates cannot overflow.
+constexpr bool IsTaggableDate(uint64_t bits) { return !(bits >> 62); }
+
+/// A value that the reader would refuse, found by the writer `path` below what it was given.
+struct Unreadable {
+  std::string reason;
+  std::string path;
+};
 
 /// CBOR would lose these kinds' width, so each is a byte string: one of these, then 64 bits, low byte first.
 enum class Tag : uint8_t { Int64 = 'L', Float = 'F', Date = 'D', Span = 'S' };
@@ -37,8 +53,7 @@ Value Untagged(const std::vector<uint8_t>& bytes) {
     case Tag::Float:
       return std::bit_cast<float>(static_cast<uint32_t>(bits));
     case Tag::Date:
-      // With the top bits clear, the difference of two dates cannot overflow.
-      if (bits >> 62) throw ValueError("a date is out of range");
+      if (!IsTaggableDate(bits)) throw ValueError(kDateOutOfRange);
       return DateTime{static_cast<int64_t>(bits)};
     case Tag::Span:
       return TimeSpan{static_cast<int64_t>(bits)};
@@ -49,8 +64,25 @@ Value Untagged(const std::vector<uint8_t>& bytes) {
 /// The double that prints as the float does: 0.1, not 0.10000000149.
 double Shortest(float number) { return std::strtod(fmt::format("{}", number).c_str(), nullptr); }
 
-Json Convert(const Value& value, Format format) {
+Json Convert(const Value& value, Format format, size_t depth);
+
+/// Converts what a container holds under `key`, a name or an index, naming the key where a value below it is refused.
+template <class Key>
+Json ConvertBelow(const Key& key, const Value& entry, Format format, size_t depth) {
+  try {
+    return Convert(entry, format, depth + 1);
+  } catch (Unreadable& unreadable) {
+    unreadable.path = unreadable.path.empty() ? fmt::format("{}", key) : fmt::format("{}/{}", key, unreadable.path);
+    throw;
+  }
+}
+
+/// Throws Unreadable for a value that the reader of `format` refuses, so that no writer writes what its reader cannot
+/// give back.
+Json Convert(const Value& value, Format format, size_t depth) {
   const bool isBinary = format == Format::Binary;
+  const bool isContainer = value.GetKind() == Kind::List || value.GetKind() == Kind::Map;
+  if (isContainer && depth >= kMaxDepth) throw Unreadable{kTooDeep};
   switch (value.GetKind()) {
     case Kind::None:
       return nullptr;
@@ -68,20 +100,33 @@ Json Convert(const Value& value, Format format) {
     case Kind::String:
       return value.AsString();
     case Kind::Date:
-      return isBinary ? Tagged(Tag::Date, value.AsDate().ticks) : Json(Platform::FormatDate(value.AsDate()));
+      if (!isBinary) return Platform::FormatDate(value.AsDate());
+      if (!IsTaggableDate(static_cast<uint64_t>(value.AsDate().ticks))) throw Unreadable{kDateOutOfRange};
+      return Tagged(Tag::Date, value.AsDate().ticks);
     case Kind::Span:
       return isBinary ? Tagged(Tag::Span, value.AsSpan().ticks) : Json(value.AsSpan().TotalSeconds());
     case Kind::List: {
       Json list = Json::array();
-      for (const Value& item : value.AsList()) list.push_back(Convert(item, format));
+      const Value::List& items = value.AsList();
+      for (size_t at = 0; at < items.size(); ++at) list.push_back(ConvertBelow(at, items[at], format, depth));
       return list;
     }
     case Kind::Map:
       break;
   }
+  if (value.AsMap().size() > kMaxKeys) throw Unreadable{kTooManyKeys};
   Json map = Json::object();
-  for (const auto& [key, entry] : value.AsMap()) map[key] = Convert(entry, format);
+  for (const auto& [key, entry] : value.AsMap()) map[key] = ConvertBelow(key, entry, format, depth);
   return map;
+}
+
+Json ConvertWhole(const Value& value, Format format) {
+  try {
+    return Convert(value, format, 0);
+  } catch (const Unreadable& unreadable) {
+    const std::string where = unreadable.path.empty() ? "" : " at " + unreadable.path;
+    throw ValueError(fmt::format("{}{}, which its reader would refuse", unreadable.reason, where));
+  }
 }
 
 /// Builds a Value as the parser reports it. It trusts no announced length, and stops a descent that goes too deep.
@@ -114,16 +159,13 @@ class Builder final : public Json::json_sax_t {
   Value result;
 
  private:
-  /// A map finds its keys one by one, so a huge one would take hours to fill.
-  static constexpr size_t kMaxKeys = 10'000;
-
   struct Container {
     Value value;
     std::string key;
   };
 
   bool Open(Value container) {
-    if (_open.size() >= kMaxDepth) throw ValueError("the data is nested too deep");
+    if (_open.size() >= kMaxDepth) throw ValueError(kTooDeep);
     _open.push_back({std::move(container)});
     return true;
   }
@@ -140,7 +182,7 @@ class Builder final : public Json::json_sax_t {
     } else if (auto* list = _open.back().value.If<Value::List>()) {
       list->push_back(std::move(value));
     } else if (auto* map = _open.back().value.If<Value::Map>()) {
-      if (map->size() >= kMaxKeys) throw ValueError("a map has too many keys");
+      if (map->size() >= kMaxKeys) throw ValueError(kTooManyKeys);
       (*map)[_open.back().key] = std::move(value);
     }
     return true;
@@ -173,14 +215,14 @@ Value Parse(std::string_view bytes, Json::input_format_t format, Trailing traili
 }  // namespace
 
 std::string ToJson(const Value& value) {
-  return Convert(value, Format::Text).dump(-1, ' ', false, Json::error_handler_t::replace);
+  return ConvertWhole(value, Format::Text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 Value FromJson(std::string_view text) { return Parse(text, Json::input_format_t::json); }
 
 std::string ToBinary(const Value& value) {
   std::string bytes;
-  Json::to_cbor(Convert(value, Format::Binary), bytes);
+  Json::to_cbor(ConvertWhole(value, Format::Binary), bytes);
   return bytes;
 }
 

@@ -389,7 +389,8 @@ void AddArrangeCommands(Driver& driver) {
   driver.AddCommand("save load", LoadSave, false);
   // The device outlives the runs and holds the preferences as it last read them. Where a setup command may have
   // changed the file, the next start reads it again, as the program's next start would, and so does `prefs set`, which
-  // writes what it holds.
+  // writes what it holds: what the device takes from the file as it reads it, such as the clock's jumps, comes from
+  // the file as written.
   const auto isUnread = std::make_shared<bool>(false);
   const auto readIfUnread = [isUnread](Driver& running) {
     if (std::exchange(*isUnread, false)) running.device->ReloadPreferences();
@@ -403,10 +404,11 @@ void AddArrangeCommands(Driver& driver) {
   };
   driver.AddCommand(
       "prefs set",
-      [readIfUnread](Driver& running, Command& command) {
+      [readIfUnread, isUnread](Driver& running, Command& command) {
         StopForSetup(running);
         readIfUnread(running);
         SetPreference(running, command);
+        *isUnread = true;
       },
       false);
   driver.AddCommand("store set", SetInStore, false);

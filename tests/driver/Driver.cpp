@@ -84,7 +84,7 @@ void GoOnFromTheLastRun(Platform::Device& device) {
   const std::optional<std::string> text = Platform::ReadFile(CalendarFileIn(device.DataFolder()));
   int64_t ticks = 0;
   if (!text || std::from_chars(text->data(), text->data() + text->size(), ticks).ec != std::errc()) return;
-  device.calendar.Advance(Platform::DateTime{ticks} - device.UtcNow() + Platform::TimeSpan::FromSeconds(1));
+  device.calendar.Move(Platform::DateTime{ticks} - device.UtcNow() + Platform::TimeSpan::FromSeconds(1));
 }
 
 }  // namespace

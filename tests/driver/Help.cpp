@@ -120,6 +120,9 @@ constexpr CommandForm kForms[] = {
     {"relaunch", "relaunch", "relaunch", "quits cleanly and starts again on the same data"},
     {"kill", "kill", "kill", "dies with no callback and starts again on the same data"},
     {"clock", "clock +SECONDS|-SECONDS", "clock -86400", "moves the device's calendar on, or sets it back"},
+    {"suspend", "suspend SECONDS", "suspend 28800",
+     "the machine sleeps that long with the game open: the calendar and the time since the machine started move on, "
+     "and no frame runs"},
     {"network", "network on|off", "network off", "connects or disconnects the device"},
     {"locale", "locale NAME", "locale de_DE",
      "sets the device's locale: numbers with decimals written from now on take its decimal separator, and its "

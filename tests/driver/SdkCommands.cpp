@@ -157,14 +157,26 @@ void EndOfflineOnceSeen(NetworkState& state, Driver& driver) {
   driver.StopTolerating(Driver::Span::Offline);
 }
 
-/// `clock +SECONDS|-SECONDS` keeps the calendar within the years 1 to 9999, which a date's four digits hold.
-void MoveClock(Driver& driver, Command& command) {
-  constexpr int64_t kYear10000 = 3'155'378'976'000'000'000;  ///< In ticks.
+/// The seconds that the calendar may move on, or back, and still read within the years 1 to 9999, which a date's four
+/// digits hold.
+Range WithinYears(const Platform::Device& device, bool isSigned) {
   constexpr auto kTicksPerSecond = static_cast<double>(TimeSpan::kTicksPerSecond);
-  const auto [earliest, latest] = std::minmax({driver.device->UtcNow().ticks, driver.device->LocalNow().ticks});
-  const Range range{std::ceil(-static_cast<double>(earliest) / kTicksPerSecond),
-                    std::floor(static_cast<double>(kYear10000 - latest) / kTicksPerSecond) - 1, false, true};
-  driver.device->calendar.Advance(TimeSpan::FromSeconds(command.Number(0, range)));
+  const auto [earliest, latest] = std::minmax({device.UtcNow().ticks, device.LocalNow().ticks});
+  const double back = isSigned ? std::ceil(-static_cast<double>(earliest) / kTicksPerSecond) : 0;
+  return {back, std::floor(static_cast<double>(Platform::DateTime::kYear10000Ticks - latest) / kTicksPerSecond) - 1,
+          false, isSigned};
+}
+
+/// `clock +SECONDS|-SECONDS`: the calendar is set, and no time passes.
+void MoveClock(Driver& driver, Command& command) {
+  driver.device->calendar.Move(TimeSpan::FromSeconds(command.Number(0, WithinYears(*driver.device, true))));
+  command.answer["now"] = driver.device->LocalNow();
+}
+
+/// `suspend SECONDS`: the machine sleeps with the game open. The calendar and the time since boot move on, and no frame
+/// runs.
+void Suspend(Driver& driver, Command& command) {
+  driver.device->calendar.Advance(TimeSpan::FromSeconds(command.Number(0, WithinYears(*driver.device, false))));
   command.answer["now"] = driver.device->LocalNow();
 }
 
@@ -219,6 +231,7 @@ void AddSdkCommands(Driver& driver) {
       "network", [network](Driver& running, Command& command) { SetNetwork(*network, running, command); }, false);
   driver.onStepped.Add(&driver, [network, &driver](double) { EndOfflineOnceSeen(*network, driver); });
   driver.AddCommand("clock", MoveClock, false);
+  driver.AddCommand("suspend", Suspend);
   driver.AddCommand("remote", SetRemoteValue, false);
   driver.AddCommand("locale", SetLocale, false);
 }

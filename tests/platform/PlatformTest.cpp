@@ -335,31 +335,60 @@ TEST_F(PlatformTest, TheSimulatedCalendarFollowsFramesAndJumps) {
 TEST_F(PlatformTest, TheCalendarTellsOfJumpsEitherWayAndReadsWithoutThemForWaits) {
   Calendar calendar(true);
   const TimeSpan frame = TimeSpan::FromSeconds(1.0 / 60);
-  EXPECT_TRUE(calendar.TakeJump(frame).IsNone()) << "a first look";
+  EXPECT_TRUE(calendar.TakeJump().IsNone()) << "a first look";
   struct Case {
-    double moved;
+    double passed;  ///< Seconds that the time since boot moves on, as in a frame or a sleep.
+    double moved;   ///< Seconds that the calendar is set by beside them.
     double jump;
   };
-  for (const auto [moved, jump] : {Case{0, 0}, Case{0.5, 0}, Case{-0.5, 0}, Case{-90, -90}, Case{90, 90}}) {
+  for (const auto [passed, moved, jump] : {Case{0, 0, 0}, Case{0, 0.5, 0}, Case{0, -0.5, 0}, Case{0, -90, -90},
+                                           Case{0, 90, 90}, Case{28800, 0, 0}, Case{28800, -3600, -3600}}) {
     const DateTime waitNow = calendar.WaitNow(Zone::Utc);
-    calendar.Advance(frame + TimeSpan::FromSeconds(moved));
-    const ClockJump seen = calendar.TakeJump(frame);
-    EXPECT_EQ(seen.utc, TimeSpan::FromSeconds(jump)) << moved;
+    calendar.Advance(frame + TimeSpan::FromSeconds(passed));
+    calendar.Move(TimeSpan::FromSeconds(moved));
+    const ClockJump seen = calendar.TakeJump();
+    EXPECT_EQ(seen.utc, TimeSpan::FromSeconds(jump)) << passed << " " << moved;
     EXPECT_EQ(seen.local, seen.utc) << moved;
     EXPECT_EQ(seen.IsNone(), jump == 0) << moved;
-    EXPECT_EQ(calendar.WaitNow(Zone::Utc) - waitNow, frame + TimeSpan::FromSeconds(moved - jump)) << moved;
+    EXPECT_EQ(calendar.WaitNow(Zone::Utc) - waitNow, frame + TimeSpan::FromSeconds(passed + moved - jump)) << moved;
   }
-  // Back from the background, with no frames between: a clock that reads later is time that passed, one that reads
-  // earlier a clock set back that far.
-  for (const auto [moved, jump] : {Case{3600, 0}, Case{-3600, -3600}}) {
-    calendar.ForgetElapsed();
-    calendar.Advance(TimeSpan::FromSeconds(moved));
-    EXPECT_EQ(calendar.TakeJump(frame).utc, TimeSpan::FromSeconds(jump)) << moved;
+  // Back from the background: a calendar that moved on further than the time that passed is time that passed too, and
+  // one that moved less a set-back by the difference, a sleep among the time that passed.
+  for (const auto [passed, moved, jump] : {Case{0, 3600, 0}, Case{0, -3600, -3600}, Case{28800, -86400, -86400}}) {
+    calendar.TakeNextForwardAsTime();
+    calendar.Advance(TimeSpan::FromSeconds(passed));
+    calendar.Move(TimeSpan::FromSeconds(moved));
+    EXPECT_EQ(calendar.TakeJump().utc, TimeSpan::FromSeconds(jump)) << passed << " " << moved;
   }
-  calendar.Advance(TimeSpan::FromDays(-1));
+  calendar.Move(TimeSpan::FromSeconds(3600));
+  EXPECT_EQ(calendar.TakeJump().utc, TimeSpan::FromSeconds(3600)) << "only the look after the background";
+  calendar.Move(TimeSpan::FromDays(-1));
   calendar.ForgetJumps();
-  EXPECT_TRUE(calendar.TakeJump(frame).IsNone()) << "what a new run has not seen";
-  EXPECT_EQ(calendar.jumped.utc, TimeSpan::FromSeconds(-3600)) << "the jumps before it are kept";
+  EXPECT_TRUE(calendar.TakeJump().IsNone()) << "what a new run has not seen";
+  EXPECT_EQ(calendar.jumped.utc, TimeSpan::FromSeconds(-3600 - 86400 + 3600 - 3600)) << "the jumps before it are kept";
+}
+
+TEST_F(PlatformTest, TheCalendarHoldsOnlyTotalsThatLeaveWaitsWithinItsYears) {
+  Calendar calendar(true);
+  const TimeSpan toYear1 = calendar.UtcNow() - DateTime();
+  const TimeSpan toYear10000 = DateTime{DateTime::kYear10000Ticks} - calendar.UtcNow();
+  const TimeSpan tick{1};
+  const auto both = [](TimeSpan span) { return ClockJump{span, span}; };
+  EXPECT_TRUE(calendar.Holds(both(toYear1)));
+  EXPECT_FALSE(calendar.Holds(both(toYear1 + tick)));
+  EXPECT_TRUE(calendar.Holds(both(TimeSpan() - toYear10000 + tick)));
+  EXPECT_FALSE(calendar.Holds(both(TimeSpan() - toYear10000)));
+  EXPECT_FALSE(calendar.Holds({TimeSpan(), toYear1 + tick})) << "local time alone";
+  for (const int64_t extreme : {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+    EXPECT_FALSE(calendar.Holds(both({extreme}))) << extreme;
+  }
+
+  // Seen in a run, a jump that takes the sum past what a span holds leaves it beyond the calendar, not wrapped round.
+  calendar.jumped = both({std::numeric_limits<int64_t>::max() - 10});
+  calendar.TakeJump();
+  calendar.Move(TimeSpan::FromSeconds(60));
+  calendar.TakeJump();
+  EXPECT_EQ(calendar.jumped, both({std::numeric_limits<int64_t>::max()}));
 }
 
 TEST_F(PlatformTest, TheDeviceKeepsTheClocksJumpsAtOnceAndForgetsOnesItCannotRead) {
@@ -372,14 +401,37 @@ TEST_F(PlatformTest, TheDeviceKeepsTheClocksJumpsAtOnceAndForgetsOnesItCannotRea
   EXPECT_EQ(device.calendar.jumped, jumped) << "flushed as it was seen";
   EXPECT_LT(device.calendar.WaitNow(Zone::Local) - waitNow, TimeSpan::FromSeconds(1));
 
-  for (const std::string damaged : {"", "12", "12 ", "12 x", " 12 3", "12 3 4", "99999999999999999999 1"}) {
+  struct Case {
+    std::string kept;
+    const char* damage;
+  };
+  const char* const unread = "The clock's jumps in the preferences cannot be read";
+  const char* const beyond = "The clock's jumps add up beyond the calendar";
+  for (const auto& [damaged, damage] :
+       {Case{"", unread}, Case{"12", unread}, Case{"12 ", unread}, Case{"12 x", unread}, Case{" 12 3", unread},
+        Case{"12 3 4", unread}, Case{"99999999999999999999 1", unread},
+        Case{"-9223372036854775807 -9223372036854775807", beyond}, Case{"0 9223372036854775807", beyond},
+        Case{"-3155378976000000000 0", beyond}}) {
     device.preferences.SetString("clockJumps", damaged);
     device.preferences.Flush();
-    const int warnings = LogCount("The clock's jumps in the preferences cannot be read");
+    const int warnings = LogCount(damage);
     Drive("kill");
     EXPECT_EQ(device.calendar.jumped, ClockJump()) << damaged;
-    EXPECT_EQ(LogCount("The clock's jumps in the preferences cannot be read"), warnings + !damaged.empty()) << damaged;
+    EXPECT_EQ(LogCount(damage), warnings + !damaged.empty()) << damaged;
+    EXPECT_EQ(device.preferences.GetString("clockJumps"), damaged.empty() ? "" : "0 0") << "started again";
   }
+}
+
+TEST_F(PlatformTest, TheDeviceStartsAgainATotalOfJumpsThatWouldReachBeyondTheCalendar) {
+  Launch();
+  // Waits read an hour before the year 10000, and a clock set on in the background is time that passed.
+  const DateTime end{DateTime::kYear10000Ticks};
+  const TimeSpan hour = TimeSpan::FromSeconds(3600);
+  device.calendar.jumped = {device.UtcNow() - (end - hour), device.LocalNow() - (end - hour)};
+  Drive("frames 1\npause\nclock +7200\nresume\nframes 1");
+  EXPECT_EQ(LogCount("The clock's jumps add up beyond the calendar"), 1);
+  EXPECT_EQ(device.calendar.jumped, ClockJump());
+  EXPECT_EQ(device.preferences.GetString("clockJumps"), "0 0");
 }
 
 TEST_F(PlatformTest, OnlyWebAndStoreAddressesAreOpened) {
@@ -526,6 +578,68 @@ TEST(SerializationTest, HostileInputIsRefused) {
   }
   for (const std::string& text : {std::string(1 << 20, '['), ""s, "{\"a\":"s, "1e999"s, "\"\xff\""s}) {
     EXPECT_THROW(FromJson(text), ValueError);
+  }
+}
+
+/// `value` held at `path` below a map or a list: {"wallet": [VALUE]} for "wallet/0".
+Value HeldAt(Value value, const std::vector<std::string>& path) {
+  for (auto key = path.rbegin(); key != path.rend(); ++key) {
+    value = *key == "0" ? Value(Value::List{std::move(value)}) : Value(Value::Map{{*key, std::move(value)}});
+  }
+  return value;
+}
+
+Value Nested(size_t depth) {
+  Value value = Value::List{};
+  for (size_t i = 1; i < depth; ++i) value = Value::List{std::move(value)};
+  return value;
+}
+
+Value::Map ManyKeys(size_t count) {
+  Value::Map map;
+  for (size_t i = 0; i < count; ++i) map[fmt::format("{}", i)] = int32_t(i);
+  return map;
+}
+
+TEST(SerializationTest, NoWriterWritesWhatItsReaderRefuses) {
+  struct Case {
+    Value value;
+    const char* refused;  ///< Empty where both formats write and read it back.
+    bool isBinaryOnly = false;
+  };
+  const DateTime latest{(int64_t{1} << 62) - 1};
+  const Case cases[] = {
+      {latest, ""},
+      {DateTime{latest.ticks + 1}, "a date is out of range", true},
+      {DateTime{-1}, "a date is out of range", true},
+      // Below the three containers of its path.
+      {Nested(61), ""},
+      {Nested(62), "the data is nested too deep"},
+      {ManyKeys(10'000), ""},
+      {ManyKeys(10'001), "a map has too many keys"},
+  };
+  for (const auto& [leaf, refused, isBinaryOnly] : cases) {
+    const Value value = HeldAt(leaf, {"wallet", "0", "end"});
+    const std::string named = fmt::format("{} at wallet/0/end", refused);
+    if (!*refused) {
+      EXPECT_EQ(FromBinary(ToBinary(value)), value);
+      EXPECT_NO_THROW(FromJson(ToJson(value)));
+      continue;
+    }
+    const auto expectRefused = [&](std::string (*write)(const Value&), const char* format) {
+      try {
+        write(value);
+        ADD_FAILURE() << refused << ": written as " << format;
+      } catch (const ValueError& error) {
+        EXPECT_THAT(error.what(), HasSubstr(named)) << format;
+      }
+    };
+    expectRefused(ToBinary, "binary");
+    if (isBinaryOnly) {
+      EXPECT_NO_THROW(FromJson(ToJson(value))) << "text holds any date";
+    } else {
+      expectRefused(ToJson, "text");
+    }
   }
 }
 
