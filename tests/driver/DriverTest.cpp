@@ -760,7 +760,7 @@ TEST(DriverContentTest, TheCheckListsASyntaxErrorInTheChannelsWithItsPlaceAndGoe
   Driving::Driver driver({.contentFolder = content.folder});
   driver.echoLog = false;
   const std::vector<std::string> errors = driver.CheckContent().errors;
-  EXPECT_THAT(errors, testing::Contains(testing::StartsWith("channels.yaml:266: a flow sequence opens here")));
+  EXPECT_THAT(errors, testing::Contains(testing::StartsWith("channels.yaml:268: a flow sequence opens here")));
   EXPECT_THAT(errors, testing::Contains(testing::StartsWith("config/core.yaml:11: noAds: maxQuantity: ")));
 }
 

@@ -30,6 +30,45 @@ void InGameCurrencySellerWithRewarded::TriggerCurrencyBuyRewarded() {
                                    Bind(this, &InGameCurrencySellerWithRewarded::Refresh), _currencyItem->Name());
 }
 
+// On waking, so that the menu's badge never sees the offer before its state has been restored. It answers for its
+// state from then on, also while a level hides the menu.
+void InGameCurrencySellerWithRewarded::Awake() {
+  ListenForLife(_onSaveRequested, [this] { return CaptureState(); });
+  const Value saved = _onLoadRequested->RaiseEvent();
+  if (saved.IsNone()) return;
+  try {
+    RestoreState(saved);
+  } catch (const ValueError& error) {
+    Log::Warning("Skipped the saved state of the offer {}: {}", _currencyItem->Name(), error.what());
+  }
+}
+
+// After OnEnable, whose refresh would let the offer be taken again while its panel is open.
+void InGameCurrencySellerWithRewarded::Start() {
+  if (_hasUnpaidReward) OpenCurrencyCollectPanel();
+}
+
+void InGameCurrencySellerWithRewarded::OnRewardedWatchComplete() {
+  OweReward();
+  onSave->RaiseEvent();
+}
+
+void InGameCurrencySellerWithRewarded::OweReward() {
+  OpenCurrencyCollectPanel();
+  _hasUnpaidReward = true;
+}
+
+void InGameCurrencySellerWithRewarded::TransferCurrency() {
+  _hasUnpaidReward = false;
+  InGameCurrencySeller::TransferCurrency();
+}
+
+Value InGameCurrencySellerWithRewarded::CaptureState() const { return ToValue(SavedReward{_hasUnpaidReward}); }
+
+void InGameCurrencySellerWithRewarded::RestoreState(const Value& saved) {
+  _hasUnpaidReward = FromValue<SavedReward>(saved).hasUnpaidReward;
+}
+
 void InGameCurrencySellerWithRewarded::Update() {
   using OrvalleGames::ZorrinModule::Zorrin;
   if (Zorrin::Instance().Ready()) _isRewardedLoaded = Zorrin::RewardedVideo().IsLoaded();
@@ -43,31 +82,15 @@ void InGameCurrencySellerWithRewarded::ShowFaces(bool isOffered) const {
 
 bool InGameCurrencySellerWithRewardedTimer::Available() const { return _nextAvailableToWatch.Left() <= TimeSpan(); }
 
-// On waking, so that the menu's badge never sees the offer before its wait has been restored. It answers for its wait
-// from then on, also while a level hides the menu.
-void InGameCurrencySellerWithRewardedTimer::Awake() {
-  ListenForLife(_onSaveRequested, [this] {
-    return ToValue(SavedOffer{_nextAvailableToWatch.End(), _hasUnpaidReward});
-  });
-  Restore(_onLoadRequested->RaiseEvent());
+Value InGameCurrencySellerWithRewardedTimer::CaptureState() const {
+  return ToValue(SavedOffer{_nextAvailableToWatch.End(), _hasUnpaidReward});
 }
 
-void InGameCurrencySellerWithRewardedTimer::Restore(const Value& saved) {
-  if (saved.IsNone()) return;
-  SavedOffer offer;
-  try {
-    offer = saved.If<DateTime>() ? SavedOffer{saved.AsDate()} : FromValue<SavedOffer>(saved);
-  } catch (const ValueError& error) {
-    return Log::Warning("Skipped the saved state of the offer {}: {}", _currencyItem->Name(), error.what());
-  }
+void InGameCurrencySellerWithRewardedTimer::RestoreState(const Value& saved) {
+  const SavedOffer offer = saved.If<DateTime>() ? SavedOffer{saved.AsDate()} : FromValue<SavedOffer>(saved);
   _hasUnpaidReward = offer.hasUnpaidReward;
   // The clock may have been set back while the game was closed.
   _nextAvailableToWatch.Load(offer.nextAvailableToWatch, TimeSpan::FromSeconds(_needToWaitForNext));
-}
-
-// After OnEnable, whose refresh would let the offer be taken again while its panel is open.
-void InGameCurrencySellerWithRewardedTimer::Start() {
-  if (_hasUnpaidReward) OpenCurrencyCollectPanel();
 }
 
 void InGameCurrencySellerWithRewardedTimer::Update() {
@@ -85,17 +108,10 @@ void InGameCurrencySellerWithRewardedTimer::TriggerCurrencyBuyRewarded() {
 }
 
 void InGameCurrencySellerWithRewardedTimer::OnRewardedWatchComplete() {
-  OpenCurrencyCollectPanel();
-  // Saved with the wait's new end, which the next line saves.
-  _hasUnpaidReward = true;
+  OweReward();
+  // Saves the debt with the wait's new end.
   _nextAvailableToWatch.Start(TimeSpan::FromSeconds(_needToWaitForNext));
   _onTaken.Raise();
-}
-
-// The payment and the end of the debt go into one save.
-void InGameCurrencySellerWithRewardedTimer::TransferCurrency() {
-  _hasUnpaidReward = false;
-  InGameCurrencySeller::TransferCurrency();
 }
 
 }  // namespace Trevanik::Kestrum::Shop

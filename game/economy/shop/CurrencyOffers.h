@@ -46,30 +46,53 @@ class InGameCurrencySeller : public Component {
           FIELDS(_currencyText, _currencyItem, _onAddPricingDataToPlayerWallet, _onCurrencyCollectUIRequest, onSave))
 };
 
-/// Currency for a video, as often as one is loaded.
+/// Currency for a video, as often as one is loaded. A SaveAndLoadBridge keeps whether the reward of a video watched
+/// to its end is still to be collected: from the video's end until Collect pays it, whatever closes the game between,
+/// the collect panel opens again at the next start.
 class InGameCurrencySellerWithRewarded : public InGameCurrencySeller {
  public:
   virtual void TriggerCurrencyBuyRewarded();
   virtual void AdIsNotReadyClicked() {}
 
  protected:
+  void Awake() override;
+  void Start() override;
   void Update() override;
-  virtual void OnRewardedWatchComplete() { OpenCurrencyCollectPanel(); }
+  /// Owes the reward, and saves the debt.
+  virtual void OnRewardedWatchComplete();
+  /// The payment and the end of the debt go into one save.
+  void TransferCurrency() override;
+  /// Opens the collect panel and owes its reward, to be saved by the caller.
+  void OweReward();
   void ShowFaces(bool isOffered) const;
 
+  /// The state that the bridge keeps, and reading it back; a state that cannot be read throws ValueError.
+  virtual Value CaptureState() const;
+  virtual void RestoreState(const Value& saved);
+
+  bool _hasUnpaidReward = false;
+
  private:
+  /// As the save keeps it.
+  struct SavedReward {
+    bool hasUnpaidReward = false;
+
+    RECORD(FIELDS(hasUnpaidReward))
+  };
+
   MultipleActionStringEventChannelSO* _onRewardedRequested = nullptr;
   Handle<SceneObject> interactibleGO, rewardedLoadingGO;
+  ObjectReturnEventChannelSO* _onLoadRequested = nullptr;
+  ObjectReturnEventChannelSO* _onSaveRequested = nullptr;
   bool _isRewardedLoaded = false;
 
   REFLECT(InGameCurrencySellerWithRewarded, InGameCurrencySeller,
-          FIELDS(_onRewardedRequested, interactibleGO, rewardedLoadingGO),
+          FIELDS(_onRewardedRequested, interactibleGO, rewardedLoadingGO, _onLoadRequested, _onSaveRequested),
           METHODS(TriggerCurrencyBuyRewarded, AdIsNotReadyClicked))
 };
 
-/// The same with a wait between videos, on the device's local clock. A SaveAndLoadBridge keeps the wait's end, and
-/// beside it, in the same save, whether the reward of the video that started it is still to be collected: the collect
-/// panel opens again at the next start until it is, whatever closed the game before.
+/// The same with a wait between videos, on the device's local clock. Its bridge keeps the wait's end beside the debt,
+/// in the same save.
 class InGameCurrencySellerWithRewardedTimer : public InGameCurrencySellerWithRewarded, public UI::ITimedOffer {
  public:
   bool Available() const override;
@@ -86,28 +109,22 @@ class InGameCurrencySellerWithRewardedTimer : public InGameCurrencySellerWithRew
     RECORD(FIELDS(nextAvailableToWatch, hasUnpaidReward))
   };
 
-  void Awake() override;
-  void Start() override;
   void Update() override;
   void OnRewardedWatchComplete() override;
-  void TransferCurrency() override;
-  void Restore(const Value& saved);
+  Value CaptureState() const override;
+  void RestoreState(const Value& saved) override;
 
   StringEventChannelSO* _onWarningTextShow = nullptr;
-  ObjectReturnEventChannelSO* _onLoadRequested = nullptr;
-  ObjectReturnEventChannelSO* _onSaveRequested = nullptr;
   Handle<SceneObject> _timerGO;
   Handle<CountdownUI> _countdownUI;
   float _needToWaitForNext = 1800;
   std::string _timeNotFinishedMessage = "Wait For Finish";
   /// Local. No further than one wait ahead.
   SavedWait _nextAvailableToWatch{SavedWait::Zone::Local, [this] { onSave->RaiseEvent(); }};
-  bool _hasUnpaidReward = false;
   Event<> _onTaken;
 
   REFLECT(InGameCurrencySellerWithRewardedTimer, InGameCurrencySellerWithRewarded,
-          FIELDS(_onWarningTextShow, _onLoadRequested, _onSaveRequested, _timerGO, _countdownUI, _needToWaitForNext,
-                 _timeNotFinishedMessage))
+          FIELDS(_onWarningTextShow, _timerGO, _countdownUI, _needToWaitForNext, _timeNotFinishedMessage))
 };
 
 }  // namespace Trevanik::Kestrum::Shop

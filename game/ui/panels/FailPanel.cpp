@@ -9,9 +9,9 @@ namespace Trevanik::Kestrum::UI {
 
 void FailEarnCommand::CommandStart() {
   CommandReset();
-  _active = true;
   _enemyKillPrices = _onInLevelEnemyKillEarnRequested->RaiseEvent();
   _limbKillPrices = _onInLevelLimbKillEarnRequested->RaiseEvent(_bonusEarnLimbs);
+  Pay();
   Run(CountUp());
 }
 
@@ -27,7 +27,6 @@ Routine FailEarnCommand::CountUp() {
     timer = Clamp01(timer + Time::Delta() / _timeToTransferTotalInSec);
     ShowShares(1 - timer, timer);
   }
-  Pay();
   CommandComplete();
 }
 
@@ -40,8 +39,8 @@ void FailEarnCommand::ShowShares(float parts, float total) const {
   show(*_totalEarnText, total, FirstPrice(_enemyKillPrices) + FirstPrice(_limbKillPrices));
 }
 
+// The earnings are the player's from the moment the panel shows them, and saved then: the count only shows them.
 void FailEarnCommand::Pay() {
-  if (!std::exchange(_active, false)) return;
   _onAddPricingDataListToPlayerWallet->RaiseEvent(_enemyKillPrices);
   _onAddPricingDataListToPlayerWallet->RaiseEvent(_limbKillPrices);
   _onInLevelKillEarningsPaid->RaiseEvent(_bonusEarnLimbs);
@@ -50,7 +49,6 @@ void FailEarnCommand::Pay() {
 
 void FailEarnCommand::CommandReset() {
   PanelCommand::CommandReset();
-  Pay();
   ShowShares(0, 0);
 }
 

@@ -15,12 +15,11 @@ class WarningButtonHandler;
 
 namespace Trevanik::Kestrum::UI {
 
-/// Counts up what the kills before the failure earned, and pays it: the player keeps it whatever comes next, so the
-/// payment is saved at once, also when the game closes on the panel.
+/// Pays what the kills before the failure earned, and counts it up: the player keeps it whatever comes next, so it is
+/// paid and saved as the panel shows it, before the count, also when the game closes on the panel.
 class FailEarnCommand : public PanelCommand {
  public:
   void CommandStart() override;
-  /// Pays at once when the count is cut short.
   void CommandReset() override;
 
  private:
@@ -40,7 +39,6 @@ class FailEarnCommand : public PanelCommand {
   VoidEventChannelSO* _onSave = nullptr;
   std::vector<PricingData> _enemyKillPrices;
   std::vector<PricingData> _limbKillPrices;
-  bool _active = false;
 
   REFLECT(FailEarnCommand, PanelCommand,
           FIELDS(_bonusEarnLimbs, _timeToEarnFillInSec, _timeToTransferTotalInSec, _timeToHoldInSec, _killEarnText,

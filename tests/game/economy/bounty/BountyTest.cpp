@@ -45,6 +45,9 @@ TEST_F(BountyTest, ABountyIsHuntedDoubledOnceAndReplacedWhileTheGameIsClosed) {
   EXPECT_GT(GetAsset<FloatReturnEventChannelSO>("onAIHealthBuffRateRequested").RaiseEvent(), 1);
   Drive("play skilled\nexpect .outcome complete\nraise onBountyLevelRestart\nuntil onMainMenuReady");
   const int before = Cash();
+  // A won bounty waits for its claim, over a kill too.
+  RelaunchInto("BountyTab");
+  EXPECT_EQ(Cash(), before);
 
   Tap("ClaimBounty");
   Tap("Panel/Double");

@@ -76,6 +76,28 @@ TEST_F(ShopTest, LocksPricesAndVideosEachStandInTheWayUntilMet) {
   EXPECT_EQ(MainItem("sniper"), &GetAsset<ItemSO>("osprey")) << "what was asked for, not what is selected now";
 }
 
+// What a video buys or upgrades is saved in the frame that its video ends, so a kill in that frame keeps it, once.
+TEST_F(ShopTest, WhatAVideoBuysOrUpgradesOutlastsAKillInTheFrameItsVideoEnds) {
+  Open(11, 100);
+  Tap("Types/Sniper");
+  Tap("Cards/Osprey/Select");
+  Tap("BuyForVideo");
+  videos.at(0).finish();
+  Drive("kill\nadvance\nwait 1");
+  EXPECT_EQ(MainItem("sniper"), &GetAsset<ItemSO>("osprey"));
+  EXPECT_EQ(LevelOf("osprey"), 1);
+
+  TakeOverVideos();
+  OpenMenu("ShopTab");
+  Tap("Types/Sniper");
+  Tap("UpgradeForVideo");
+  ASSERT_EQ(videos.at(1).placement, "WeaponUpgrade");
+  videos[1].finish();
+  Drive("kill\nadvance\nwait 1");
+  EXPECT_EQ(LevelOf("osprey"), 2);
+  EXPECT_EQ(Cash(), 100);
+}
+
 TEST_F(ShopTest, AnOutfitIsPaidForOnceAndWorn) {
   Open(4, 2000);
   Tap("Types/Outfit");

@@ -51,6 +51,27 @@ TEST_F(EndPanelTest, AClaimPaysWhatItShowedOnceAndAnAbandonedOnePaysThePlainSum)
   EXPECT_EQ(Cash(), promised + second);
 }
 
+// The multiplied sum reaches the wallet as the first coin lands, and the save with the level's end as the last one
+// does: a kill at any moment between the video and that save leaves the level to be won again, and nothing paid; the
+// last row is killed after it.
+TEST_F(EndPanelTest, AKillBeforeTheMultipliedClaimIsSavedLeavesItAllToBeWonAgain) {
+  for (const double seconds : {0.0, 0.2, 0.5, 0.8, 1.2, 3.0}) {
+    SCOPED_TRACE(seconds);
+    StartLevel(4);
+    const int before = Cash();
+    Drive("raise onLevelComplete");
+    Tap("Sums/Claim");
+    const int promised = Shown("Claim/Figure");
+    videos.at(0).finish();
+    RunFor(seconds);
+    // The jump to level 4 saves no index, so a level not won starts at the saved one, 0.
+    const double level = Drive("kill\nadvance")["level"].AsDouble();
+    ASSERT_TRUE(level == 0 || level == 5) << level;
+    EXPECT_EQ(Cash(), level == 5 ? before + promised : before) << "in level index " << level;
+    videos.clear();
+  }
+}
+
 TEST_F(EndPanelTest, TheClaimShowsTheSumForTheNeedleAsItIsInEachFrame) {
   StartLevel(4);
   Drive("raise onLevelComplete");
@@ -78,6 +99,9 @@ TEST_F(EndPanelTest, AFullBarOffersItsItemInPlaceEvenAfterAnEarlierOneSlidAway) 
   EXPECT_EQ(LevelOf("harrier"), 1);
   Tap("Taken/Continue");
   AwaitShown("Sums/NoThanks");
+  // Saved as the video ended, so that it outlasts a kill on the panel, which leaves the level to be won again.
+  Drive("kill\nadvance\nwait 1");
+  EXPECT_EQ(LevelOf("harrier"), 1);
 }
 
 TEST_F(EndPanelTest, SkippingAnItemWhoseVideoThenFailsAdvancesTheListOnce) {
