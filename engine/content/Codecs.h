@@ -160,7 +160,13 @@ struct FieldCodec<T*> {
     if (!asset) ThrowUnloadable(typeid(T));
     field = asset;
   }
-  static constexpr WrittenForm Written = WrittenAsItIs;
+  /// An asset by its name, which is what it shows as; none as null.
+  static Value Written(const Node& value, std::span<const std::string> keys, const Value& held, Reader& reader) {
+    if (!keys.empty() || value.IsNull() || value.IsWord("none")) return WrittenAsItIs(value, keys, held, reader);
+    T* field = nullptr;
+    Read(field, value, reader);
+    return Save(field, Enumerations::ByName);
+  }
 };
 
 template <class T>

@@ -238,10 +238,18 @@ TEST_F(ScriptValuesTest, ExpectReadsAnEnumeratorAsSetDoes) {
       {"expect EarnInLevelContainerSO.earnInLevelByLevels.0.earnInLevel.limbKillPrices.0.limbType != Hed",
        "expected one of None, Head, Chest, RightArm, LeftArm, RightLeg, LeftLeg, found \"Hed\""},
       {"expect EarnInLevelContainerSO.earnInLevelByLevels.0.earnInLevel.limbKillPrices.0.limbType Head", ""},
-      // The name of an object is compared as it is, and not looked up.
+      // An asset's name is looked up, as `set` looks it up.
       {"expect EarnInLevelContainerSO.earnInLevelByLevels.0.earnInLevel.limbKillPrices.0 != {limbType: Head, "
        "pricingData: {currencyType: nonsense}}",
-       ""},
+       "expected the name of a CurrencyTypeSO, found \"nonsense\""},
+      {"expect EarnInLevelContainerSO.earnInLevelByLevels.0.earnInLevel.limbKillPrices.0 != {limbType: Head, "
+       "pricingData: {currencyType: cash}}",
+       "expect EarnInLevelContainerSO"},
+      {"expect PlayerWeaponController.CurrentWeaponType != pistl", "found \"pistl\""},
+      {"expect PlayerWeaponController.CurrentWeaponType == pistol", ""},
+      // An object in a scene is compared by its path as it is shown, and not looked up.
+      {"expect PlayerReviver.playerStateMachine == \"Player/player (PlayerStateMachine)\"", ""},
+      {"expect PlayerReviver.playerStateMachine != player", ""},
   };
   ExpectEach(inside);
 }
