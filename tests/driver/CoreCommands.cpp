@@ -160,10 +160,11 @@ Reading ReadAnswer(const Driver& driver, std::string_view path) {
   Reading read{Lookup(driver.lastAnswer, path)};
   std::vector<std::string> keys;
   for (auto& [key, isQuoted] : SplitKeys(path)) keys.push_back(std::move(key));
-  for (const auto& [at, written] : driver.lastAnswerForms) {
+  for (const auto& [at, form] : driver.lastAnswerForms) {
     if (keys.size() < at.size() || !std::equal(at.begin(), at.end(), keys.begin())) continue;
-    read.written = written;
-    read.keys.assign(keys.begin() + std::ssize(at), keys.end());
+    read.written = form.written;
+    read.keys = form.keys;
+    read.keys.insert(read.keys.end(), keys.begin() + std::ssize(at), keys.end());
   }
   return read;
 }
@@ -361,8 +362,12 @@ void AddCoreCommands(Driver& driver) {
   driver.AddCommand("wait", [](Driver& running, Command& command) { running.RunFor(command.Number(0, kRunSeconds)); });
   driver.AddCommand("until", Until);
   AddTouchCommands(driver);
-  driver.AddCommand("get",
-                    [](Driver&, Command& command) { command.answer["value"] = ReadPath(command.Word(0)).value; });
+  // What `get` and `set` answer is read by `expect .value` as the member's type reads it.
+  driver.AddCommand("get", [](Driver&, Command& command) {
+    Reading read = ReadPath(command.Word(0));
+    command.answer["value"] = std::move(read.value);
+    command.answerForms[{"value"}] = {read.written, std::move(read.keys)};
+  });
   driver.AddCommand("set", [](Driver&, Command& command) {
     const Field field = FindField(command.Word(0));
     ArgumentReader argument(command, 1);
@@ -377,6 +382,7 @@ void AddCoreCommands(Driver& driver) {
       throw argument.Fault(error);
     }
     command.answer["value"] = field.Get(Enumerations::ByName);
+    command.answerForms[{"value"}] = {field.codec->written};
   });
   driver.AddCommand("expect", Expect, false);
   driver.AddCommand("raise", [](Driver&, Command& command) { RaiseWithArguments(command, false); });

@@ -67,7 +67,7 @@ void ShowSave(Driver& driver, Command& command) {
     for (SaveSystem::ISaveable* saveable : entity->object().GetComponents<SaveSystem::ISaveable>()) {
       const std::vector<std::string> keys{"save", entity->GetUniqueIdentifier(),
                                           SaveSystem::SaveableEntity::KeyOf(*saveable)};
-      if (const auto written = saveable->CaptureState().written) command.answerForms[keys] = written;
+      if (const auto written = saveable->CaptureState().written) command.answerForms[keys] = {written};
     }
   }
 }

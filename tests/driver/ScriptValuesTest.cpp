@@ -271,6 +271,17 @@ TEST_F(ScriptValuesTest, ExpectReadsAValueAsSetDoesWhereItIsWrittenOtherwiseThan
        "expect: expected a colour: \"#rrggbb\" in quotes or a name from the palette"},
       {"expect BannerAd@Image.color != null", "expected a colour"},
       {"expect BannerAd@Image.color.a > 0.49", ""},
+      // So does what `get` and `set` answer.
+      {"set BannerAd@Image.color \"#00ff00\"", ""},
+      {"expect .value == \"#00ff00\"", ""},
+      {"expect .value != \"#00ff00\"", "expect .value"},
+      {"get BannerAd@Image.color", ""},
+      {"expect .value == \"#00ff00\"", ""},
+      {"expect .value != \"#00ff00\"", "expect .value"},
+      {"get QuestController._questPeriodCountDatas.0", ""},
+      {"expect .value != {questPeriodType: Daily, targetQuestCunt: 4}", "unknown field \"targetQuestCunt\""},
+      {"expect .value.questPeriodType != Dailyy", "expected one of Daily, Weekly, Monthly"},
+      {"expect .value != {questPeriodType: Daily}", "expect .value"},
       // A curve in the form that content writes it.
       {"expect SecondaryHandSmoothRecoil.recoilWeight == [[0, 0], [0.5, 1]]", ""},
       {"expect SecondaryHandSmoothRecoil.recoilWeight != [[0, 0], [0.5, 1]]", "expect SecondaryHandSmoothRecoil"},
