@@ -102,4 +102,9 @@ std::string FormatDate(DateTime moment, const char* format) {
   return {text, strftime(text, sizeof text, padded.c_str(), &parts)};
 }
 
+std::string FormatMilliseconds(DateTime moment) {
+  const int64_t milliseconds = moment.ticks / (TimeSpan::kTicksPerSecond / 1000) % 1000;
+  return fmt::format("{}.{:03}", FormatDate(moment), milliseconds);
+}
+
 }  // namespace Platform

@@ -78,5 +78,7 @@ class Calendar {
 
 /// Formats by the conversions of strftime.
 std::string FormatDate(DateTime moment, const char* format = "%Y-%m-%d %H:%M:%S");
+/// "YYYY-MM-DD HH:MM:SS.mmm", to the millisecond, down.
+std::string FormatMilliseconds(DateTime moment);
 
 }  // namespace Platform

@@ -172,41 +172,59 @@ Node KeyNode(const Node& entry) {
   return {.kind = Node::Kind::Scalar, .line = entry.line, .text = entry.key, .file = entry.file};
 }
 
-void CheckEnumerator(std::string_view names, const Node& value, std::span<const std::string> keys, Reader& reader) {
-  if (keys.empty()) static_cast<void>(reader.Choice(value, names));
-}
+Value WrittenAsItIs(const Node& value, std::span<const std::string>, const Value&, Reader&) { return ValueOf(value); }
 
-void CheckMembers(const Members& members, const Node& value, std::span<const std::string> keys, Reader& reader) {
-  const auto check = [&](std::string_view name, const Node& part, std::span<const std::string> below) {
-    const Field* field = members.Find(name);
-    if (field && field->codec->checkEnumerators) field->codec->checkEnumerators(part, below, reader);
-  };
-  if (!keys.empty()) return check(keys[0], value, keys.subspan(1));
-  if (!value.IsMap()) return;
-  for (const Node& entry : value.children) {
-    if (!entry.IsNull()) check(entry.key, entry, {});
-  }
-}
-
-void CheckItems(EnumeratorCheck item, const Node& value, std::span<const std::string> keys, Reader& reader) {
-  if (!item) return;
-  if (!keys.empty()) return item(value, keys.subspan(1), reader);
-  if (!value.IsList()) return;
-  for (const Node& each : value.children) item(each, {}, reader);
-}
-
-// An entry with no value is left out, as reading leaves it out, but its key is still checked.
-void CheckEntries(EnumeratorCheck key, EnumeratorCheck item, const Node& value, std::span<const std::string> keys,
-                  Reader& reader) {
+Value WrittenMembers(const Members& members, const Node& value, std::span<const std::string> keys, const Value& held,
+                     Reader& reader) {
   if (!keys.empty()) {
-    if (item) item(value, keys.subspan(1), reader);
-    return;
+    const Field* field = members.Find(keys[0]);
+    return field ? field->codec->written(value, keys.subspan(1), held, reader) : ValueOf(value);
   }
-  if (!value.IsMap()) return;
+  if (!(value.IsMap() || value.IsList()) || (value.IsList() && value.children.size() > members.fields.size())) {
+    reader.Fail(value, "a map of fields");
+  }
+  const Value::Map* heldFields = held.If<Value::Map>();
+  Value::Map fields = heldFields ? *heldFields : Value::Map{};
+  for (size_t i = 0; i < value.children.size(); ++i) {
+    const Node& entry = value.children[i];
+    const Field& field = value.IsList() ? members.fields[i] : reader.FieldNamed(members, entry);
+    // Left as it is, as reading leaves it.
+    if (entry.IsNull()) continue;
+    const std::string name(field.name);
+    const Value* heldField = heldFields ? heldFields->Find(name) : nullptr;
+    fields[name] = field.codec->written(entry, {}, heldField ? *heldField : Value(), reader);
+  }
+  return fields;
+}
+
+Value WrittenItems(WrittenForm item, std::optional<size_t> count, const Node& value, std::span<const std::string> keys,
+                   const Value& held, Reader& reader) {
+  if (!keys.empty()) return item(value, keys.subspan(1), held, reader);
+  if (count && (!value.IsList() || value.children.size() != *count))
+    reader.Fail(value, fmt::format("a list of {}", *count));
+  const Value::List* heldItems = held.If<Value::List>();
+  Value::List items;
+  for (const Node& each : reader.Items(value)) {
+    const bool isHeld = heldItems && items.size() < heldItems->size();
+    items.push_back(item(each, {}, isHeld ? (*heldItems)[items.size()] : Value(), reader));
+  }
+  return items;
+}
+
+// An entry with no value is left out, as reading leaves it out, but its key is still read.
+Value WrittenEntries(WrittenForm key, WrittenForm item, const Node& value, std::span<const std::string> keys,
+                     const Value& held, Reader& reader) {
+  if (!keys.empty()) return item(value, keys.subspan(1), held, reader);
+  if (!value.IsMap()) reader.Fail(value, "a map");
+  const Value::Map* heldEntries = held.If<Value::Map>();
+  Value::Map entries;
   for (const Node& entry : value.children) {
-    if (key) key(KeyNode(entry), {}, reader);
-    if (item && !entry.IsNull()) item(entry, {}, reader);
+    const std::string name = KeyText(key(KeyNode(entry), {}, Value(), reader));
+    if (entry.IsNull()) continue;
+    const Value* heldEntry = heldEntries ? heldEntries->Find(name) : nullptr;
+    entries[name] = item(entry, {}, heldEntry ? *heldEntry : Value(), reader);
   }
+  return entries;
 }
 
 void ThrowUnloadable(const std::type_info& type) { throw ValueError("not a value for a " + ShortName(type)); }

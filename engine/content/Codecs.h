@@ -38,15 +38,16 @@ Node KeyNode(const Node& entry);
 [[noreturn]] void ThrowUnloadable(const std::type_info& type);
 [[noreturn]] void ThrowBadEnumerator(const std::type_info& type);
 
-using EnumeratorCheck = decltype(Codec::checkEnumerators);
-void CheckEnumerator(std::string_view names, const Node& value, std::span<const std::string> keys, Reader& reader);
-void CheckMembers(const Members& members, const Node& value, std::span<const std::string> keys, Reader& reader);
-void CheckItems(EnumeratorCheck item, const Node& value, std::span<const std::string> keys, Reader& reader);
-void CheckEntries(EnumeratorCheck key, EnumeratorCheck item, const Node& value, std::span<const std::string> keys,
-                  Reader& reader);
-/// The codec's check of T: null for a type that holds no enumeration.
-template <class T>
-constexpr EnumeratorCheck EnumeratorCheckOf();
+// What a value written as content writes it stands for, as Codec::written gives it.
+using WrittenForm = decltype(Codec::written);
+Value WrittenAsItIs(const Node& value, std::span<const std::string> keys, const Value& held, Reader& reader);
+Value WrittenMembers(const Members& members, const Node& value, std::span<const std::string> keys, const Value& held,
+                     Reader& reader);
+/// `count` is the length of a list that has one.
+Value WrittenItems(WrittenForm item, std::optional<size_t> count, const Node& value, std::span<const std::string> keys,
+                   const Value& held, Reader& reader);
+Value WrittenEntries(WrittenForm key, WrittenForm item, const Node& value, std::span<const std::string> keys,
+                     const Value& held, Reader& reader);
 
 template <class T>
 concept Leaf = requires(T& field, const Node& node, Reader& reader) {
@@ -62,21 +63,6 @@ template <class T>
 inline constexpr bool kIsNamedEnumeration = std::is_enum_v<T>&& requires(T value) {
   EnumTable(value);
 };
-
-/// Whether a value of T may name an enumerator. Types that read themselves do so their own way.
-template <class T>
-struct HoldsEnumerators : std::bool_constant<!SelfReading<T> && (kIsNamedEnumeration<T> || Reflected<T>)> {};
-template <class T>
-struct HoldsEnumerators<std::optional<T>> : HoldsEnumerators<T> {};
-template <class T>
-struct HoldsEnumerators<std::vector<T>> : HoldsEnumerators<T> {};
-template <class T, size_t N>
-struct HoldsEnumerators<std::array<T, N>> : HoldsEnumerators<T> {};
-template <class T>
-struct HoldsEnumerators<std::span<T>> : HoldsEnumerators<std::remove_const_t<T>> {};
-template <class Key, class T>
-struct HoldsEnumerators<OrderedMap<Key, T>>
-    : std::bool_constant<HoldsEnumerators<Key>::value || HoldsEnumerators<T>::value> {};
 
 /// Leaves, enumerations, records and types that read themselves.
 template <class T>
@@ -131,12 +117,22 @@ struct FieldCodec {
     }
   }
 
-  static void Check(const Node& value, std::span<const std::string> keys, Reader& reader) {
-    if constexpr (std::is_enum_v<T>) {
-      CheckEnumerator(EnumTable(T{}).first, value, keys, reader);
-    } else {
+  // A record field by field; any other type as it reads, and the parts that keys name, such as a colour's, as plain
+  // numbers. A date is not authored: it is a text written as a date.
+  static Value Written(const Node& value, std::span<const std::string> keys, const Value& held, Reader& reader) {
+    if constexpr (Reflected<T> && !SelfReading<T>) {
       const T record{};
-      CheckMembers(MembersOfRecord(record), value, keys, reader);
+      return WrittenMembers(MembersOfRecord(record), value, keys, held, reader);
+    } else if constexpr (std::is_same_v<T, DateTime> || std::is_same_v<T, Value>) {
+      return WrittenAsItIs(value, keys, held, reader);
+    } else if constexpr (!(std::is_enum_v<T> || Reflected<T> || Leaf<T> || std::is_same_v<T, AssetReference>)) {
+      // Save gives it no form, and so nothing that a value could be found equal or unequal to.
+      reader.Fail(value, "no value: a " + ShortName(typeid(T)) + " shows none to compare with");
+    } else {
+      if (!keys.empty()) return WrittenAsItIs(value, keys, held, reader);
+      T field{};
+      Read(field, value, reader);
+      return Save(field, Enumerations::ByName);
     }
   }
 };
@@ -164,6 +160,13 @@ struct FieldCodec<T*> {
     if (!asset) ThrowUnloadable(typeid(T));
     field = asset;
   }
+  /// An asset by its name, which is what it shows as; none as null.
+  static Value Written(const Node& value, std::span<const std::string> keys, const Value& held, Reader& reader) {
+    if (!keys.empty() || value.IsNull() || value.IsWord("none")) return WrittenAsItIs(value, keys, held, reader);
+    T* field = nullptr;
+    Read(field, value, reader);
+    return Save(field, Enumerations::ByName);
+  }
 };
 
 template <class T>
@@ -184,6 +187,7 @@ struct FieldCodec<Handle<T>> {
     if (!value.IsNone()) ThrowUnloadable(typeid(T));
     field = nullptr;
   }
+  static constexpr WrittenForm Written = WrittenAsItIs;
 };
 
 template <class T>
@@ -199,9 +203,9 @@ struct FieldCodec<std::optional<T>> {
     field.reset();
     if (!value.IsNone()) CodecOf<T>().load(&field.emplace(), value);
   }
-  static void Check(const Node& value, std::span<const std::string> keys, Reader& reader) {
-    if (keys.empty() && (value.IsNull() || value.IsWord("none"))) return;
-    EnumeratorCheckOf<T>()(value, keys, reader);
+  static Value Written(const Node& value, std::span<const std::string> keys, const Value& held, Reader& reader) {
+    if (keys.empty() && (value.IsNull() || value.IsWord("none"))) return {};
+    return CodecOf<T>().written(value, keys, held, reader);
   }
 };
 
@@ -225,6 +229,9 @@ struct FieldCodec<std::vector<T>> {
     }
   }
   static Value Save(const std::vector<T>& field, Enumerations enumerations) { return SaveList(field, enumerations); }
+  static Value Written(const Node& value, std::span<const std::string> keys, const Value& held, Reader& reader) {
+    return WrittenItems(CodecOf<T>().written, std::nullopt, value, keys, held, reader);
+  }
   static void Load(std::vector<T>& field, const Value& value) {
     const Value::List& items = value.AsList();
     std::vector<T> loaded(items.size());
@@ -236,9 +243,6 @@ struct FieldCodec<std::vector<T>> {
       }
     }
     field = std::move(loaded);
-  }
-  static void Check(const Node& value, std::span<const std::string> keys, Reader& reader) {
-    CheckItems(EnumeratorCheckOf<T>(), value, keys, reader);
   }
 };
 
@@ -253,8 +257,8 @@ struct FieldCodec<std::array<T, N>> {
     if (value.AsList().size() != N) ThrowUnloadable(typeid(field));
     for (size_t i = 0; i < N; ++i) CodecOf<T>().load(&field[i], value.AsList()[i]);
   }
-  static void Check(const Node& value, std::span<const std::string> keys, Reader& reader) {
-    CheckItems(EnumeratorCheckOf<T>(), value, keys, reader);
+  static Value Written(const Node& value, std::span<const std::string> keys, const Value& held, Reader& reader) {
+    return WrittenItems(CodecOf<T>().written, N, value, keys, held, reader);
   }
 };
 
@@ -266,8 +270,8 @@ struct FieldCodec<std::span<T>> {
   }
   static Value Save(const std::span<T>& field, Enumerations enumerations) { return SaveList(field, enumerations); }
   static void Load(std::span<T>& field, const Value&) { ThrowUnloadable(typeid(field)); }
-  static void Check(const Node& value, std::span<const std::string> keys, Reader& reader) {
-    CheckItems(EnumeratorCheckOf<std::remove_const_t<T>>(), value, keys, reader);
+  static Value Written(const Node& value, std::span<const std::string> keys, const Value& held, Reader& reader) {
+    return WrittenItems(CodecOf<std::remove_const_t<T>>().written, std::nullopt, value, keys, held, reader);
   }
 };
 
@@ -293,8 +297,8 @@ struct FieldCodec<OrderedMap<Key, T>> {
     }
     field = std::move(loaded);
   }
-  static void Check(const Node& value, std::span<const std::string> keys, Reader& reader) {
-    CheckEntries(EnumeratorCheckOf<Key>(), EnumeratorCheckOf<T>(), value, keys, reader);
+  static Value Written(const Node& value, std::span<const std::string> keys, const Value& held, Reader& reader) {
+    return WrittenEntries(CodecOf<Key>().written, CodecOf<T>().written, value, keys, held, reader);
   }
 };
 
@@ -353,12 +357,11 @@ Value Shown(const T& value) {
   }
 }
 
+/// The codec's Written of T, or null for a type that has no codec.
 template <class T>
-constexpr EnumeratorCheck EnumeratorCheckOf() {
-  if constexpr (HoldsEnumerators<T>::value) {
-    return [](const Node& value, std::span<const std::string> keys, Reader& reader) {
-      FieldCodec<T>::Check(value, keys, reader);
-    };
+WrittenForm WrittenFormOf() {
+  if constexpr (IsStorable<T>::value) {
+    return CodecOf<T>().written;
   } else {
     return nullptr;
   }
@@ -385,7 +388,9 @@ const Codec& CodecOf() {
         return Rules::Save(*static_cast<const T*>(field), enumerations);
       },
       [](void* field, const Value& value) { Rules::Load(*static_cast<T*>(field), value); },
-      Detail::EnumeratorCheckOf<T>(),
+      [](const Node& value, std::span<const std::string> keys, const Value& held, Reader& reader) {
+        return Rules::Written(value, keys, held, reader);
+      },
   };
   return kCodec;
 }
@@ -402,7 +407,7 @@ void Members::Property(std::string_view name, Self* self, Getter getter) {
   Engine::Property& property = properties.emplace_back(Engine::Property{.name = name});
   if constexpr (std::is_member_function_pointer_v<Getter>) {
     property.get = [self, getter] { return Detail::Shown((self->*getter)()); };
-    property.checkEnumerators = Detail::EnumeratorCheckOf<std::decay_t<decltype((self->*getter)())>>();
+    property.written = Detail::WrittenFormOf<std::decay_t<decltype((self->*getter)())>>();
   } else if constexpr (std::is_member_object_pointer_v<Getter>) {
     auto& member = self->*getter;
     if constexpr (requires { &std::remove_reference_t<decltype(member)>::Raise; }) {
@@ -412,11 +417,11 @@ void Members::Property(std::string_view name, Self* self, Getter getter) {
       };
     } else {
       property.get = [&member] { return Detail::Shown(member); };
-      property.checkEnumerators = Detail::EnumeratorCheckOf<std::decay_t<decltype(member)>>();
+      property.written = Detail::WrittenFormOf<std::decay_t<decltype(member)>>();
     }
   } else {
     property.get = [getter] { return Detail::Shown(getter()); };
-    property.checkEnumerators = Detail::EnumeratorCheckOf<std::decay_t<decltype(getter())>>();
+    property.written = Detail::WrittenFormOf<std::decay_t<decltype(getter())>>();
   }
 }
 

@@ -96,11 +96,20 @@ void Reader::ReadEntries(const Members& members, std::span<const Node> entries) 
       ReadField(*field, &entry, entry);
       continue;
     }
-    std::vector<std::string_view> known;
-    for (const Field& field : members.fields) known.push_back(field.name.substr(field.name.starts_with('_')));
-    _errors.push_back(
-        Message(entry, fmt::format("unknown field \"{}\"; expected one of {}", entry.key, fmt::join(known, ", "))));
+    _errors.push_back(UnknownField(members, entry));
   }
+}
+
+const Field& Reader::FieldNamed(const Members& members, const Node& entry) const {
+  const Field* field = members.Find(entry.key);
+  if (!field) Throw(UnknownField(members, entry), {});
+  return *field;
+}
+
+std::string Reader::UnknownField(const Members& members, const Node& entry) const {
+  std::vector<std::string_view> known;
+  for (const Field& field : members.fields) known.push_back(field.name.substr(field.name.starts_with('_')));
+  return Message(entry, fmt::format("unknown field \"{}\"; expected one of {}", entry.key, fmt::join(known, ", ")));
 }
 
 void Reader::ReadField(const Field& field, const Node* node, const Node& owner) {

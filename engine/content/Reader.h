@@ -32,11 +32,13 @@ struct Codec {
   void (*unset)(void* field, std::string_view name, const Node& owner, Reader& reader);
   Value (*save)(const void* field, Enumerations enumerations);
   void (*load)(void* field, const Value& value);
-  /// Fails through the reader, as reading would, for a name that an enumeration does not have, anywhere in `value`:
-  /// a value of this type or, with `keys`, of the part of it that they name (a record's field, a map's key or a list's
-  /// index each). Nothing is set and no object is looked up, so it suits a value that is only compared. Null for a
-  /// type that holds no enumeration.
-  void (*checkEnumerators)(const Node& value, std::span<const std::string> keys, Reader& reader);
+  /// What `value`, written as content writes a value of this type, stands for, as `save` gives it with enumerators by
+  /// name, so that it compares with what a field holds: read as reading reads it, failing through the reader where
+  /// reading would, with nothing set and no object looked up, whose name stays as it is written. With `keys`, a value
+  /// of the part of this type that they name (a record's field, a map's key or a list's index each). A record written
+  /// in part is `held`, the value that it is to compare with, with the fields that it names as written, as `set` leaves
+  /// a field; an item of a list or a map is matched with the item of `held` at its place.
+  Value (*written)(const Node& value, std::span<const std::string> keys, const Value& held, Reader& reader);
 };
 
 /// One reflected field of one instance.
@@ -58,8 +60,8 @@ using PayloadSink = std::function<void(const Value::List&)>;
 struct Property {
   std::string_view name;
   std::function<Value()> get;  ///< Null for an event.
-  /// As the codec's of the type that `get` gives.
-  decltype(Codec::checkEnumerators) checkEnumerators = nullptr;
+  /// As the codec's of the type that `get` gives; null for a type with no codec.
+  decltype(Codec::written) written = nullptr;
   /// For an event: hands the sink each raise's arguments for as long as the owner lives.
   std::function<void(Tracked& owner, PayloadSink sink)> observe;
 };
@@ -144,6 +146,8 @@ class Reader {
 
   /// Reads named entries and leaves the other fields alone.
   void ReadEntries(const Members& members, std::span<const Node> entries);
+  /// The field that a map's entry names; throws ContentError, naming the fields there are, for none.
+  const Field& FieldNamed(const Members& members, const Node& entry) const;
 
   /// Gives up on the present field: "expected <expected>, found <the node>". `missing` is the name that fits nothing,
   /// when that is the fault: it may follow from a file that could not be read.
@@ -171,6 +175,7 @@ class Reader {
   void ReadField(const Field& field, const Node* node, const Node& owner);
 
   std::string Message(const Node& node, std::string_view problem) const;
+  std::string UnknownField(const Members& members, const Node& entry) const;
   [[noreturn]] void Throw(std::string message, std::string_view missing) const;
   SceneObject* FindObject(const Node& node, std::string_view path) const;
 

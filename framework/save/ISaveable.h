@@ -11,7 +11,12 @@ struct SavedState : Value {
   SavedState() = default;
   SavedState(Value state) : Value(std::move(state)) {}
   template <class T>
-  requires(!std::is_base_of_v<Value, T>) SavedState(const T& state) : Value(ToValue(state, Enumerations::ByName)) {}
+  requires(!std::is_base_of_v<Value, T>) SavedState(const T& state)
+      : Value(ToValue(state, Enumerations::ByName)), written(CodecOf<T>().written) {}
+
+  /// How its type reads a value written as content writes one, for a test that compares one with it; null for a state
+  /// given as a Value, which has no type but its own.
+  decltype(Codec::written) written = nullptr;
 };
 
 /// A component with state to keep between runs. It needs a SaveableEntity on its own object in the persistent scene,

@@ -3,17 +3,13 @@
 #include "engine/content/ContentCheck.h"
 
 namespace Trevanik::SaveSystem {
-namespace {
-
-/// Demangling a name costs more than capturing most states, so each type's is worked out once.
-const std::string& KeyOf(const ISaveable& saveable) {
+// Demangling a name costs more than capturing most states, so each type's is worked out once.
+const std::string& SaveableEntity::KeyOf(const ISaveable& saveable) {
   struct Keys : OrderedMap<const std::type_info*, std::string> {};
   std::string& key = PerRun<Keys>()[&typeid(saveable)];
   if (key.empty()) key = DottedName(typeid(saveable));
   return key;
 }
-
-}  // namespace
 
 void SaveableEntity::OnEnable() { Listen(_onSaveablesRequested, &SaveableEntity::AddSelf); }
 

@@ -13,6 +13,8 @@ EVENT_CHANNEL(SaveableListEventChannelSO, std::vector<Handle<SaveableEntity>>&);
 class SaveableEntity : public Component {
  public:
   const std::string& GetUniqueIdentifier() const { return uniqueIdentifier; }
+  /// What a component's state is filed under: its dotted type name.
+  static const std::string& KeyOf(const ISaveable& saveable);
   /// A map from each component's dotted type name to its state.
   Value CaptureState() const;
   /// A component whose entry is missing or wrongly shaped is left as it is.

@@ -55,11 +55,11 @@ std::pair<Sort, Value> Sorted(const Value& value) {
     case Value::Kind::Int64:
     case Value::Kind::Float:
     case Value::Kind::Double:
-      return {Sort::Number, value.AsDouble()};
+      return {Sort::Number, value};
     case Value::Kind::Span:
       return {Sort::Number, value.AsSpan().TotalSeconds()};
     case Value::Kind::Date:
-      return text(Platform::FormatDate(value.AsDate()));
+      return text(Platform::FormatMilliseconds(value.AsDate()));
     case Value::Kind::String:
       return text(value.AsString());
     case Value::Kind::List:
@@ -70,18 +70,28 @@ std::pair<Sort, Value> Sorted(const Value& value) {
   return {Sort::Null, value};
 }
 
+bool IsWhole(const Value& number) {
+  return number.GetKind() == Value::Kind::Int32 || number.GetKind() == Value::Kind::Int64;
+}
+
+/// Two whole numbers exactly, as whole numbers; one that the game keeps as a float with the other as the game would
+/// keep it, a float; any other two as doubles.
+std::partial_ordering CompareNumbers(const Value& actual, const Value& wanted) {
+  if (IsWhole(actual) && IsWhole(wanted)) return actual.AsInt64() <=> wanted.AsInt64();
+  if (actual.GetKind() == Value::Kind::Float || wanted.GetKind() == Value::Kind::Float) {
+    return actual.AsFloat() <=> wanted.AsFloat();
+  }
+  return actual.AsDouble() <=> wanted.AsDouble();
+}
+
 /// How a value compares with the one that a script wants, in every comparison: each with one of its own sort, numbers
-/// as floats, moments as moments, and lists and maps item by item; null with anything, for equality alone; and only
-/// numbers and moments in order. A text compares with any text, also one written as a date. Two that do not compare
-/// are refused, saying where inside they differ in sort, rather than found unequal, which would let a check that cannot
-/// fail pass. Two that differ and have no order, such as two texts, are unordered.
+/// as CompareNumbers does, moments as moments, and lists and maps item by item; null with anything, for equality
+/// alone; and only numbers and moments in order. Two that do not compare, such as a text and a date, are refused,
+/// saying where inside they differ in sort, rather than found unequal, which would let a check that cannot fail pass.
+/// Two that differ and have no order, such as two texts, are unordered.
 std::partial_ordering Compare(const Value& actual, const Value& wanted, bool isOrdering, const std::string& at = {}) {
   const auto [sort, compared] = Sorted(actual);
-  auto [wantedSort, wantedCompared] = Sorted(wanted);
-  if (sort == Sort::Text && wantedSort == Sort::Moment) {
-    wantedSort = Sort::Text;
-    wantedCompared = wanted;
-  }
+  const auto [wantedSort, wantedCompared] = Sorted(wanted);
   const std::string where = at.empty() ? "" : at + ": ";
   if (isOrdering && sort != Sort::Number && sort != Sort::Moment) {
     throw CommandError(fmt::format("{}expected a number, found {}", where, kSortNames[static_cast<int>(sort)]));
@@ -103,10 +113,10 @@ std::partial_ordering Compare(const Value& actual, const Value& wanted, bool isO
     return isEqual ? std::partial_ordering::equivalent : std::partial_ordering::unordered;
   };
   switch (sort) {
-    case Sort::Number:
-      // Equal as floats, which is what the game keeps them as.
-      if (!isOrdering) return equalIf(compared.AsFloat() == wantedCompared.AsFloat());
-      return compared.AsDouble() <=> wantedCompared.AsDouble();
+    case Sort::Number: {
+      const std::partial_ordering order = CompareNumbers(compared, wantedCompared);
+      return isOrdering || order == 0 ? order : std::partial_ordering::unordered;
+    }
     case Sort::Moment:
       return compared.AsString() <=> wantedCompared.AsString();
     case Sort::List: {
@@ -132,11 +142,10 @@ std::partial_ordering Compare(const Value& actual, const Value& wanted, bool isO
   }
 }
 
-bool Holds(const Value& actual, const std::string& comparison, const Value& wanted) {
+constexpr std::string_view kComparisons[] = {"==", "!=", "<", "<=", ">", ">="};
+
+bool Holds(const Value& actual, std::string_view comparison, const Value& wanted) {
   const bool isOrdering = comparison != "==" && comparison != "!=";
-  if (isOrdering && comparison != "<" && comparison != "<=" && comparison != ">" && comparison != ">=") {
-    throw CommandError("expected one of == != < <= > >=");
-  }
   const std::partial_ordering order = Compare(actual, wanted, isOrdering);
   if (comparison == "==") return order == 0;
   if (comparison == "!=") return order != 0;
@@ -146,18 +155,37 @@ bool Holds(const Value& actual, const std::string& comparison, const Value& want
   return order >= 0;
 }
 
+/// A part of the last answer, read as its type reads a value when the answer gives the type of a part that holds it.
+Reading ReadAnswer(const Driver& driver, std::string_view path) {
+  Reading read{Lookup(driver.lastAnswer, path)};
+  std::vector<std::string> keys;
+  for (auto& [key, isQuoted] : SplitKeys(path)) keys.push_back(std::move(key));
+  for (const auto& [at, form] : driver.lastAnswerForms) {
+    if (keys.size() < at.size() || !std::equal(at.begin(), at.end(), keys.begin())) continue;
+    read.written = form.written;
+    read.keys = form.keys;
+    read.keys.insert(read.keys.end(), keys.begin() + std::ssize(at), keys.end());
+  }
+  return read;
+}
+
 void Expect(Driver& driver, Command& command) {
   const std::string& subject = command.Word(0);
-  const Reading read =
-      subject.starts_with('.') ? Reading{Lookup(driver.lastAnswer, subject.substr(1))} : ReadPath(subject);
+  const Reading read = subject.starts_with('.') ? ReadAnswer(driver, subject.substr(1)) : ReadPath(subject);
   command.answer["value"] = read.value;
-  const bool isShort = command.Word(1).find_first_of("=!<>") != 0;
+  // A quoted text is a value, though it may start as a comparison does: "<icon=>UPGRADE".
+  const bool isShort = command.IsQuoted(1) || command.Word(1).find_first_of("=!<>") != 0;
+  const std::string_view comparison = isShort ? "==" : std::string_view(command.Word(1));
+  if (std::ranges::find(kComparisons, comparison) == std::end(kComparisons)) {
+    throw CommandError(fmt::format(
+        "expected one of == != < <= > >=, found {}; a text that starts so is written in quotes", comparison));
+  }
   const size_t valueAt = isShort ? 1 : 2;
-  const Value wanted = command.Rest(valueAt);
-  // A name that an enumeration does not have, wherever it stands in the value, is refused as `set` refuses it, rather
-  // than found unequal.
-  if (read.checkEnumerators) ArgumentReader(command, valueAt, true).CheckEnumerators(read.checkEnumerators, read.keys);
-  if (!Holds(read.value, isShort ? "==" : command.Word(1), wanted)) throw CommandError(command.line);
+  command.Word(valueAt);
+  // Read as the member's type reads it, as `set` does, so that a colour written otherwise than it is shown compares
+  // as a colour, and a name that an enumeration or a record does not have is refused, rather than found unequal.
+  const Value wanted = read.written ? ArgumentReader(command, valueAt, true).Written(read) : command.Rest(valueAt);
+  if (!Holds(read.value, comparison, wanted)) throw CommandError(command.line);
 }
 
 /// Answers the first raise, that no earlier command took, since the last command that ran the game began, so that a
@@ -201,7 +229,9 @@ void Trace(Driver& driver, Command& command) {
   const auto print = [&driver, name](const Value::List& payload) {
     driver.print(Value::Map{{"trace", name}, {"time", Time::RealNow()}, {"payload", payload}});
   };
-  if (Channel* channel = Assets::Find<Channel>(name)) {
+  // A name with no dot can only be a channel's.
+  if (name.find('.') == std::string::npos || Assets::Find<Channel>(name)) {
+    Channel* channel = &ChannelNamed(name);
     const auto trace = [print, name] {
       Channel& channel = ChannelNamed(name);
       Observe(channel, channel, print);
@@ -332,8 +362,12 @@ void AddCoreCommands(Driver& driver) {
   driver.AddCommand("wait", [](Driver& running, Command& command) { running.RunFor(command.Number(0, kRunSeconds)); });
   driver.AddCommand("until", Until);
   AddTouchCommands(driver);
-  driver.AddCommand("get",
-                    [](Driver&, Command& command) { command.answer["value"] = ReadPath(command.Word(0)).value; });
+  // What `get` and `set` answer is read by `expect .value` as the member's type reads it.
+  driver.AddCommand("get", [](Driver&, Command& command) {
+    Reading read = ReadPath(command.Word(0));
+    command.answer["value"] = std::move(read.value);
+    command.answerForms[{"value"}] = {read.written, std::move(read.keys)};
+  });
   driver.AddCommand("set", [](Driver&, Command& command) {
     const Field field = FindField(command.Word(0));
     ArgumentReader argument(command, 1);
@@ -348,6 +382,7 @@ void AddCoreCommands(Driver& driver) {
       throw argument.Fault(error);
     }
     command.answer["value"] = field.Get(Enumerations::ByName);
+    command.answerForms[{"value"}] = {field.codec->written};
   });
   driver.AddCommand("expect", Expect, false);
   driver.AddCommand("raise", [](Driver&, Command& command) { RaiseWithArguments(command, false); });

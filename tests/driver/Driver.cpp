@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <ranges>
 
 #include "app/Game.h"
 #include "engine/core/Text.h"
@@ -199,7 +200,10 @@ Value Driver::Run(std::string_view line) {
   if (--_depth == 0) {
     std::erase_if(_expectedErrors, [](const ExpectedError& expected) { return expected.span == Span::Command; });
   }
-  if (!command.name.starts_with("expect")) lastAnswer = command.answer;
+  if (!command.name.starts_with("expect")) {
+    lastAnswer = command.answer;
+    lastAnswerForms = std::move(command.answerForms);
+  }
   return std::move(command.answer);
 }
 
@@ -240,6 +244,58 @@ ContentLibrary::Report Driver::CheckContent() {
   options.runtime.keepsContentFaults = true;
   _runtime = std::make_unique<Runtime>(*device, types, content, options.runtime);
   return PerRun<ContentLibrary>().CheckAll();
+}
+
+namespace {
+
+/// How many letters are to be put in, taken out or changed to make one text the other.
+size_t EditDistance(std::string_view from, std::string_view to) {
+  std::vector<size_t> row(to.size() + 1);
+  for (size_t j = 0; j < row.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= from.size(); ++i) {
+    size_t diagonal = std::exchange(row[0], i);
+    for (size_t j = 1; j <= to.size(); ++j) {
+      const size_t changed = diagonal + (from[i - 1] != to[j - 1]);
+      diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, changed}));
+    }
+  }
+  return row.back();
+}
+
+}  // namespace
+
+void RefuseChannel(const std::string& name) {
+  // Near enough for a slip of the pen: a few letters, or a third of the name.
+  const size_t reach = std::max<size_t>(3, name.size() / 3);
+  std::vector<std::pair<size_t, std::string>> near;
+  for (const Channel* channel : Assets::All<Channel>()) {
+    const size_t distance = EditDistance(name, channel->Name());
+    if (distance <= reach) near.emplace_back(distance, channel->Name());
+  }
+  std::ranges::sort(near);
+  if (near.empty()) throw CommandError("there is no such channel as " + name);
+  std::vector<std::string_view> names;
+  for (const auto& each : near | std::views::take(5)) names.push_back(each.second);
+  throw CommandError(fmt::format("there is no such channel as {}; near it are {}", name, fmt::join(names, ", ")));
+}
+
+Value Printed(const Value& answer) {
+  switch (answer.GetKind()) {
+    case Value::Kind::Date:
+      return Platform::FormatMilliseconds(answer.AsDate());
+    case Value::Kind::List: {
+      Value::List items;
+      for (const Value& item : answer.AsList()) items.push_back(Printed(item));
+      return items;
+    }
+    case Value::Kind::Map: {
+      Value::Map entries;
+      for (const auto& [key, entry] : answer.AsMap()) entries[key] = Printed(entry);
+      return entries;
+    }
+    default:
+      return answer;
+  }
 }
 
 int PrintContentCheck(const ContentLibrary::Report& report, bool listsUnused, std::ostream& out) {

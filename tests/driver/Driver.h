@@ -42,6 +42,13 @@ constexpr Range kRunSeconds{0, 3600};
 /// A count, such as an amount of cash or of an item, that the game holds as an int.
 constexpr Range kIntCount{1, std::numeric_limits<int>::max(), true};
 
+/// How a value written for a part of an answer reads: as the type of the member that the part is of reads it, at the
+/// keys from that member to the part.
+struct ValueForm {
+  decltype(Codec::written) written = nullptr;
+  std::vector<std::string> keys;
+};
+
 /// One line of a script, and the answer that is being put together for it.
 struct Command {
   /// Arguments count from 0. These throw for one that is missing, unless there is a fallback, and for one whose quotes
@@ -64,6 +71,9 @@ struct Command {
   std::vector<std::string> faults;  ///< Of each word: empty, or what is amiss with its quotes.
   std::vector<size_t> starts;
   Value::Map answer;
+  /// How the types of parts of the answer read a value written for them, by the keys that lead to each part, for
+  /// `expect .KEY`; a part with none is read as YAML.
+  std::map<std::vector<std::string>, ValueForm> answerForms;
 };
 
 struct DriverOptions {
@@ -155,7 +165,8 @@ class Driver {
   TypeRegistry types;
   ContentSource content;
   std::unique_ptr<Platform::Device> device;
-  Value lastAnswer;  ///< Of the last command that was not `expect`.
+  Value lastAnswer;                                               ///< Of the last command that was not `expect`.
+  std::map<std::vector<std::string>, ValueForm> lastAnswerForms;  ///< Of the same.
   /// Holds the target rate, whatever the game sets, or lets the game's own rate back when it is reset.
   void HoldFrameRate(std::optional<int> rate);
   std::filesystem::path scriptFolder;  ///< What the files that a script names are relative to.
@@ -205,15 +216,21 @@ class Driver {
   std::unique_ptr<Runtime> _runtime;
 };
 
+/// An answer as the driver prints it: each date as its text to the millisecond, as `expect` compares it.
+Value Printed(const Value& answer);
+
 /// What `--check-content` prints: each fault, then how many registered types no content uses, or each of them when
 /// `listsUnused`. Gives the exit status: 1 when there is a fault.
 int PrintContentCheck(const ContentLibrary::Report& report, bool listsUnused, std::ostream& out);
+
+/// Throws CommandError for a channel that there is not, naming those with names near its.
+[[noreturn]] void RefuseChannel(const std::string& name);
 
 /// The channel of that name and kind; throws CommandError when there is none.
 template <class Kind = Channel>
 Kind& ChannelNamed(const std::string& name) {
   Kind* channel = Assets::Find<Kind>(name);
-  if (!channel) throw CommandError("there is no such channel as " + name);
+  if (!channel) RefuseChannel(name);
   return *channel;
 }
 

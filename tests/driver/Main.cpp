@@ -12,7 +12,7 @@ namespace {
 using namespace Driving;
 
 int RunScript(Driver& driver, std::istream& script, const std::string& name) {
-  driver.print = [](const Value& line) { std::cout << ToJson(line) << std::endl; };
+  driver.print = [](const Value& line) { std::cout << ToJson(Driving::Printed(line)) << std::endl; };
   return driver.RunLines(script, name) && driver.EndScript() ? 0 : 1;
 }
 

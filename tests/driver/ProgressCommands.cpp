@@ -6,6 +6,7 @@
 #include "engine/serialization/Binary.h"
 #include "framework/currency/Currency.h"
 #include "framework/save/SaveSum.h"
+#include "framework/save/SaveableEntity.h"
 #include "framework/save/SavingSystem.h"
 #include "tests/driver/Commands.h"
 
@@ -57,9 +58,18 @@ class RunUnlessRunning {
 
 std::optional<std::string> ReadSaveFile(Driver& driver) { return Platform::ReadFile(SavePath(driver)); }
 
+/// Answers the save file, and how the type of each component's state that the running game holds reads a value that
+/// a script writes, so that `expect` reads an enumerator or a record there as `get` does.
 void ShowSave(Driver& driver, Command& command) {
   const std::optional<std::string> bytes = ReadSaveFile(driver);
   command.answer["save"] = bytes ? FromBinary(SaveSystem::ContentOf(*bytes)) : Value();
+  for (const SaveSystem::SaveableEntity* entity : FindAll<SaveSystem::SaveableEntity>(true)) {
+    for (SaveSystem::ISaveable* saveable : entity->object().GetComponents<SaveSystem::ISaveable>()) {
+      const std::vector<std::string> keys{"save", entity->GetUniqueIdentifier(),
+                                          SaveSystem::SaveableEntity::KeyOf(*saveable)};
+      if (const auto written = saveable->CaptureState().written) command.answerForms[keys] = {written};
+    }
+  }
 }
 
 /// `earn AMOUNT` pays cash as the game's own currency rewards do, and so saves it.

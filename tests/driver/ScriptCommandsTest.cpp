@@ -23,6 +23,31 @@ TEST_F(ScriptCommandsTest, RaisesCountsFromTheStartOfTheScriptAcrossRuns) {
   EXPECT_THAT(ErrorOf("raises onNothingAtAll"), ::testing::HasSubstr("there is no such channel"));
 }
 
+TEST_F(ScriptCommandsTest, EveryCommandThatNamesAChannelRefusesOneThatIsNotThereNamingThoseNearIt) {
+  Drive("advance");
+  for (const char* command : {"raise", "raises", "until", "trace", "ask"}) {
+    EXPECT_EQ(ErrorOf(fmt::format("{} onPlayerKillUnt", command)),
+              "there is no such channel as onPlayerKillUnt; near it are onPlayerKillUnit, onPlayerFight")
+        << command;
+  }
+  EXPECT_EQ(ErrorOf("trace zzzzzzzzzzzzzzzzzzzzzzzzzzzz"), "there is no such channel as zzzzzzzzzzzzzzzzzzzzzzzzzzzz");
+  EXPECT_THAT(ErrorOf("trace GameInitializeManager.Nothing"), ::testing::HasSubstr("has no event Nothing"));
+}
+
+TEST_F(ScriptCommandsTest, ClockAnswersItsMomentToTheMillisecond) {
+  const Case cases[] = {
+      {"clock +0.5", ""},
+      {"expect .now == \"2025-01-06 12:00:00.500\"", ""},
+      {"expect .now == \"2025-01-06 12:00:00\"", "expect .now"},
+      {"clock +0.499", ""},
+      {"expect .now == \"2025-01-06 12:00:00.000\"", "expect .now"},
+      {"expect .now == \"2025-01-06 12:00:00.999\"", ""},
+  };
+  ExpectEach(cases);
+  EXPECT_EQ(ToJson(Driving::Printed(Drive("clock +0.001"))),
+            R"({"cmd":"clock","ok":true,"now":"2025-01-06 12:00:01.000"})");
+}
+
 TEST_F(ScriptCommandsTest, ANameThatIsNotThereIsRefusedNamingThoseThatAre) {
   Drive("remote openDebugMenuOnTestDevices true\nadvance\nwait 6");
   const Case cases[] = {
@@ -32,6 +57,7 @@ TEST_F(ScriptCommandsTest, ANameThatIsNotThereIsRefusedNamingThoseThatAre) {
       {"translate RatingRat de", "RatingRat has no text in de; it has RatingTitle, RatingQuestion, RatingRate"},
       {"translate RatingRate de", ""},
       {"expect .value BEWERTEN", ""},
+      {"expect .value != \"2025-01-06 12:00:00\"", "expected a text, found a date"},
       {"debug NoSuchCategory", "there is no category NoSuchCategory; there are DataUsageConsentManager, Default, "},
       {"debug Default NoSuchOption",
        "there is no option NoSuchOption in Default; there are Trev-P Interstitial Disabled, Trev-P Rewarded Disabled"},

@@ -54,6 +54,13 @@ TEST_F(ScriptFormsTest, WordsThatTheFormHasNoPlaceForOrLacksAreRefused) {
       {"prefs set greeting don't stop", ""},
       {"prefs greeting", ""},
       {"expect .value \"don't stop\"", ""},
+      // A quoted text is a value, though it starts as a comparison does.
+      {"prefs set greeting <icon=>UPGRADE", ""},
+      {"prefs greeting", ""},
+      {"expect .value \"<icon=>UPGRADE\"", ""},
+      {"expect .value \"!=<icon=>UPGRADE\"", "expect .value"},
+      {"expect .value != \"<icon=>UPGRADE\"", "expect .value"},
+      {"expect .value <icon=>UPGRADE", "expected one of == != < <= > >="},
       // A preference's text is the rest of the line; one in quotes is what they hold.
       {"prefs set greeting good day", ""},
       {"prefs greeting", ""},

@@ -69,6 +69,11 @@ TEST_F(ScriptValuesTest, ExpectComparesAValueAsTheDriverPrintsIt) {
       {"count", 1},
       {"flag", true},
       {"noon", "2025-01-06 12:00:00.000"},
+      {"later", driver.device->LocalNow() + TimeSpan::FromSeconds(0.5)},
+      {"big", 16777217},
+      {"wide", int64_t{9007199254740993}},
+      {"tenth", 0.1f},
+      {"fraction", 0.1},
   };
   // A comparison that does not hold fails with its own line.
   const Case cases[] = {
@@ -110,6 +115,10 @@ TEST_F(ScriptValuesTest, ExpectComparesAValueAsTheDriverPrintsIt) {
        "there is no key Trevanik.TKUtility.Status.DeathCountr; there are Trevanik.TKUtility.Status.DeathCounter"},
       {"expect .save.\"a c\" ~", "there is no key a c; there are player, a b"},
       {"expect .save.\"player 2", "a quote is not closed"},
+      {"expect .save.\"a b\"c c", "\"a b\"c goes on after its closing quote"},
+      {"expect .save..player 2", "save..player has an empty key: its keys are apart by one dot"},
+      {"expect .save. 2", "save. has an empty key"},
+      {"expect . 2", "a key is missing after the dot"},
       {"expect .colour.r > 0.89", ""},
       {"expect .colour.r < 0.9", ""},
       {"expect .colour.a > 0.49", ""},
@@ -127,7 +136,9 @@ TEST_F(ScriptValuesTest, ExpectComparesAValueAsTheDriverPrintsIt) {
       {"expect .count == 1.0", ""},
       {"expect .text != 3", "expected a text, found a number"},
       {"expect .text != \"blue\"", ""},
-      {"expect .text == \"2025-01-06\"", "expect .text"},
+      // A text written as a date is a date, which a plain text can never equal.
+      {"expect .text == \"2025-01-06\"", "expected a text, found a date"},
+      {"expect .text != \"2025-01-06 12:00:00\"", "expected a text, found a date"},
       {"expect .flag != 1", "expected a bool, found a number"},
       {"expect .flag != false", ""},
       {"expect .list != \"[1, null]\"", "expected a list, found a text"},
@@ -157,6 +168,28 @@ TEST_F(ScriptValuesTest, ExpectComparesAValueAsTheDriverPrintsIt) {
       {"expect .now != \"soon\"", "a date compares with a text"},
       {"expect .call == \"12:00\"", "a date compares with a text"},
       {"expect .now != null", ""},
+      // To the millisecond, as the driver prints a date.
+      {"expect .later == \"2025-01-06 12:00:00.500\"", ""},
+      {"expect .later == \"2025-01-06 12:00:00\"", "expect .later"},
+      {"expect .later > \"2025-01-06 12:00:00.499\"", ""},
+      {"expect .later < \"2025-01-06 12:00:00.501\"", ""},
+      // Two whole numbers compare as whole numbers; a float as the game keeps it; any other two as doubles.
+      {"expect .big == 16777216", "expect .big"},
+      {"expect .big <= 16777216", "expect .big"},
+      {"expect .big != 16777216", ""},
+      {"expect .big > 16777216", ""},
+      {"expect .big == 16777217.0", ""},
+      {"expect .big < 16777217.5", ""},
+      {"expect .wide == 9007199254740992", "expect .wide"},
+      {"expect .wide > 9007199254740992", ""},
+      {"expect .tenth == 0.1", ""},
+      {"expect .tenth <= 0.1", ""},
+      {"expect .tenth >= 0.1", ""},
+      {"expect .tenth < 0.1", "expect .tenth"},
+      {"expect .tenth == 0.10000001", "expect .tenth"},
+      {"expect .fraction == 0.1", ""},
+      {"expect .fraction == 0.10000000000000002", "expect .fraction"},
+      {"expect .fraction < 0.10000000000000002", ""},
   };
   ExpectEach(cases);
 }
@@ -205,12 +238,100 @@ TEST_F(ScriptValuesTest, ExpectReadsAnEnumeratorAsSetDoes) {
       {"expect EarnInLevelContainerSO.earnInLevelByLevels.0.earnInLevel.limbKillPrices.0.limbType != Hed",
        "expected one of None, Head, Chest, RightArm, LeftArm, RightLeg, LeftLeg, found \"Hed\""},
       {"expect EarnInLevelContainerSO.earnInLevelByLevels.0.earnInLevel.limbKillPrices.0.limbType Head", ""},
-      // The name of an object is compared as it is, and not looked up.
+      // An asset's name is looked up, as `set` looks it up.
       {"expect EarnInLevelContainerSO.earnInLevelByLevels.0.earnInLevel.limbKillPrices.0 != {limbType: Head, "
        "pricingData: {currencyType: nonsense}}",
-       ""},
+       "expected the name of a CurrencyTypeSO, found \"nonsense\""},
+      {"expect EarnInLevelContainerSO.earnInLevelByLevels.0.earnInLevel.limbKillPrices.0 != {limbType: Head, "
+       "pricingData: {currencyType: cash}}",
+       "expect EarnInLevelContainerSO"},
+      {"expect PlayerWeaponController.CurrentWeaponType != pistl", "found \"pistl\""},
+      {"expect PlayerWeaponController.CurrentWeaponType == pistol", ""},
+      // An object in a scene is compared by its path as it is shown, and not looked up.
+      {"expect PlayerReviver.playerStateMachine == \"Player/player (PlayerStateMachine)\"", ""},
+      {"expect PlayerReviver.playerStateMachine != player", ""},
   };
   ExpectEach(inside);
+}
+
+TEST_F(ScriptValuesTest, ExpectReadsAValueAsSetDoesWhereItIsWrittenOtherwiseThanShown) {
+  Drive("advance\nset SecondaryHandSmoothRecoil.recoilWeight [[0, 0], [0.5, 1]]");
+  const Case cases[] = {
+      // A colour as a colour, however it is written.
+      {"set BannerAd@Image.color \"#ff0000\"", ""},
+      {"expect BannerAd@Image.color == \"#ff0000\"", ""},
+      {"expect BannerAd@Image.color != \"#ff0000\"", "expect BannerAd@Image.color"},
+      {"expect BannerAd@Image.color == \"#ff0000ff\"", ""},
+      {"expect BannerAd@Image.color != \"#ff000080\"", ""},
+      {"set BannerAd@Image.color card/0.5", ""},
+      {"expect BannerAd@Image.color == card/0.5", ""},
+      {"expect BannerAd@Image.color == \"#1f305080\"", ""},
+      {"expect BannerAd@Image.color != card", ""},
+      {"expect BannerAd@Image.color != cardd",
+       "expect: expected a colour: \"#rrggbb\" in quotes or a name from the palette"},
+      {"expect BannerAd@Image.color != null", "expected a colour"},
+      {"expect BannerAd@Image.color.a > 0.49", ""},
+      // So does what `get` and `set` answer.
+      {"set BannerAd@Image.color \"#00ff00\"", ""},
+      {"expect .value == \"#00ff00\"", ""},
+      {"expect .value != \"#00ff00\"", "expect .value"},
+      {"get BannerAd@Image.color", ""},
+      {"expect .value == \"#00ff00\"", ""},
+      {"expect .value != \"#00ff00\"", "expect .value"},
+      {"get QuestController._questPeriodCountDatas.0", ""},
+      {"expect .value != {questPeriodType: Daily, targetQuestCunt: 4}", "unknown field \"targetQuestCunt\""},
+      {"expect .value.questPeriodType != Dailyy", "expected one of Daily, Weekly, Monthly"},
+      {"expect .value != {questPeriodType: Daily}", "expect .value"},
+      // A curve in the form that content writes it.
+      {"expect SecondaryHandSmoothRecoil.recoilWeight == [[0, 0], [0.5, 1]]", ""},
+      {"expect SecondaryHandSmoothRecoil.recoilWeight != [[0, 0], [0.5, 1]]", "expect SecondaryHandSmoothRecoil"},
+      {"expect SecondaryHandSmoothRecoil.recoilWeight != [[1, 0], [0, 1]]", "expected rising times"},
+      // A whole number's field takes a whole number.
+      {"expect QuestController._questPeriodCountDatas.0.targetQuestCount == 4", ""},
+      {"expect QuestController._questPeriodCountDatas.0.targetQuestCount < 4.5",
+       "expect: expected a whole number, found \"4.5\""},
+      // A record written in part compares the fields that it names; one that it does not have is refused.
+      {"expect QuestController._questPeriodCountDatas.0 != {questPeriodType: Daily, targetQuestCunt: 4}",
+       "expect: unknown field \"targetQuestCunt\"; expected one of questPeriodType, targetQuestCount"},
+      {"expect QuestController._questPeriodCountDatas.0 != {questPeriodTyp: Dailyy}",
+       "unknown field \"questPeriodTyp\""},
+      {"expect QuestController._questPeriodCountDatas.0 != {questPeriodType: Daily}",
+       "expect QuestController._questPeriodCountDatas.0 != {questPeriodType: Daily}"},
+      {"expect QuestController._questPeriodCountDatas.0 == {questPeriodType: Daily}", ""},
+      {"expect QuestController._questPeriodCountDatas.0 != {questPeriodType: Weekly}", ""},
+      {"expect QuestController._questPeriodCountDatas.0 == [Daily, 4]", ""},
+      {"expect QuestController._questPeriodCountDatas.0 == [Daily, 4, 1]", "expected a map of fields, found a list"},
+      {"expect QuestController._questPeriodCountDatas.0 == Daily", "expected a map of fields"},
+      {"expect QuestController._questPeriodCountDatas == [{questPeriodType: Daily}, {}, {targetQuestCount: 3}]", ""},
+      {"expect QuestController._questPeriodCountDatas != [{questPeriodType: Daily}]", ""},
+      {"expect QuestController._questPeriodCountDatas != [{questPeriodType: Daily}, {}, {targetQuestCount: 3}]",
+       "expect QuestController._questPeriodCountDatas"},
+  };
+  ExpectEach(cases);
+
+  // A component's state in the save reads as its type reads it, as `get` reads the fields.
+  Drive("raise onSave\nsave");
+  const Case saved[] = {
+      {"expect .save.missions.\"Trevanik.Kestrum.Quests.QuestController\".0.questSaveDatas.0.questPeriodType != Dailyy",
+       "expect: expected one of Daily, Weekly, Monthly, found \"Dailyy\""},
+      {"expect .save.missions.\"Trevanik.Kestrum.Quests.QuestController\".0.questSaveDatas.0.questPeriodType == Daily",
+       ""},
+      {"expect .save.missions.\"Trevanik.Kestrum.Quests.QuestController\".0.questSaveDatas.0.questPeriodType != Daily",
+       "expect .save.missions.\"Trevanik.Kestrum.Quests.QuestController\".0.questSaveDatas.0"},
+      {"expect .save.missions.\"Trevanik.Kestrum.Quests.QuestController\".0.questSaveDatas.0 != {questPeriodType: "
+       "Daily, questPrefabIndx: 9}",
+       "unknown field \"questPrefabIndx\""},
+      {"expect .save.missions.\"Trevanik.Kestrum.Quests.QuestController\".0.questSaveDatas.0 != {questPeriodType: "
+       "Daily}",
+       "expect .save.missions.\"Trevanik.Kestrum.Quests.QuestController\".0.questSaveDatas.0"},
+      {"expect .save.missions.\"Trevanik.Kestrum.Quests.QuestController\".0.questSaveDatas.0.savedData != "
+       "{currentAmount: \"0\"}",
+       "currentAmount: expected a number, found a text"},
+      {"expect .save.missions.\"Trevanik.Kestrum.Quests.QuestController\".0.questSaveDatas.0.savedData.currentAmount "
+       "== 0",
+       ""},
+  };
+  ExpectEach(saved);
 }
 
 TEST_F(ScriptValuesTest, PropertiesFollowTheGameAndCannotBeSet) {

@@ -35,24 +35,6 @@ std::pair<Subject, std::string_view> SplitPath(std::string_view path) {
   throw CommandError(fmt::format("expected Subject.member, found {}", path));
 }
 
-/// Keys split at the dots outside double quotes, each with whether it was quoted: `player."A.B"` is "player" and "A.B".
-std::vector<std::pair<std::string, bool>> SplitKeys(std::string_view keys) {
-  std::vector<std::pair<std::string, bool>> split(1);
-  bool isInQuotes = false;
-  for (const char c : keys) {
-    if (c == '"') {
-      isInQuotes = !isInQuotes;
-      split.back().second = true;
-    } else if (c == '.' && !isInQuotes) {
-      split.emplace_back();
-    } else {
-      split.back().first += c;
-    }
-  }
-  if (isInQuotes) throw CommandError(fmt::format("a quote is not closed in {}", keys));
-  return split;
-}
-
 /// A part, 0 to 1, of a colour as the driver shows one, "#rrggbbaa": its byte over 255.
 std::optional<float> ColourPart(const Value& value, std::string_view key) {
   const std::string* text = value.If<std::string>();
@@ -74,6 +56,26 @@ std::optional<float> ColourPart(const Value& value, std::string_view key) {
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, bool>> SplitKeys(std::string_view keys) {
+  std::vector<std::pair<std::string, bool>> split;
+  size_t next = 0;  // Where the piece after the last one starts, when no key between them is empty.
+  for (const Piece& piece : SplitOutside(keys, ".")) {
+    if (!piece.isBalanced) throw CommandError(fmt::format("a quote is not closed in {}", keys));
+    if (piece.start != next) break;
+    next = piece.start + piece.text.size() + 1;
+    const char quote = piece.text.front();
+    const bool isQuoted = quote == '"' || quote == '\'';
+    if (isQuoted && (piece.text.size() < 2 || !piece.text.ends_with(quote))) {
+      throw CommandError(fmt::format("{} goes on after its closing quote", piece.text));
+    }
+    split.emplace_back(isQuoted ? piece.text.substr(1, piece.text.size() - 2) : piece.text, isQuoted);
+  }
+  if (keys.empty()) throw CommandError("a key is missing after the dot");
+  if (next != keys.size() + 1)
+    throw CommandError(fmt::format("{} has an empty key: its keys are apart by one dot", keys));
+  return split;
+}
 
 Subject Subject::Named(std::string_view text) {
   const size_t at = text.find('@');
@@ -171,9 +173,9 @@ Reading ReadPath(std::string_view path) {
 
   Reading read;
   if (const Field* field = members.Find(name)) {
-    read = {field->Get(Enumerations::ByName), field->codec->checkEnumerators};
+    read = {field->Get(Enumerations::ByName), field->codec->written};
   } else if (const Property* property = members.FindProperty(name); property && property->get) {
-    read = {property->get(), property->checkEnumerators};
+    read = {property->get(), property->written};
   } else {
     std::vector<std::string_view> known;
     for (const Field& field : members.fields) known.push_back(field.name);
@@ -207,10 +209,11 @@ CommandError ArgumentReader::Fault(const ContentError& error) const {
   return CommandError(ReplaceAll(error.what(), fmt::format("{}:1: ", kFile), ""));
 }
 
-void ArgumentReader::CheckEnumerators(decltype(Codec::checkEnumerators) check, std::span<const std::string> keys) {
-  if (_nodes.empty()) return;
+Value ArgumentReader::Written(const Reading& reading) {
   try {
-    check(_nodes[0], keys, _reader);
+    Value written = reading.written(_nodes.at(0), reading.keys, reading.value, _reader);
+    _reader.ThrowFaults();
+    return written;
   } catch (const ContentError& error) {
     throw Fault(error);
   }

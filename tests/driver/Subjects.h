@@ -21,11 +21,12 @@ struct Subject {
   const TypeInfo* singleton = nullptr;
 };
 
-/// What a path reads: a value, and what checks the enumerators of a value that it is compared with.
+/// What a path reads: a value, and how a value that it is compared with reads.
 struct Reading {
   Value value;
-  /// The member's check, and the keys below the member that the path names.
-  decltype(Codec::checkEnumerators) checkEnumerators = nullptr;
+  /// How the member's type reads a value written for it, and the keys below the member that the path names; null for
+  /// a value with no type but its own, which is read as YAML.
+  decltype(Codec::written) written = nullptr;
   std::vector<std::string> keys;
 };
 
@@ -39,6 +40,8 @@ Property FindEvent(std::string_view path);
 /// The part of a value that the keys, separated by dots, name: a map's entry, a list's index, or `r`, `g`, `b` or `a`
 /// of a colour. A key in double quotes may hold dots, and is always a map's.
 Value Lookup(const Value& value, std::string_view keys);
+/// Keys split at the dots outside double quotes, each with whether it was quoted: `player."A.B"` is "player" and "A.B".
+std::vector<std::pair<std::string, bool>> SplitKeys(std::string_view keys);
 
 /// Reads each of a command's arguments from `first` on in content's own value forms.
 class ArgumentReader {
@@ -51,8 +54,9 @@ class ArgumentReader {
   std::span<const Node> nodes() const { return _nodes; }
   /// The fault as the command's own: the driver says where the line stands.
   CommandError Fault(const ContentError& error) const;
-  /// Refuses a name that an enumeration does not have anywhere in the first argument, as reading it would.
-  void CheckEnumerators(decltype(Codec::checkEnumerators) check, std::span<const std::string> keys);
+  /// The first argument as the type that `reading` read reads it, to compare with what that read; refuses what that
+  /// type's reader refuses.
+  Value Written(const Reading& reading);
 
  private:
   std::vector<std::string> _errors;

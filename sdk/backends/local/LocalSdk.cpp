@@ -9,9 +9,7 @@ namespace OrvalleGames::Backends {
 
 void SdkJournal::Record(const std::string& sdk, const std::string& call, Value::Map arguments) {
   // To the millisecond, since calls a frame apart are to be told apart and put in order.
-  const DateTime now = TheDevice().UtcNow();
-  const int64_t milliseconds = now.ticks / (TimeSpan::kTicksPerSecond / 1000) % 1000;
-  const Value entry = Value::Map{{"time", fmt::format("{}.{:03}", Platform::FormatDate(now), milliseconds)},
+  const Value entry = Value::Map{{"time", Platform::FormatMilliseconds(TheDevice().UtcNow())},
                                  {"sdk", sdk},
                                  {"call", call},
                                  {"args", std::move(arguments)}};
