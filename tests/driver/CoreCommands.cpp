@@ -155,6 +155,46 @@ bool Holds(const Value& actual, std::string_view comparison, const Value& wanted
   return order >= 0;
 }
 
+/// Refuses what a script compares with where a record in it compares nothing: the whole written with no field, or a
+/// field written null, which the record's reader leaves as it holds, so that `==` would hold whatever it holds. A
+/// record reads as a map of its fields, with each that it leaves out as it was, where a map written empty reads as no
+/// entry. An empty record among a list's items still compares that there is an item.
+void CheckComparesSomething(const Node& written, const Value& read, const std::string& at = {}) {
+  if (!written.IsMap() && !written.IsList()) return;
+  const Value::Map* fields = read.If<Value::Map>();
+  if (at.empty() && fields && !fields->empty() && written.children.empty()) {
+    throw CommandError("a record written with no field compares nothing; name the fields that it holds");
+  }
+  for (size_t i = 0; i < written.children.size(); ++i) {
+    const Node& entry = written.children[i];
+    std::string key = written.IsMap() ? entry.key : std::to_string(i);
+    const Value* part = nullptr;
+    if (fields && written.IsMap()) part = fields->Find(key);
+    if (fields && written.IsList() && i < fields->size()) {
+      // A record written as a list gives its fields in their order.
+      const auto& [name, value] = *std::next(fields->begin(), std::ptrdiff_t(i));
+      key = name;
+      part = &value;
+    }
+    if (const Value::List* items = read.If<Value::List>(); items && i < items->size()) part = &(*items)[i];
+    if (!part) continue;
+    // What reads as null compares with null; a record's field written null reads as what it holds.
+    if (entry.IsNull() && fields && !part->IsNone()) {
+      const std::string where = at.empty() ? key : fmt::format("{}.{}", at, key);
+      throw CommandError(fmt::format("{}: a field written null is left as it holds, and compares nothing", where));
+    }
+    CheckComparesSomething(entry, *part, at.empty() ? key : fmt::format("{}.{}", at, key));
+  }
+}
+
+/// The value at `at` read as the type that `read` read reads it, naming something of every record in it to compare.
+Value WrittenToCompare(const Command& command, size_t at, const Reading& read) {
+  ArgumentReader reader(command, at, true);
+  const Value wanted = reader.Written(read);
+  CheckComparesSomething(reader.nodes()[0], wanted);
+  return wanted;
+}
+
 /// A part of the last answer, read as its type reads a value when the answer gives the type of a part that holds it.
 Reading ReadAnswer(const Driver& driver, std::string_view path) {
   Reading read{Lookup(driver.lastAnswer, path)};
@@ -184,7 +224,7 @@ void Expect(Driver& driver, Command& command) {
   command.Word(valueAt);
   // Read as the member's type reads it, as `set` does, so that a colour written otherwise than it is shown compares
   // as a colour, and a name that an enumeration or a record does not have is refused, rather than found unequal.
-  const Value wanted = read.written ? ArgumentReader(command, valueAt, true).Written(read) : command.Rest(valueAt);
+  const Value wanted = read.written ? WrittenToCompare(command, valueAt, read) : command.Rest(valueAt);
   if (!Holds(read.value, comparison, wanted)) throw CommandError(command.line);
 }
 

@@ -306,6 +306,16 @@ TEST_F(ScriptValuesTest, ExpectReadsAValueAsSetDoesWhereItIsWrittenOtherwiseThan
       {"expect QuestController._questPeriodCountDatas != [{questPeriodType: Daily}]", ""},
       {"expect QuestController._questPeriodCountDatas != [{questPeriodType: Daily}, {}, {targetQuestCount: 3}]",
        "expect QuestController._questPeriodCountDatas"},
+      // A record that names nothing to compare is refused, rather than equal to whatever it holds; an empty item of a
+      // list still compares that there is one.
+      {"expect QuestController._questPeriodCountDatas.0 == {}", "a record written with no field compares nothing"},
+      {"expect QuestController._questPeriodCountDatas.0 == []", "a record written with no field compares nothing"},
+      {"expect QuestController._questPeriodCountDatas.0 == {questPeriodType: ~}",
+       "questPeriodType: a field written null is left as it holds, and compares nothing"},
+      {"expect QuestController._questPeriodCountDatas.0 == [~, 4]", "questPeriodType: a field written null"},
+      {"expect QuestController._questPeriodCountDatas == [{}, {targetQuestCount: ~}, {}]",
+       "1.targetQuestCount: a field written null"},
+      {"expect QuestController._questPeriodCountDatas != [{}, {}]", ""},
   };
   ExpectEach(cases);
 
