@@ -103,6 +103,7 @@ void LoadSave(Driver& driver, Command& command) {
 /// a text in quotes as what they hold, and any other as it is written. With the game stopped.
 void SetPreference(Driver& driver, Command& command) {
   const std::string& key = command.Word(0);
+  if (key.empty()) throw FormError("a preference's key is empty, and no one reads it");
   const std::string text(Trimmed(std::string_view(command.line).substr(command.starts.at(1))));
   const std::optional<int64_t> number = ParseInt(text);
   const Value value = command.Rest(1);

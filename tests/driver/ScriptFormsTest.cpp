@@ -71,6 +71,7 @@ TEST_F(ScriptFormsTest, WordsThatTheFormHasNoPlaceForOrLacksAreRefused) {
       {"prefs set greeting 2", ""},
       {"prefs greeting", ""},
       {"expect .value 2", ""},
+      {"prefs set \"\" 1", "a preference's key is empty, and no one reads it; expected `prefs set KEY VALUE`"},
       // A save's path has no empty key, which would write what the game never reads.
       {"save set wallet//0 500", "wallet//0 has an empty key: its keys are apart by one /; expected `save set PATH"},
       {"save set wallet/Trevanik.Kestrum.Humans.PlayerWallet/ 500", "has an empty key"},
