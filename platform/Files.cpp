@@ -12,6 +12,8 @@
 #include <map>
 #include <utility>
 
+#include "platform/Log.h"
+
 namespace Platform {
 namespace {
 
@@ -71,6 +73,16 @@ void RefuseAllButAFile(const Descriptor& file, std::string_view action, const fs
   if (!S_ISREG(status.st_mode)) {
     throw FileError(fmt::format("cannot {} {}: it is not a regular file", action, path.string()));
   }
+}
+
+/// Sets aside what stands in the place of a file that is to be written when it is not a file, such as a folder or a
+/// pipe, as a start does with one that it reads: a rename cannot replace a folder, and what is not a file is none of
+/// the game's own. Follows a link, as a read does.
+void SetAsideAllButAFile(const fs::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return;
+  Log::Error("{} is not a regular file. It was renamed to {}, and the file is written in its place.", path.string(),
+             SetAside(path));
 }
 
 void MakeFolder(const fs::path& folder) {
@@ -133,6 +145,7 @@ void FileWriter::Write(const fs::path& path, std::string_view bytes) const {
   const fs::path folder = fs::absolute(path).parent_path();
   const fs::path temporary = TemporaryOf(path);
   MakeFolder(folder);
+  SetAsideAllButAFile(path);
 
   if (!mayDo(Step::CreateTemporary)) Fail("write", path);
   const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);

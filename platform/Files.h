@@ -31,7 +31,8 @@ class FileWriter {
  public:
   enum class Step { CreateTemporary, WriteFirstHalf, WriteSecondHalf, Sync, Rename, SyncFolder };
 
-  /// Makes missing folders. Throws FileError.
+  /// Makes missing folders, and sets aside what stands in the file's place when it is no file, such as a folder or a
+  /// pipe, as SetAside does, with an error in the log. Throws FileError.
   void Write(const std::filesystem::path& path, std::string_view bytes) const;
   /// Adds the bytes at the end of a file, whole or not at all: a write that fails cuts the file back to its old size.
   /// Makes the file, not its folder. Gives the new size in bytes; throws FileError, also where a pipe or a folder is

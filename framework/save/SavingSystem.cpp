@@ -140,7 +140,7 @@ void SavingSystem::Save(const std::string& fileName) {
   }
   try {
     const fs::path path = PathOf(fileName);
-    SaveFile current = Read(path);
+    SaveFile current = ReadOrFindDamaged(path);
     const bool wasWhole = current.state == SaveFile::State::Whole;
     std::string bytes = wasWhole ? std::move(current.bytes) : std::string();
     Value::Map entries = EntriesOf(path, std::move(current), {.isSave = true});

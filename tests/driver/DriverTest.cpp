@@ -25,6 +25,17 @@
 namespace Engine {
 namespace {
 
+/// What a player or the system may leave in the place of a file of the game's: a pipe, and a folder with a file in it.
+void PutAPipe(const std::filesystem::path& path) {
+  std::filesystem::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+}
+
+void PutAFolder(const std::filesystem::path& path) {
+  std::filesystem::remove(path);
+  std::filesystem::create_directories(path / "inside");
+}
+
 /// The driver's allowances for logged errors, which decide whether a script can fail at all.
 class DriverTest : public GameTest {
  protected:
@@ -506,6 +517,8 @@ TEST_F(DriverTest, WhatStandsInThePlaceOfAFileThatTheGameReadsIsSetAsideAndCosts
   const fs::path data = driver.options.dataFolder;
   ExpectError("The preferences file");
   ExpectError("The save file");
+  // The copy's writer sets aside what the read refused, as every writer of the data folder does.
+  ExpectError("Languages/en.txt is not a regular file. It was renamed to en.txt.damaged1");
   Drive("advance\nplay skilled\nadvance\ngive noAds 1\nraise onSave");
   const int64_t level = Drive("get LevelLoadController.currentLevelIndex")["value"].AsInt();
 
@@ -516,14 +529,6 @@ TEST_F(DriverTest, WhatStandsInThePlaceOfAFileThatTheGameReadsIsSetAsideAndCosts
   for (char& byte : noise) byte = static_cast<char>(random());
   const auto writes = [](std::string bytes) {
     return [bytes](const fs::path& path) { std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes; };
-  };
-  const auto pipe = [](const fs::path& path) {
-    fs::remove(path);
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-  };
-  const auto folder = [](const fs::path& path) {
-    fs::remove(path);
-    fs::create_directories(path / "inside");
   };
   // A reader that waits on a pipe would wait for ever: this opens each for writing now and then, and closes it, so
   // that such a reader reads it empty and the test fails rather than waits.
@@ -547,11 +552,13 @@ TEST_F(DriverTest, WhatStandsInThePlaceOfAFileThatTheGameReadsIsSetAsideAndCosts
   const Case cases[] = {
       {"preferences", "twenty lines of x", writes(twentyLines), "(20 lines cannot be read)"},
       {"preferences", "4 KB of random bytes", writes(noise), fromTheCopy},
-      {"preferences", "a pipe", pipe, "is not a regular file). It was renamed to preferences.damaged1, and what it"},
-      {"preferences", "a folder", folder, "is not a regular file). It was renamed to preferences.damaged1, and what"},
-      {"Xsave", "a pipe", pipe, "is not a regular file). It was renamed to Xsave.damaged1, and the game goes on"},
-      {"Xsave", "a folder", folder, "is not a regular file). It was renamed to Xsave.damaged1, and the game goes"},
-      {"Languages/en.txt", "a pipe", pipe, "The copy of Languages/en.txt in the data folder cannot be read"},
+      {"preferences", "a pipe", PutAPipe,
+       "is not a regular file). It was renamed to preferences.damaged1, and what it"},
+      {"preferences", "a folder", PutAFolder,
+       "is not a regular file). It was renamed to preferences.damaged1, and what"},
+      {"Xsave", "a pipe", PutAPipe, "is not a regular file). It was renamed to Xsave.damaged1, and the game goes on"},
+      {"Xsave", "a folder", PutAFolder, "is not a regular file). It was renamed to Xsave.damaged1, and the game goes"},
+      {"Languages/en.txt", "a pipe", PutAPipe, "The copy of Languages/en.txt in the data folder cannot be read"},
   };
   for (const Case& damaged : cases) {
     SCOPED_TRACE(fmt::format("{} in the place of {}", damaged.what, damaged.file));
@@ -572,7 +579,9 @@ TEST_F(DriverTest, WhatStandsInThePlaceOfAFileThatTheGameReadsIsSetAsideAndCosts
     EXPECT_EQ(Drive("prefs userConsent")["value"].AsInt(), 1);
     EXPECT_EQ(Drive("get LevelLoadController.currentLevelIndex")["value"].AsInt(), level);
     EXPECT_EQ(Drive("translate RatingRate")["value"].AsString(), "RATE IT");
-    for (const char* aside : {"preferences.damaged1", "Xsave.damaged1"}) fs::remove_all(data / aside);
+    for (const char* aside : {"preferences.damaged1", "Xsave.damaged1", "Languages/en.txt.damaged1"}) {
+      fs::remove_all(data / aside);
+    }
   }
   // And all of it through a relaunch and a kill.
   for (const char* end : {"relaunch", "kill"}) {
@@ -584,18 +593,30 @@ TEST_F(DriverTest, WhatStandsInThePlaceOfAFileThatTheGameReadsIsSetAsideAndCosts
 
 TEST_F(DriverTest, ASaveAfterItsFileWasDamagedOrRemovedWhileTheGameRanSaysThatItSavedTheGamesStateWhole) {
   namespace fs = std::filesystem;
-  const fs::path save = driver.options.dataFolder / "Xsave";
+  const fs::path data = driver.options.dataFolder;
+  const fs::path save = data / "Xsave";
   ExpectError("It was renamed to Xsave.damaged");
+  ExpectError("Xsave.previous is not a regular file. It was renamed to Xsave.previous.damaged1");
   Drive("advance\nplay skilled\nadvance");
   const int64_t level = Drive("get LevelLoadController.currentLevelIndex")["value"].AsInt();
   const auto cash = [&] { return Drive("ask onPlayerCurrencyValueRequested cash")["value"].AsInt(); };
-  const std::pair<const char*, std::function<void()>> cases[] = {
-      {"It was renamed to Xsave.damaged1, and the game's state is saved in its place, with what only the save before "
-       "it, Xsave.previous, holds.",
-       [&] { fs::resize_file(save, fs::file_size(save) / 2); }},
+  const std::string intoTheSave =
+      "It was renamed to Xsave.damaged1, and the game's state is saved in its place, with what only the save before "
+      "it, Xsave.previous, holds.";
+  // What stands in the place of either file, which a read refuses or a rename cannot replace, is set aside as the
+  // start does, so that the save, and a kill after it, keep the game's state.
+  const std::string besideTheSave =
+      "Xsave.previous is not a regular file. It was renamed to Xsave.previous.damaged1, and the file is written in its "
+      "place.";
+  const std::pair<std::string, std::function<void()>> cases[] = {
+      {intoTheSave, [&] { fs::resize_file(save, fs::file_size(save) / 2); }},
       {"is missing, and the game's state is saved in its place, with what only the save before it, Xsave.previous, "
        "holds.",
        [&] { fs::remove(save); }},
+      {"is not a regular file). " + intoTheSave, [&] { PutAFolder(save); }},
+      {"is not a regular file). " + intoTheSave, [&] { PutAPipe(save); }},
+      {besideTheSave, [&] { PutAFolder(data / "Xsave.previous"); }},
+      {besideTheSave, [&] { PutAPipe(data / "Xsave.previous"); }},
   };
   for (const auto& [told, damage] : cases) {
     SCOPED_TRACE(told);
@@ -606,13 +627,33 @@ TEST_F(DriverTest, ASaveAfterItsFileWasDamagedOrRemovedWhileTheGameRanSaysThatIt
     Drive("earn 100");
     EXPECT_EQ(LogCount(told), toldBefore + 1);
     EXPECT_EQ(LogCount("goes on from the save before it"), rolledBack) << "the game went on as it was";
+    EXPECT_EQ(LogCount("Could not save"), 0);
     EXPECT_EQ(cash(), before + 100);
+    for (const char* name : {"Xsave", "Xsave.previous"}) {
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / name))) << name;
+    }
     // What the save wrote is the game as it was: a kill after it keeps all of it.
     Drive("kill\nuntil onLevelReady");
     EXPECT_EQ(cash(), before + 100);
     EXPECT_EQ(Drive("get LevelLoadController.currentLevelIndex")["value"].AsInt(), level);
-    fs::remove(driver.options.dataFolder / "Xsave.damaged1");
+    for (const char* aside : {"Xsave.damaged1", "Xsave.previous.damaged1"}) fs::remove_all(data / aside);
   }
+}
+
+TEST_F(DriverTest, AFolderInThePlaceOfThePreferencesWhileTheGameRunsIsSetAsideByTheirNextWrite) {
+  namespace fs = std::filesystem;
+  const fs::path data = driver.options.dataFolder;
+  ExpectError("preferences is not a regular file. It was renamed to preferences.damaged1");
+  Drive("advance");
+  PutAFolder(data / "preferences");
+  Drive("give noAds 1");
+  EXPECT_EQ(LogCount("preferences is not a regular file. It was renamed to preferences.damaged1, and the file is "
+                     "written in its place."),
+            1);
+  EXPECT_TRUE(fs::is_directory(data / "preferences.damaged1/inside"));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "preferences")));
+  Drive("kill\nuntil onLevelReady");
+  EXPECT_TRUE(Drive("get Zorrin.NoAds")["value"].AsBool());
 }
 
 TEST_F(DriverTest, FileCommandsRefuseANameOutsideTheDataFolderAndAFileThatIsNotThere) {

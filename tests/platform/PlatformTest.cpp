@@ -72,6 +72,31 @@ TEST_F(PlatformTest, NothingIsAddedToAPipeInThePlaceOfAFileAndNothingWaitsOnIt) 
   EXPECT_EXIT(append(), ::testing::ExitedWithCode(0), "");
 }
 
+TEST_F(PlatformTest, AWriteSetsAsideWhatStandsInThePlaceOfTheFileWhenItIsNoFile) {
+  namespace fs = std::filesystem;
+  const std::string told = "deep/file is not a regular file. It was renamed to file.damaged";
+  ExpectError(told);
+  fs::create_directories(file.parent_path());
+  const std::pair<fs::file_type, std::function<void()>> cases[] = {
+      {fs::file_type::directory, [&] { fs::create_directories(file / "inside"); }},
+      {fs::file_type::fifo, [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+  };
+  int number = 0;
+  for (const auto& [kind, put] : cases) {
+    put();
+    device.files.Write(file, "new");
+    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_EQ(fs::symlink_status(file.parent_path() / fmt::format("file.damaged{}", ++number)).type(), kind);
+    fs::remove(file);
+  }
+  EXPECT_EQ(LogCount(told), 2);
+  // A file is written over, with no word.
+  device.files.Write(file, "old");
+  device.files.Write(file, "new");
+  EXPECT_EQ(ReadFile(file), "new");
+  EXPECT_EQ(LogCount(told), 2);
+}
+
 TEST_F(PlatformTest, OfTheFilesSetAsideUnderOneNameOnlyTheNewestFewStay) {
   const std::filesystem::path folder = file.parent_path();
   const std::set<std::string> others = {"other.damaged1", "file.damaged", "file.damaged-notes", "file.damaged01"};
