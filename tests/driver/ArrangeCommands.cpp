@@ -33,10 +33,6 @@ void StopForSetup(Driver& driver) {
   driver.Stop(true);
 }
 
-bool IsNumber(const Value& value) {
-  return value.GetKind() >= Value::Kind::Int32 && value.GetKind() <= Value::Kind::Double;
-}
-
 /// A number written in place of another keeps the kind of the one it replaces, as the readers of the save expect.
 Value LikeThePrevious(const Value& previous, Value value) {
   if (!IsNumber(previous) || !IsNumber(value)) return value;

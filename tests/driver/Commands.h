@@ -38,6 +38,8 @@ void AddToolCommands(Driver& driver);
 void AddReadCommands(Driver& driver);
 void AddArrangeCommands(Driver& driver);
 
+/// Whether a value is a number, whole or not, of any width.
+bool IsNumber(const Value& value);
 /// Whether a level is ready, and has neither ended nor been paused.
 bool IsLevelInPlay();
 /// Keeps the name that the running game gives its save file, when it has one and none is kept yet.
