@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "sdk/Types.h"
 #include "tests/driver/Driver.h"
 
 namespace Driving {
@@ -85,7 +86,7 @@ std::filesystem::path WrittenPath(const std::string& name);
 /// Refuses a name that is not a notification channel's: only those can be waited for.
 void CheckCanAwait(Driver& driver, const std::string& channel);
 /// Refuses a store that no module of the running game reads, naming those that they do.
-void CheckStoreIsRead(const std::string& name);
+OrvalleGames::PreferenceStore StoreThatIsRead(const std::string& name);
 /// Hands `sink` the payload of every raise of a channel of any kind, for as long as `owner` lives.
 void Observe(Channel& channel, Tracked& owner, PayloadSink sink);
 
