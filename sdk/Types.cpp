@@ -16,13 +16,18 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
   RegisterAdTypes(types);
 }
 
-std::vector<std::string> PreferenceStores() {
+std::vector<PreferenceStore> PreferenceStores() {
   using namespace GameUtilities;
   // A line for each module that keeps one.
-  std::vector<std::string> stores{OstrelModule::DefaultDataStore::kStoreId, ZorrinModule::Zorrin::kStoreId,
-                                  GalvoyModule::Galvoy::kStoreId, NuvveyModule::Nuvvey::kStoreId,
-                                  ThessikModule::AdjustAnalyticsService::kStoreId};
-  if (GameConfig::Load().dataType == DataType::Preferences) stores.push_back(PlayerDataManager::StoreId());
+  std::vector<PreferenceStore> stores{
+      {OstrelModule::DefaultDataStore::kStoreId, OstrelModule::DefaultDataStore::StoredEntries()},
+      {ZorrinModule::Zorrin::kStoreId, ZorrinModule::Zorrin::StoredEntries()},
+      {GalvoyModule::Galvoy::kStoreId, GalvoyModule::Galvoy::StoredEntries()},
+      {NuvveyModule::Nuvvey::kStoreId, NuvveyModule::Nuvvey::StoredEntries()},
+      {ThessikModule::AdjustAnalyticsService::kStoreId, ThessikModule::AdjustAnalyticsService::StoredEntries()}};
+  if (GameConfig::Load().dataType == DataType::Preferences) {
+    stores.push_back({.id = PlayerDataManager::StoreId(), .hasFreeKeys = true});
+  }
   return stores;
 }
 

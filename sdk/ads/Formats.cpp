@@ -207,6 +207,8 @@ const CappedAd::Rules CappedAd::kInterstitialRules{"InterstitialAdNextShowTime",
 const CappedAd::Rules CappedAd::kAppOpenRules{"AppOpenAdNextShowTime", "open ads", &ZorrinConfig::FirstAppOpenShowCap,
                                               &ZorrinConfig::AppOpenShowCap, &ZorrinConfig::AutoLoadAppOpenAfterClose};
 
+std::vector<std::string> CappedAd::StoreKeys() { return {kInterstitialRules.storeKey, kAppOpenRules.storeKey}; }
+
 void InterstitialAd::Show(const std::string& adTag) {
   if (RefusesShow()) return;
   if (IsCapped()) return OnFailedToShow();

@@ -75,6 +75,8 @@ class CappedAd : public FullScreenAd {
 
   /// Also for a format that is not enabled, which a rewarded video may still hold back.
   void Initialize() override;
+  /// Those under which the store keeps each capped format's next show time.
+  static std::vector<std::string> StoreKeys();
 
  protected:
   struct Rules;

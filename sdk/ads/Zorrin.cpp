@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "sdk/ads/ZorrinDebugger.h"
 #include "sdk/core/Managers.h"
+#include "sdk/core/store/StoredEntry.h"
 #include "sdk/services/remote/Galvoy.h"
 
 namespace OrvalleGames::ZorrinModule {
@@ -43,6 +44,13 @@ Kobbin& Zorrin::Store() {
   std::unique_ptr<Kobbin>& store = Instance()._store;
   if (!store) store = Kobbin::Preferences(kStoreId);
   return *store;
+}
+
+std::vector<KobbinModule::StoredEntry> Zorrin::StoredEntries() {
+  std::vector<KobbinModule::StoredEntry> entries{KobbinModule::Stored<bool>(kFirstSessionKey),
+                                                 KobbinModule::Stored<double>(kCumulativeRevenueKey)};
+  for (const std::string& key : CappedAd::StoreKeys()) entries.push_back(KobbinModule::Stored<DateTime>(key));
+  return entries;
 }
 
 bool Zorrin::FirstSession() { return Store().Get(kFirstSessionKey, true); }

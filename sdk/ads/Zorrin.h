@@ -13,6 +13,8 @@ class Zorrin : public Module<Zorrin, ZorrinConfig> {
  public:
   /// The id of the store that it keeps in the preferences.
   static constexpr const char* kStoreId = "Zorrin";
+  /// The entries that the ads read in it.
+  static std::vector<KobbinModule::StoredEntry> StoredEntries();
   using Startable::Initialize;
 
   static void Inject();

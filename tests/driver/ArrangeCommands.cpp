@@ -17,6 +17,7 @@
 #include "sdk/core/store/Encryptor.h"
 #include "sdk/core/store/Kobbin.h"
 #include "tests/driver/Commands.h"
+#include "tests/driver/Subjects.h"
 
 namespace Driving {
 namespace {
@@ -31,10 +32,6 @@ namespace fs = std::filesystem;
 void StopForSetup(Driver& driver) {
   NoteSaveFile(driver);
   driver.Stop(true);
-}
-
-bool IsNumber(const Value& value) {
-  return value.GetKind() >= Value::Kind::Int32 && value.GetKind() <= Value::Kind::Double;
 }
 
 /// A number written in place of another keeps the kind of the one it replaces, as the readers of the save expect.
@@ -116,19 +113,52 @@ void SetPreference(Driver& driver, Command& command) {
   if (!preferences.Flush()) throw CommandError("cannot write the preferences");
 }
 
-/// `store set NAME KEY VALUE`, in the store that the preferences keep under NAME, encrypted as its owner would. Refuses
-/// a store that no module reads, naming those that they do.
-void SetInStore(Driver& driver, Command& command) {
+/// The value of `store set NAME KEY VALUE` as the owner of the store reads the entry at KEY, and writes it: a record as
+/// `set` reads one, refusing a field that it lacks or a value of another kind, and any other value as the entry's type
+/// takes it. `store damage` writes VALUE as it stands. Both refuse a key that the owner does not read, naming those
+/// that it does, but in a store whose keys are another's, such as the save's entries in the player's data.
+Value StoredValue(const OrvalleGames::PreferenceStore& store, const Command& command, bool isAsRead) {
+  using OrvalleGames::KobbinModule::StoredEntry;
+  const std::string& key = command.Word(1);
+  if (store.hasFreeKeys) return command.Rest(2);
+  const auto entry = std::ranges::find(store.entries, key, &StoredEntry::key);
+  if (entry == store.entries.end()) {
+    const auto keys =
+        store.entries | std::views::transform([](const StoredEntry& each) -> std::string_view { return each.key; });
+    throw NoSuchKey(key, {keys.begin(), keys.end()});
+  }
+  if (!isAsRead) return command.Rest(2);
+  ArgumentReader arguments(command, 2, true);
+  std::optional<std::string> unloadable;
+  try {
+    Value value;
+    try {
+      value = entry->read(arguments.nodes()[0], arguments.reader());
+    } catch (const ValueError& error) {
+      unloadable = error.what();
+    }
+    arguments.reader().ThrowFaults();
+    if (!unloadable) return value;
+  } catch (const ContentError& error) {
+    throw arguments.Fault(error);
+  }
+  throw FormError(fmt::format("{} in the store {} is not read so: {}", key, store.id, *unloadable));
+}
+
+/// `store set NAME KEY VALUE` and `store damage NAME KEY VALUE`, in the store that the preferences keep under NAME,
+/// encrypted as its owner would. Refuses a store that no module reads, naming those that they do.
+void WriteInStore(Driver& driver, Command& command, bool isAsRead) {
   StopForSetup(driver);
   driver.Launch();
+  Value value;
   try {
-    CheckStoreIsRead(command.Word(0));
+    value = StoredValue(StoreThatIsRead(command.Word(0)), command, isAsRead);
   } catch (const CommandError&) {
     driver.Stop(true);
     throw;
   }
   const auto store = OrvalleGames::KobbinModule::Kobbin::Preferences(command.Word(0));
-  store->Set(command.Word(1), command.Rest(2));
+  store->Set(command.Word(1), std::move(value));
   store->Save();
   command.answer["store"] = store->storedValues;
   driver.Stop(true);
@@ -136,11 +166,15 @@ void SetInStore(Driver& driver, Command& command) {
 
 }  // namespace
 
-void CheckStoreIsRead(const std::string& name) {
-  const std::vector<std::string> stores = OrvalleGames::PreferenceStores();
-  if (std::ranges::find(stores, name) == stores.end()) {
-    throw CommandError(fmt::format("the game reads no store {}; it reads {}", name, fmt::join(stores, ", ")));
+OrvalleGames::PreferenceStore StoreThatIsRead(const std::string& name) {
+  std::vector<OrvalleGames::PreferenceStore> stores = OrvalleGames::PreferenceStores();
+  const auto found = std::ranges::find(stores, name, &OrvalleGames::PreferenceStore::id);
+  if (found == stores.end()) {
+    throw CommandError(
+        fmt::format("the game reads no store {}; it reads {}", name,
+                    fmt::join(stores | std::views::transform(&OrvalleGames::PreferenceStore::id), ", ")));
   }
+  return std::move(*found);
 }
 
 namespace {
@@ -412,7 +446,10 @@ void AddArrangeCommands(Driver& driver) {
         *isUnread = true;
       },
       false);
-  driver.AddCommand("store set", SetInStore, false);
+  driver.AddCommand(
+      "store set", [](Driver& running, Command& command) { WriteInStore(running, command, true); }, false);
+  driver.AddCommand(
+      "store damage", [](Driver& running, Command& command) { WriteInStore(running, command, false); }, false);
   driver.AddCommand("file cut", damaging(CutFile), false);
   driver.AddCommand("file flip", damaging(FlipInFile), false);
   driver.AddCommand("file remove", damaging(RemoveFile), false);

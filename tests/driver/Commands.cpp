@@ -100,4 +100,8 @@ std::filesystem::path WrittenPath(const std::string& name) {
   return path;
 }
 
+bool IsNumber(const Value& value) {
+  return value.GetKind() >= Value::Kind::Int32 && value.GetKind() <= Value::Kind::Double;
+}
+
 }  // namespace Driving

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "sdk/Types.h"
 #include "tests/driver/Driver.h"
 
 namespace Driving {
@@ -38,6 +39,8 @@ void AddToolCommands(Driver& driver);
 void AddReadCommands(Driver& driver);
 void AddArrangeCommands(Driver& driver);
 
+/// Whether a value is a number, whole or not, of any width.
+bool IsNumber(const Value& value);
 /// Whether a level is ready, and has neither ended nor been paused.
 bool IsLevelInPlay();
 /// Keeps the name that the running game gives its save file, when it has one and none is kept yet.
@@ -83,7 +86,7 @@ std::filesystem::path WrittenPath(const std::string& name);
 /// Refuses a name that is not a notification channel's: only those can be waited for.
 void CheckCanAwait(Driver& driver, const std::string& channel);
 /// Refuses a store that no module of the running game reads, naming those that they do.
-void CheckStoreIsRead(const std::string& name);
+OrvalleGames::PreferenceStore StoreThatIsRead(const std::string& name);
 /// Hands `sink` the payload of every raise of a channel of any kind, for as long as `owner` lives.
 void Observe(Channel& channel, Tracked& owner, PayloadSink sink);
 

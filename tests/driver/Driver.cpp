@@ -100,13 +100,39 @@ std::string Command::Word(size_t index, std::string fallback) const {
   return index < words.size() ? Word(index) : fallback;
 }
 
+std::optional<double> WrittenNumber(std::string_view word) {
+  const std::string_view magnitude = word.substr(word.starts_with('+') || word.starts_with('-'));
+  const size_t point = magnitude.find('.');
+  const auto isDigits = [](std::string_view part) {
+    return !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const bool isWritten = point == magnitude.npos
+                             ? isDigits(magnitude)
+                             : isDigits(magnitude.substr(0, point)) && isDigits(magnitude.substr(point + 1));
+  if (!isWritten) return std::nullopt;
+  const std::optional<double> number = ParseDouble(word.substr(word.starts_with('+')));
+  if (!number || !std::isfinite(*number)) return std::nullopt;
+  return number;
+}
+
 double Command::Number(size_t index, const Range& range) const {
   const std::string_view word = Word(index);
   const bool hasSign = word.starts_with('+') || word.starts_with('-');
   const std::string_view digits = word.substr(0, word.ends_with(range.unit) ? word.size() - range.unit.size() : 0);
-  const std::optional<double> number = ParseDouble(digits.substr(digits.starts_with('+')));
-  if (!number || !std::isfinite(*number)) throw FormError(fmt::format("\"{}\" is not a number", word));
+  const std::optional<double> number = WrittenNumber(digits);
+  // One that other readers would take, such as 1e2, is told how a script writes it.
+  if (!number && ParseDouble(digits.substr(digits.starts_with('+')))) {
+    throw FormError(
+        fmt::format("\"{}\" is not a number: one is written in digits, and a fraction with a point and "
+                    "digits after it",
+                    word));
+  }
+  if (!number) throw FormError(fmt::format("\"{}\" is not a number", word));
   if (range.isSigned && !hasSign) throw FormError(fmt::format("\"{}\" is to be written with its sign, + or -", word));
+  // A minus is read, and refused as out of range; a plus says that the number moves something, as offsets do.
+  if (word.starts_with('+') && !range.isSigned && range.least >= 0) {
+    throw FormError(fmt::format("\"{}\" is written without a sign", word));
+  }
   if (range.isWhole && *number != std::floor(*number)) {
     throw FormError(fmt::format("\"{}\" is not a whole number", word));
   }

@@ -49,13 +49,17 @@ struct ValueForm {
   std::vector<std::string> keys;
 };
 
+/// A number as a script writes one: digits, with a point and more digits for a fraction, after a sign, + or -, where
+/// its form has one. None for any other form, such as 1e2, 1. or .5, and for one too large to be finite.
+std::optional<double> WrittenNumber(std::string_view word);
+
 /// One line of a script, and the answer that is being put together for it.
 struct Command {
   /// Arguments count from 0. These throw for one that is missing, unless there is a fallback, and for one whose quotes
   /// are amiss.
   const std::string& Word(size_t index) const;
   std::string Word(size_t index, std::string fallback) const;
-  /// Throws for a word that is not a number in the range, saying the range.
+  /// Throws for a word that is not a number in the range, saying the range, and for a + where the range has no sign.
   double Number(size_t index, const Range& range) const;
   double Number(size_t index, const Range& range, double fallback) const;
   /// The line from an argument to its end, read as YAML.

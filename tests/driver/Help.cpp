@@ -87,8 +87,12 @@ constexpr CommandForm kForms[] = {
     {"prefs set", "prefs set KEY VALUE", "prefs set userConsent 2",
      "stops the game and writes a preference: a whole number as a number, anything else as a text"},
     {"store set", "store set NAME KEY VALUE", "store set ostrel inventory {items: [{itemId: noAds, quantity: 1}]}",
-     "stops the game and writes an entry into the encrypted store of that name; refuses a store that the game does "
-     "not read, naming those that it reads"},
+     "stops the game and writes an entry into the encrypted store of that name, as the module that keeps the store "
+     "reads it; refuses a store that the game does not read, naming those that it reads, a key that the module does "
+     "not read there, naming those that it does, and a value that it would not take, as `set` does"},
+    {"store damage", "store damage NAME KEY VALUE", "store damage Zorrin CumulativeRevenue \"abc\"",
+     "as `store set`, but writes VALUE as it stands, of whatever kind, as damage or another version of the game "
+     "leaves it; refuses the same stores and keys"},
     {"file cut", "file cut NAME BYTES|SHARE%", "file cut Xsave 90",
      "stops the game and keeps the first BYTES bytes of a file of the data folder, named by its path inside it, or "
      "that share of them"},

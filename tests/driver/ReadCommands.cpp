@@ -49,7 +49,7 @@ void ReadStore(Driver&, Command& command) {
   } else if (std::filesystem::exists(Kobbin::GetPersistentPath(name))) {
     store = Kobbin::PersistentPath(name, onError);
   } else {
-    CheckStoreIsRead(name);
+    StoreThatIsRead(name);
     throw CommandError(fmt::format("no store called {} has been written", name));
   }
   command.answer["value"] = store->storedValues;

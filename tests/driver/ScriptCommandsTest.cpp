@@ -72,9 +72,11 @@ TEST_F(ScriptCommandsTest, ANameThatIsNotThereIsRefusedNamingThoseThatAre) {
        "there is no item called noSuchItem; the store's inventory has noAds, and the player's enemyPistol, enemyRifle"},
       {"bounty 4", "there is no bounty level 4; there are 1, 2, 3"},
       {"bounty Docks", "there is no bounty level Docks; there are 1, 2, 3"},
-      {"store set Nuvvey Scheduled []", ""},
+      {"store set Nuvvey Scheduled []", "there is no key Scheduled; there are ScheduledNotifications"},
+      {"store damage Nuvvey Scheduled []", "there is no key Scheduled; there are ScheduledNotifications"},
+      {"store set Nuvvey ScheduledNotifications []", ""},
       {"store Nuvvey", ""},
-      {"expect .value {Scheduled: []}", ""},
+      {"expect .value {ScheduledNotifications: []}", ""},
       // A preference that is not there has no value to compare.
       {"prefs greeting", ""},
       {"expect .exists false", ""},

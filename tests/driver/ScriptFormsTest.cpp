@@ -84,32 +84,32 @@ TEST_F(ScriptFormsTest, NumbersOutOfTheirRangeAreRefusedWithTheRange) {
   Drive("advance");
   const Case cases[] = {
       {"wait -1", "\"-1\" is out of range: 0 to 3600; expected `wait SECONDS`"},
-      {"wait 1e12", "\"1e12\" is out of range: 0 to 3600"},
+      {"wait 3600.5", "\"3600.5\" is out of range: 0 to 3600"},
       {"wait nan", "\"nan\" is not a number"},
       {"wait inf", "\"inf\" is not a number"},
-      {"until onLevelFail 1e9", "\"1e9\" is out of range: 0 to 3600"},
+      {"until onLevelFail 1000000000", "\"1000000000\" is out of range: 0 to 3600"},
       {"play skilled -3", "\"-3\" is out of range: 0 to 3600"},
       {"frames 2.5", "\"2.5\" is not a whole number; expected `frames COUNT`"},
       {"fps 0", "\"0\" is out of range: 1 to 1000"},
       {"earn -5", "\"-5\" is out of range: 1 to 2147483647; expected `earn AMOUNT`"},
       {"earn 2.5", "\"2.5\" is not a whole number"},
-      {"earn 1e10", "\"1e10\" is out of range: 1 to 2147483647"},
+      {"earn 10000000000", "\"10000000000\" is out of range: 1 to 2147483647"},
       {"give noAds 0", "\"0\" is out of range: 1 to 2147483647"},
-      {"hurt enemy#1 1e30", "\"1e30\" is out of range: 1 to 1000000"},
+      {"hurt enemy#1 1000001", "\"1000001\" is out of range: 1 to 1000000"},
       {"hurt enemy#1 0.5", "\"0.5\" is not a whole number; expected `hurt UNIT AMOUNT [PART]`"},
       {"hurt enemy#1 0", "\"0\" is out of range: 1 to 1000000"},
       {"level 99999999999999999999", "\"99999999999999999999\" is out of range: 0 to 2147483647; expected `level"},
       {"level -1", "\"-1\" is out of range: 0 to 2147483647"},
       {"level 2.5", "\"2.5\" is not a whole number"},
       {"clock 60", "\"60\" is to be written with its sign, + or -; expected `clock +SECONDS|-SECONDS`"},
-      {"clock +1e30", "\"+1e30\" is out of range: -638"},
-      {"clock -1e12", "\"-1e12\" is out of range: -638"},
+      {"clock +1000000000000000000000000000000", "\"+1000000000000000000000000000000\" is out of range: -638"},
+      {"clock -1000000000000", "\"-1000000000000\" is out of range: -638"},
       {"sdk-script max.initialize delay -1", "\"-1\" is out of range: 0 to 3600"},
       {"film strip 0 0.1", "\"0\" is out of range: 1 to 1000"},
       {"file cut Xsave 99999999999999999999", "\"99999999999999999999\" is out of range: 0 to "},
       {"file flip Xsave 18446744073709551616", "\"18446744073709551616\" is out of range: 0 to "},
       {"file cut Xsave -1", "\"-1\" is out of range: 0 to "},
-      {"file cut Xsave 1e3%", "\"1e3%\" is out of range: 0 to 100"},
+      {"file cut Xsave 1000%", "\"1000%\" is out of range: 0 to 100"},
       {"file flip Xsave 0 -1", "\"-1\" is out of range: 1 to 255"},
       {"clock +86400", ""},
       {"clock -86400", ""},
@@ -124,6 +124,42 @@ TEST_F(ScriptFormsTest, NumbersOutOfTheirRangeAreRefusedWithTheRange) {
   EXPECT_EQ(Drive("advance")["ok"], true) << "the save is still read";
 }
 
+// A number is written in digits, with a point and digits after it for a fraction, and a + only where it moves
+// something: any other form that a reader of numbers would take is refused by the one reader that every command's
+// numbers go through.
+TEST_F(ScriptFormsTest, NumbersAreWrittenInDigitsWithASignOnlyWhereTheFormHasOne) {
+  Drive("advance");
+  const Case cases[] = {
+      {"wait +1", "\"+1\" is written without a sign; expected `wait SECONDS`"},
+      {"wait 1.", "\"1.\" is not a number: one is written in digits"},
+      {"wait .5", "\".5\" is not a number: one is written in digits"},
+      {"wait 1e0", "\"1e0\" is not a number: one is written in digits"},
+      {"wait 0x1", "\"0x1\" is not a number; expected `wait SECONDS`"},
+      {"wait 1_000", "\"1_000\" is not a number; expected `wait SECONDS`"},
+      {"frames 1e2",
+       "\"1e2\" is not a number: one is written in digits, and a fraction with a point and digits after it; expected "
+       "`frames COUNT`"},
+      {"frames +2", "\"+2\" is written without a sign"},
+      {"earn +5", "\"+5\" is written without a sign"},
+      {"file cut Xsave 1e1%", "\"1e1%\" is not a number: one is written in digits"},
+      {"file cut Xsave +10%", "\"+10%\" is written without a sign"},
+      {"clock +1.", "\"+1.\" is not a number: one is written in digits"},
+      {"clock +1e2", "\"+1e2\" is not a number: one is written in digits"},
+      {"clock ++1", "\"++1\" is not a number; expected `clock +SECONDS|-SECONDS`"},
+      {"down 1e2 100", "\"1e2\" is not a number: one is written in digits"},
+      {"level 1e0", "\"1e0\" is not a number: one is written in digits"},
+      {"down 100 +100", "\"+100\" is written without a sign"},
+      {"down 100 100", ""},
+      {"move +1e1 +0", "\"+1e1\" is not a number: one is written in digits"},
+      {"move +10.5 -0", ""},
+      {"up", ""},
+      {"wait 0.5", ""},
+      {"frames 12", ""},
+      {"clock -0.25", ""},
+  };
+  ExpectEach(cases);
+}
+
 TEST_F(ScriptFormsTest, OnlyAFingerThatIsDownMovesAndAnOffsetGivesBothNumbersASign) {
   Drive("advance");
   const Case cases[] = {
@@ -135,7 +171,7 @@ TEST_F(ScriptFormsTest, OnlyAFingerThatIsDownMovesAndAnOffsetGivesBothNumbersASi
       {"down 100 100", ""},
       {"move 345 +0", "an offset gives both numbers a sign; expected `move X Y [FINGER]"},
       {"move +0 345", "an offset gives both numbers a sign"},
-      {"move +1e9 +0", "\"+1e9\" is out of range: -"},
+      {"move +1000000000 +0", "\"+1000000000\" is out of range: -"},
       {"move +10 -10", ""},
       {"move 120 120", ""},
       // A finger that is down goes down again only once it is lifted; another finger may go down beside it.
@@ -192,6 +228,26 @@ TEST_F(ScriptFormsTest, SdkScriptRefusesNamesThatNoCallHas) {
       {"sdk-script max.loadRewarded send 1", "max has no call loadRewarded that a script sends; it has none"},
       {"sdk-script notifications.opened send {id: 2, day: 3}", "the value of notifications.opened holds no day"},
       {"sdk-script max.loadInterstitial value {revenue: 0.25, networkName: Gull}", ""},
+      // A value is read as the back end reads it: a revenue as a number, a code as a whole number, a name as a text.
+      {"sdk-script max.loadInterstitial value {revenue: x}",
+       "revenue in the value of max.loadInterstitial is read as a number, and \"x\" is not one"},
+      {"sdk-script max.loadInterstitial value {revenue: \"0.25\"}", "is read as a number, and \"0.25\" is not one"},
+      {"sdk-script max.loadInterstitial value x",
+       "the value of max.loadInterstitial is read as a number, and \"x\" is not one"},
+      {"sdk-script max.loadRewarded fail value {code: x}",
+       "code in the value of max.loadRewarded is read as a whole number, and \"x\" is not one"},
+      {"sdk-script max.showRewarded fail value {code: 7.5}", "is read as a whole number, and 7.5 is not one"},
+      {"sdk-script max.showRewarded fail value {code: 9999999999}", "is read as a whole number, and 9999999999"},
+      {"sdk-script max.loadRewarded fail value {code: 7, message: [no]}",
+       "message in the value of max.loadRewarded is read as a text"},
+      {"sdk-script max fail value {code: x}", "code in the value of max is read as a whole number"},
+      {"sdk-script adjust.adid value 12", "the value of adjust.adid is read as a text, and 12 is not one"},
+      {"sdk-script notifications.opened send {id: x}",
+       "id in the value of notifications.opened is read as a whole number"},
+      {"sdk-script notifications.scheduled send two", "the value of notifications.scheduled is read as a whole number"},
+      {"sdk-script max.loadInterstitial value 0.25", ""},
+      {"sdk-script max.loadRewarded fail value {code: 7, message: \"The network is asleep\"}", ""},
+      {"sdk-script adjust.adid value \"\"", ""},
       {"sdk-script max.showRewarded.rewarded fail value {revenue: 1}",
        "the value of max.showRewarded.rewarded holds no revenue; it may hold code, message"},
       {"sdk-script max.loadBanner.banner-fast delay 2", ""},

@@ -54,6 +54,43 @@ TEST_F(ScriptValuesTest, ArgumentsInContentFormsReachTheGameAndOthersAreRefusedS
   EXPECT_GT(summary["battlePassLevels"].AsList().back()["totalExperienceToLevelUp"].AsInt(), 0);
 }
 
+// A store's entry is written as the module that keeps the store reads it, so that a misspelt key or field, or a value
+// of another kind, is refused rather than read as the default, which a later check would take for what was written.
+TEST_F(ScriptValuesTest, StoreSetWritesAnEntryAsTheStoresModuleReadsIt) {
+  const Case cases[] = {
+      {"store set ostrel inventry {items: [{itemId: noAds, quantity: 1}]}",
+       "there is no key inventry; there are inventory"},
+      {"store set ostrel inventory {items: [{itemId: noAds, quantty: 1}]}",
+       "unknown field \"quantty\"; expected one of itemId, quantity"},
+      {"store set ostrel inventory {itemz: []}", "unknown field \"itemz\"; expected one of items"},
+      {"store set ostrel inventory {items: [{itemId: noAds, quantity: \"x\"}]}",
+       "expected a whole number, found \"x\""},
+      {"store set ostrel inventory [1]", "expected a map of fields"},
+      {"store set Galvoy pellamMinimumStarsRequired \"four\"", "expected a whole number, found \"four\""},
+      {"store set Galvoy pellamMinimumStarsRequird 4", "there is no key pellamMinimumStarsRequird; there are "},
+      {"store set Zorrin CumulativeRevenue \"abc\"", "expected a number, found \"abc\""},
+      {"store set Zorrin FirstSession 1", "expected one of false, true"},
+      {"store set Zorrin InterstitialAdNextShowTime 5",
+       "InterstitialAdNextShowTime in the store Zorrin is not read so: expected a date, found an integer"},
+      {"store set Zorrin InterstitialAdNextShowTim 5", "there is no key InterstitialAdNextShowTim; there are "},
+      {"store set Nuvvey ScheduledNotifications [{Id: 1, Titel: Back}]", "unknown field \"Titel\"; expected one of Id"},
+      // On purpose, as damage leaves it: any value, under a key that the module reads.
+      {"store damage Zorrin CumulativeRevenue \"abc\"", ""},
+      {"store Zorrin", ""},
+      {"expect .value.CumulativeRevenue \"abc\"", ""},
+      {"store damage Zorrin CumulativRevenue 1", "there is no key CumulativRevenue; there are FirstSession"},
+      {"store set Zorrin CumulativeRevenue 0.5", ""},
+      {"store set Galvoy pellamMinimumStarsRequired 2", ""},
+      {"store set ostrel inventory {items: [{itemId: noAds, quantity: 1}]}", ""},
+  };
+  ExpectEach(cases);
+  EXPECT_EQ(Drive("store ostrel")["value"]["inventory"]["items"].AsList().at(0)["quantity"], 1);
+  // What was written is what the game reads.
+  Drive("advance");
+  EXPECT_EQ(Drive("get PellamConfig.MinimumStarsRequired")["value"], 2);
+  EXPECT_THAT(ErrorOf("give noAds 1"), ::testing::HasSubstr("holds 1 noAds at most")) << "the inventory was read";
+}
+
 TEST_F(ScriptValuesTest, ExpectComparesAValueAsTheDriverPrintsIt) {
   driver.lastAnswer = Value::Map{
       {"now", driver.device->LocalNow()},

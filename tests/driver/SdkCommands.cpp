@@ -1,4 +1,5 @@
 #include <ranges>
+#include <utility>
 
 #include "engine/serialization/Json.h"
 #include "platform/Locale.h"
@@ -54,8 +55,29 @@ void ListCalls(SdkState& state, Command& command) {
   command.answer["calls"] = std::move(calls);
 }
 
-/// Refuses a target that names no back end or none of its calls, and a map of a value that holds a key that the call
-/// does not read.
+/// Refuses a value that the back end would not read as `form`, naming the form: `what` names the value.
+void CheckForm(ScriptedForm form, const Value& value, std::string_view what) {
+  const bool isWhole = value.If<int32_t>() || value.If<int64_t>();
+  switch (form) {
+    case ScriptedForm::Any:
+      return;
+    case ScriptedForm::Number:
+      if (!IsNumber(value))
+        throw CommandError(fmt::format("{} is read as a number, and {} is not one", what, ToJson(value)));
+      return;
+    case ScriptedForm::WholeNumber:
+      if (!isWhole || !std::in_range<int32_t>(value.AsInt64())) {
+        throw CommandError(fmt::format("{} is read as a whole number, and {} is not one", what, ToJson(value)));
+      }
+      return;
+    case ScriptedForm::Text:
+      if (!value.If<std::string>())
+        throw CommandError(fmt::format("{} is read as a text, and {} is not one", what, ToJson(value)));
+  }
+}
+
+/// Refuses a target that names no back end or none of its calls, a map of a value that holds a key that the call does
+/// not read, and a value, or an entry of a map, that the call would not read as what it reads it as.
 void CheckTarget(const std::string& target, const Value& value, bool isSent) {
   const std::string_view sdk = std::string_view(target).substr(0, target.find('.'));
   const auto takes = [isSent](const ScriptableCall& call) { return isSent ? call.canBeSent : call.isDecided; };
@@ -66,11 +88,11 @@ void CheckTarget(const std::string& target, const Value& value, bool isSent) {
                                    fmt::join(sdks | std::views::transform(&SdkCalls::sdk), ", ")));
   }
   std::vector<std::string_view> calls;
-  std::vector<std::string_view> keys;
+  std::vector<ScriptedKey> keys;
   for (const ScriptableCall& call : own->calls | std::views::filter(takes)) {
     calls.push_back(call.name);
-    for (const std::string_view key : call.keys) {
-      if (!Contains(keys, key)) keys.push_back(key);
+    for (const ScriptedKey& key : call.keys) {
+      if (std::ranges::find(keys, key.name, &ScriptedKey::name) == keys.end()) keys.push_back(key);
     }
   }
   if (target != sdk) {
@@ -81,14 +103,17 @@ void CheckTarget(const std::string& target, const Value& value, bool isSent) {
                                      calls.empty() ? "none" : fmt::format("{}", fmt::join(calls, ", "))));
     }
     keys.assign(call->keys.begin(), call->keys.end());
+    if (!value.IsNone() && !value.If<Value::Map>()) CheckForm(call->form, value, "the value of " + target);
   }
   if (!value.If<Value::Map>()) return;
   if (keys.empty()) throw CommandError(fmt::format("the value of {} is not read as a map", target));
   for (const auto& [key, entry] : value.AsMap()) {
-    if (!Contains(keys, key)) {
-      throw CommandError(
-          fmt::format("the value of {} holds no {}; it may hold {}", target, key, fmt::join(keys, ", ")));
+    const auto known = std::ranges::find(keys, key, &ScriptedKey::name);
+    if (known == keys.end()) {
+      throw CommandError(fmt::format("the value of {} holds no {}; it may hold {}", target, key,
+                                     fmt::join(keys | std::views::transform(&ScriptedKey::name), ", ")));
     }
+    CheckForm(known->form, entry, fmt::format("{} in the value of {}", key, target));
   }
 }
 

@@ -134,6 +134,11 @@ Members Subject::Reflect(bool withProperties) const {
 
 std::string Subject::Describe() const { return singleton ? singleton->name : object->Describe(); }
 
+CommandError NoSuchKey(std::string_view key, const std::vector<std::string_view>& keys) {
+  if (keys.empty()) return CommandError(fmt::format("there is no key {}: the map is empty", key));
+  return CommandError(fmt::format("there is no key {}; there are {}", key, fmt::join(keys, ", ")));
+}
+
 Value Lookup(const Value& value, std::string_view keys) {
   Value colourPart;
   const Value* part = &value;
@@ -157,8 +162,7 @@ Value Lookup(const Value& value, std::string_view keys) {
     if (!entry) {
       std::vector<std::string_view> held;
       for (const auto& each : *map) held.push_back(each.first);
-      if (held.empty()) throw CommandError(fmt::format("there is no key {}: the map is empty", key));
-      throw CommandError(fmt::format("there is no key {}; there are {}", key, fmt::join(held, ", ")));
+      throw NoSuchKey(key, held);
     }
     part = entry;
   }

@@ -40,6 +40,8 @@ Property FindEvent(std::string_view path);
 /// The part of a value that the keys, separated by dots, name: a map's entry, a list's index, or `r`, `g`, `b` or `a`
 /// of a colour. A key in double quotes may hold dots, and is always a map's.
 Value Lookup(const Value& value, std::string_view keys);
+/// The refusal of a key that a map does not hold, naming those that it does.
+CommandError NoSuchKey(std::string_view key, const std::vector<std::string_view>& keys);
 /// Keys split at the dots outside double quotes, each with whether it was quoted: `player."A.B"` is "player" and "A.B".
 std::vector<std::pair<std::string, bool>> SplitKeys(std::string_view keys);
 

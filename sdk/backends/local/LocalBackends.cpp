@@ -103,14 +103,14 @@ constexpr ScriptableCall kAdjustCalls[] = {
     {"start"},
     {"trackEvent"},
     {"trackAdRevenue"},
-    Unjournalled({"adid"}),
-    {"advertisingId"},
+    Unjournalled({.name = "adid", .form = ScriptedForm::Text}),
+    {.name = "advertisingId", .form = ScriptedForm::Text},
     {"appWillOpenUrl"},
     {"setDeviceToken"},
     {"setOfflineMode"},
     {"onPause"},
     {"onResume"},
-    {.name = "deferredDeeplink", .isDecided = false, .canBeSent = true},
+    {.name = "deferredDeeplink", .form = ScriptedForm::Text, .isDecided = false, .canBeSent = true},
 };
 constexpr SdkCalls kAdjust{"adjust", kAdjustCalls};
 
@@ -278,7 +278,7 @@ class LocalReviewFlow final : public IReviewFlow, public LocalSdk<kReview> {
 };
 
 /// What IntentOf reads.
-constexpr std::string_view kIntent[] = {"id", "data"};
+constexpr ScriptedKey kIntent[] = {{"id", ScriptedForm::WholeNumber}, {"data"}};
 constexpr ScriptableCall kNotificationsCalls[] = {
     Unjournalled({"permission"}),
     {"requestPermission"},
@@ -288,7 +288,7 @@ constexpr ScriptableCall kNotificationsCalls[] = {
     {"cancelAll"},
     Unjournalled({.name = "opened", .keys = kIntent, .canBeSent = true}),
     {.name = "received", .keys = kIntent, .isDecided = false, .canBeSent = true},
-    {.name = "scheduled", .isDecided = false, .canBeSent = true},
+    {.name = "scheduled", .form = ScriptedForm::WholeNumber, .isDecided = false, .canBeSent = true},
 };
 constexpr SdkCalls kNotifications{"notifications", kNotificationsCalls};
 

@@ -58,10 +58,15 @@ struct Unit {
 };
 
 /// What Fill and Fail read.
-constexpr std::string_view kLoaded[] = {"revenue",    "networkName", "networkPlacement", "placement",
-                                        "creativeId", "code",        "message"};
-constexpr std::string_view kFailed[] = {"code", "message"};
-constexpr ScriptableCall Load(std::string_view name) { return {.name = name, .keys = kLoaded, .isPerUnit = true}; }
+constexpr ScriptedKey kLoaded[] = {{"revenue", ScriptedForm::Number},        {"networkName", ScriptedForm::Text},
+                                   {"networkPlacement", ScriptedForm::Text}, {"placement", ScriptedForm::Text},
+                                   {"creativeId", ScriptedForm::Text},       {"code", ScriptedForm::WholeNumber},
+                                   {"message", ScriptedForm::Text}};
+constexpr ScriptedKey kFailed[] = {{"code", ScriptedForm::WholeNumber}, {"message", ScriptedForm::Text}};
+/// A value that is not a map is the revenue.
+constexpr ScriptableCall Load(std::string_view name) {
+  return {.name = name, .keys = kLoaded, .form = ScriptedForm::Number, .isPerUnit = true};
+}
 constexpr ScriptableCall Show(std::string_view name) { return {.name = name, .keys = kFailed, .isPerUnit = true}; }
 
 /// Those of a unit are its verb and its format's name, as Unit::Call puts them together.

@@ -34,6 +34,16 @@ struct SdkRule {
   Value value;                  ///< For a call that answers with one: an id, a status, a revenue.
 };
 
+/// What a local back end reads a scripted value as, or an entry of a map given as one: Any for one that it reads in
+/// every form that it may have, such as a name or a text of any kind.
+enum class ScriptedForm { Any, Number, WholeNumber, Text };
+
+/// An entry that a map given as a scripted value may hold, and what the back end reads it as.
+struct ScriptedKey {
+  std::string_view name;
+  ScriptedForm form = ScriptedForm::Any;
+};
+
 /// A name under which a script may decide how a local back end answers, after the back end's own ("logEvent" of
 /// "firebase.logEvent"): a call that it makes, or a moment that is no call, such as "reward". Each back end declares
 /// its own beside what it implements, and can name no other.
@@ -41,7 +51,9 @@ struct ScriptableCall {
   std::string_view name;
   /// Those that a map given as its value may hold. Empty when its value, if it takes one, is a number, a text or a
   /// name.
-  std::span<const std::string_view> keys = {};
+  std::span<const ScriptedKey> keys = {};
+  /// What a value given otherwise than as a map is read as.
+  ScriptedForm form = ScriptedForm::Any;
   /// Whether a script may decide how it is answered, and whether it may send it unasked, as "deferredDeeplink".
   bool isDecided = true;
   bool canBeSent = false;

@@ -3,6 +3,7 @@
 #include "engine/content/Reader.h"
 #include "sdk/core/Managers.h"
 #include "sdk/core/ModuleDebugger.h"
+#include "sdk/core/store/StoredEntry.h"
 
 namespace OrvalleGames::OstrelModule {
 namespace {
@@ -52,6 +53,10 @@ std::string Item::ToString() const {
 ItemDatabase::ItemDatabase() {
   if (!Ostrel::Config()) return;
   for (const auto& [id, item] : Ostrel::Config()->itemDatabase) items.push_back(item);
+}
+
+std::vector<KobbinModule::StoredEntry> DefaultDataStore::StoredEntries() {
+  return {KobbinModule::Stored<InventoryPayload>(kInventoryKey)};
 }
 
 std::unique_ptr<Kobbin> DefaultDataStore::GetKobbin(KobbinErrorHandler onError) {

@@ -55,6 +55,8 @@ class DefaultDataStore : public IOstrelDataStore, public Singleton<DefaultDataSt
   /// The id of the store that it keeps in the preferences.
   static constexpr const char* kStoreId = "ostrel";
   std::unique_ptr<Kobbin> GetKobbin(KobbinErrorHandler onError) override;
+  /// The entries that the inventory reads in it.
+  static std::vector<KobbinModule::StoredEntry> StoredEntries();
 };
 
 /// The inventory module: which of the configured items the player owns. Until it is ready it owns nothing and ignores

@@ -19,6 +19,14 @@ class KobbinConfig : public ConfigAsset {
   REFLECT(KobbinConfig, ConfigAsset, FIELDS(passphrase))
 };
 
+/// An entry that the owner of a store reads there: its key, and how the owner takes a value of it that is written as
+/// content writes one. `read` gives the value as the owner writes it, fails through the reader as content's reading
+/// of its type does, and throws ValueError for a value that the owner could not load.
+struct StoredEntry {
+  std::string key;
+  std::function<Value(const Node& value, Reader& reader)> read;
+};
+
 /// A key-value store that lives in memory and is written whole, encrypted. One that cannot be read opens from the
 /// preferences' previous generation when it is kept there, and else empty.
 class Kobbin {

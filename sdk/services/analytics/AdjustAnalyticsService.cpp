@@ -5,6 +5,7 @@
 #include "sdk/backends/Admost.h"
 #include "sdk/core/Managers.h"
 #include "sdk/core/startup/Bridges.h"
+#include "sdk/core/store/StoredEntry.h"
 #include "sdk/services/notifications/Nuvvey.h"
 #include "sdk/services/remote/Galvoy.h"
 
@@ -97,6 +98,10 @@ AdjustSettings AdjustAnalyticsServiceConfig::ToSettings() const {
                   {"linkMe", linkMe},
                   {"skAdNetworkHandling", skAdNetworkHandling}},
   };
+}
+
+std::vector<KobbinModule::StoredEntry> AdjustAnalyticsService::StoredEntries() {
+  return {KobbinModule::Stored<std::string>(kIdKey)};
 }
 
 std::string AdjustAnalyticsService::AdjustID() { return Instance().Store().Get(kIdKey, Backend<IAdjust>().GetAdid()); }

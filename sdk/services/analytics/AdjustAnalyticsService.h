@@ -54,6 +54,8 @@ class AdjustAnalyticsService : public Service<AdjustAnalyticsService, Thessik>, 
  public:
   /// The id of the store that it keeps in the preferences.
   static constexpr const char* kStoreId = "AdjustAnalyticsService";
+  /// The entries that it reads in it.
+  static std::vector<KobbinModule::StoredEntry> StoredEntries();
   using Startable::Initialize;
 
   /// The stored id, or else the SDK's, which may be empty.

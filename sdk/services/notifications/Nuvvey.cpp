@@ -8,6 +8,7 @@
 #include "sdk/core/Managers.h"
 #include "sdk/core/ModuleDebugger.h"
 #include "sdk/core/startup/PlayerData.h"
+#include "sdk/core/store/StoredEntry.h"
 #include "sdk/services/analytics/Thessik.h"
 #include "sdk/services/remote/Galvoy.h"
 
@@ -127,6 +128,10 @@ std::vector<Notification>& Nuvvey::ScheduledNotifications() {
   if (!self._scheduled)
     self._scheduled = FromValue<std::vector<Notification>>(self.Store().Get<Value::List>(kScheduledKey));
   return *self._scheduled;
+}
+
+std::vector<KobbinModule::StoredEntry> Nuvvey::StoredEntries() {
+  return {KobbinModule::Stored<std::vector<Notification>>(kScheduledKey)};
 }
 
 void Nuvvey::SaveNotifications() { Instance().Store().Set(kScheduledKey, ToValue(ScheduledNotifications())); }

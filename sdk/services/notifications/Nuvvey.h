@@ -51,6 +51,8 @@ class Nuvvey : public Module<Nuvvey, NuvveyConfig> {
  public:
   /// The id of the store that it keeps in the preferences.
   static constexpr const char* kStoreId = "Nuvvey";
+  /// The entries that it reads in it.
+  static std::vector<KobbinModule::StoredEntry> StoredEntries();
   using Startable::Initialize;
 
   static void Inject();

@@ -1,5 +1,6 @@
 #include "sdk/services/remote/Galvoy.h"
 
+#include "engine/content/Reader.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Text.h"
 #include "engine/serialization/Json.h"
@@ -31,6 +32,28 @@ Field FieldAt(ConfigAsset& config, const RemoteSettingAttribute& attribute) {
     if (field.address == attribute.field) return field;
   }
   throw std::logic_error(fmt::format("the field of the remote key {} is not in FIELDS", attribute.Name));
+}
+
+/// The key that the cache keeps a setting's value under: its remote key, or for one with none, its configuration's
+/// and its field's names.
+std::string CacheIdOf(const ConfigAsset& config, const RemoteSettingAttribute& attribute, const Field& field) {
+  return Trimmed(attribute.Name).empty() ? fmt::format("{}_{}", config.Name(), field.name) : attribute.Name;
+}
+
+/// A cached value of a setting, written as content writes one, as WriteField takes it: for a JSON setting, a text
+/// that holds a value of the field in JSON, and else a value of the field. The field is left as it was.
+Value CachedForm(const Field& field, Parser parser, const Node& node, Reader& reader) {
+  const Value before = field.Get();
+  const Value value =
+      parser == Parser::JSON ? Value(reader.Read<std::string>(node)) : field.codec->written(node, {}, before, reader);
+  try {
+    field.Set(parser == Parser::JSON ? FromJson(value.AsString()) : value);
+  } catch (...) {
+    field.Set(before);
+    throw;
+  }
+  field.Set(before);
+  return value;
 }
 
 }  // namespace
@@ -66,6 +89,22 @@ void Galvoy::RegisterService(const std::string& name, IRemoteSettingsService& pr
   self.logger().Debug(name + " is registered to Galvoy");
 }
 
+std::vector<KobbinModule::StoredEntry> Galvoy::StoredEntries() {
+  std::vector<KobbinModule::StoredEntry> entries;
+  for (ConfigAsset* config : Assets::All<ConfigAsset>()) {
+    for (const RemoteSettingAttribute& attribute : config->RemoteSettings()) {
+      const Field field = FieldAt(*config, attribute);
+      const std::string key = CacheIdOf(*config, attribute, field);
+      // Fields that share a key share its value.
+      if (std::ranges::find(entries, key, &KobbinModule::StoredEntry::key) != entries.end()) continue;
+      entries.push_back({key, [field, parser = attribute.ParserType](const Node& value, Reader& reader) {
+                           return CachedForm(field, parser, value, reader);
+                         }});
+    }
+  }
+  return entries;
+}
+
 void Galvoy::LogVariables(const Value::Map& variables) {
   for (const auto& [id, value] : variables) logger().Debug("{0} = {1}", id, Shown(id, value));
 }
@@ -84,8 +123,8 @@ void Galvoy::Initialize(ResultCallback setResult) {
 void Galvoy::Prepare(ConfigAsset& config) {
   logger().Info("Starting configuration: {0}", ShortName(typeid(config)));
   for (const RemoteSettingAttribute& attribute : config.RemoteSettings()) {
-    Setting& setting = _settings.emplace_back(Setting{attribute, FieldAt(config, attribute), attribute.Name});
-    if (Trimmed(setting.Name).empty()) setting.cacheId = fmt::format("{}_{}", config.Name(), setting.target.name);
+    const Field field = FieldAt(config, attribute);
+    Setting& setting = _settings.emplace_back(Setting{attribute, field, CacheIdOf(config, attribute, field)});
 
     LoadOrCreateCache(setting);
     if (setting.UseAsDefault || !DefaultRemoteVariables.Contains(setting.cacheId)) {

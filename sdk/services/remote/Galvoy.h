@@ -29,6 +29,8 @@ class Galvoy : public Module<Galvoy, GalvoyConfig> {
  public:
   /// The id of the store that it keeps in the preferences.
   static constexpr const char* kStoreId = "Galvoy";
+  /// The entries that its cache holds: a value of each remote setting of the configurations, by its key.
+  static std::vector<KobbinModule::StoredEntry> StoredEntries();
   using Startable::Initialize;
 
   Galvoy();
