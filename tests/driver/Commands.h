@@ -17,6 +17,10 @@ struct WholeReaders {
   std::function<Value::Map(const std::string& name)> store;
   /// The texts under `keys` that the language of `code` holds, as a service that reads its file gives them.
   std::function<Value::Map(const std::string& code, const std::vector<std::string>& keys)> language;
+  /// The values that a save's bytes, as they are written, with a sum or without, decode to.
+  std::function<Value(std::string_view bytes)> save;
+  /// What the game holds for its remote settings, by cache id, once it has read them.
+  std::function<Value::Map()> remote;
 };
 /// The game's own.
 WholeReaders GameReaders();

@@ -81,47 +81,138 @@ TEST_F(DriverTest, EachFuzzerAllowsWhatItsOwnReadersRefuseAndNothingElse) {
   }
 }
 
+/// A fault of a reader, done to what the game's reader gave back.
+using ReaderFault = std::function<void(Value::Map&)>;
+
+/// Alters the first value that it reaches, depth first, keeping its kind where it can.
+void ChangeFirst(Value& value) {
+  if (auto* map = value.If<Value::Map>(); map && !map->empty()) return ChangeFirst(map->begin()->second);
+  if (auto* list = value.If<Value::List>(); list && !list->empty()) return ChangeFirst(list->front());
+  if (auto* number = value.If<int32_t>()) {
+    *number ^= 1;
+  } else if (auto* text = value.If<std::string>()) {
+    *text += '!';
+  } else if (auto* flag = value.If<bool>()) {
+    *flag = !*flag;
+  } else {
+    value = "changed";
+  }
+}
+
 TEST(DriverFuzzingTest, WholeInputThatAReaderGivesBackOtherwiseFailsItsFuzzer) {
   using Driving::WholeReaders;
   const WholeReaders game = Driving::GameReaders();
-  const std::tuple<const char*, const char*, std::function<void(WholeReaders&)>> cases[] = {
-      {"a language text that loses its trailing spaces", "language 40",
-       [&](WholeReaders& readers) {
-         readers.language = [&](const std::string& code, const std::vector<std::string>& keys) {
+  constexpr const char* kUnequal = "is not read as it was written";
+  const std::tuple<const char*, ReaderFault, const char*> faults[] = {
+      {"drops the last entry",
+       [](Value::Map& values) {
+         if (!values.empty()) values.Remove((values.end() - 1)->first);
+       },
+       kUnequal},
+      {"swaps two values",
+       [](Value::Map& values) {
+         for (auto first = values.begin(); first != values.end(); ++first) {
+           const auto other = std::find_if(first + 1, values.end(),
+                                           [&](const auto& entry) { return !(entry.second == first->second); });
+           if (other != values.end()) return std::swap(first->second, other->second);
+         }
+       },
+       kUnequal},
+      {"changes a value",
+       [](Value::Map& values) {
+         if (!values.empty()) ChangeFirst(values.begin()->second);
+       },
+       kUnequal},
+      {"refuses what is whole", [](Value::Map&) { throw ValueError("a planted refusal"); },
+       "is refused: a planted refusal"}};
+  // Each reader with the fuzzers that read whole input back through it.
+  const std::tuple<const char*, std::vector<const char*>, std::function<void(WholeReaders&, ReaderFault)>> readers[] = {
+      {"a preferences reader",
+       {"stores 10", "formats 40"},
+       [&](WholeReaders& planted, ReaderFault fault) {
+         planted.preferences = [&, fault](Platform::Preferences& file, const std::vector<std::string>& keys) {
+           Value::Map values = game.preferences(file, keys);
+           fault(values);
+           return values;
+         };
+       }},
+      {"a store decoder",
+       {"stores 10", "formats 40"},
+       [&](WholeReaders& planted, ReaderFault fault) {
+         planted.store = [&, fault](const std::string& name) {
+           Value::Map values = game.store(name);
+           fault(values);
+           return values;
+         };
+       }},
+      {"a save decoder",
+       {"save 10", "formats 40"},
+       [&](WholeReaders& planted, ReaderFault fault) {
+         planted.save = [&, fault](std::string_view bytes) {
+           Value values = game.save(bytes);
+           if (auto* map = values.If<Value::Map>()) fault(*map);
+           return values;
+         };
+       }},
+      {"a language reader",
+       {"language 40"},
+       [&](WholeReaders& planted, ReaderFault fault) {
+         planted.language = [&, fault](const std::string& code, const std::vector<std::string>& keys) {
            Value::Map texts = game.language(code, keys);
-           for (auto& [key, text] : texts) {
-             std::string trimmed = text.AsString();
-             text = trimmed.erase(trimmed.find_last_not_of(' ') + 1);
-           }
+           fault(texts);
            return texts;
          };
        }},
-      {"a store decoder that swaps two values", "stores 10",
-       [&](WholeReaders& readers) {
-         readers.store = [&](const std::string& name) {
-           Value::Map values = game.store(name);
-           if (values.size() > 1) std::swap(values.begin()[0].second, values.begin()[1].second);
-           return values;
-         };
-       }},
-      {"a preferences reader that drops the last entry", "stores 10", [&](WholeReaders& readers) {
-         readers.preferences = [&](Platform::Preferences& file, const std::vector<std::string>& keys) {
-           Value::Map values = game.preferences(file, keys);
-           if (!values.empty()) values.Remove((values.end() - 1)->first);
+      {"a reader of remote values", {"remote 10"}, [&](WholeReaders& planted, ReaderFault fault) {
+         planted.remote = [&, fault] {
+           Value::Map values = game.remote();
+           fault(values);
            return values;
          };
        }}};
-  for (const auto& [fault, fuzz, plant] : cases) {
-    SCOPED_TRACE(fault);
+  const auto fails = [&](const WholeReaders& planted, const char* fuzz, const char* because) {
     Driving::Driver driver({.runtime = {.seed = 1}});
     driver.echoLog = false;
-    WholeReaders readers = game;
-    plant(readers);
-    Driving::AddFuzzCommand(driver, readers);
+    Driving::AddFuzzCommand(driver, planted);
     const Value answer = driver.Run(fmt::format("fuzz {}", fuzz));
     EXPECT_FALSE(answer["ok"].AsBool());
-    EXPECT_THAT(ToJson(answer), testing::HasSubstr("is not read as it was written"));
+    EXPECT_THAT(ToJson(answer), testing::HasSubstr(because));
+  };
+  for (const auto& [reader, fuzzers, plant] : readers) {
+    for (const auto& [fault, does, because] : faults) {
+      WholeReaders planted = game;
+      plant(planted, does);
+      for (const char* fuzz : fuzzers) {
+        SCOPED_TRACE(fmt::format("{} that {}, under fuzz {}", reader, fault, fuzz));
+        fails(planted, fuzz, because);
+      }
+    }
   }
+
+  WholeReaders trimming = game;
+  trimming.language = [&](const std::string& code, const std::vector<std::string>& keys) {
+    Value::Map texts = game.language(code, keys);
+    for (auto& [key, text] : texts) {
+      std::string trimmed = text.AsString();
+      text = trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+    }
+    return texts;
+  };
+  {
+    SCOPED_TRACE("a language text that loses its trailing spaces");
+    fails(trimming, "language 40", kUnequal);
+  }
+
+  WholeReaders throwing = game;
+  throwing.save = [&](std::string_view bytes) {
+    try {
+      return game.save(bytes);
+    } catch (const ValueError&) {
+      throw std::out_of_range("a planted throw");
+    }
+  };
+  SCOPED_TRACE("a save decoder that throws where it should refuse damaged bytes");
+  fails(throwing, "formats 40", "a planted throw");
 }
 
 TEST_F(DriverTest, AToleranceEndsWithTheCommandThatNeededIt) {
