@@ -55,6 +55,8 @@ TEST_F(DriverTest, EachFuzzerAllowsWhatItsOwnReadersRefuseAndNothingElse) {
   const std::string damagedSave =
       fmt::format("The save file {} is damaged (cut short)", Driving::SavePath(driver).string());
   constexpr const char* kPromotions = "[HALVICK] PromoData is empty!\n[com.trevanik.kestrum]";
+  const std::string damagedPreferences = fmt::format("The preferences file {} is damaged (a line cannot be read)",
+                                                     (driver.options.dataFolder / "preferences").string());
   // The words of the remote values' reader inside a refusal of the game's own store of them.
   constexpr const char* kStore =
       "Error raised at deserialization process of the store Galvoy: expected a map, found a list";
@@ -70,6 +72,19 @@ TEST_F(DriverTest, EachFuzzerAllowsWhatItsOwnReadersRefuseAndNothingElse) {
       {"save", damagedSave, true},
       {"remote", damagedSave, false},
       {"formats", "The preferences file elsewhere/damaged is damaged (a line cannot be read)", false},
+      // The game's own files, which only the fuzzer that damages them may see refused.
+      {"formats", damagedPreferences, false},
+      {"formats", kStore, false},
+      {"formats", damagedSave, false},
+      {"save", damagedPreferences, false},
+      {"save", kStore, false},
+      {"stores", damagedPreferences, true},
+      {"stores", damagedSave, false},
+      // Another reader's words.
+      {"save", "ITEM IS NULL : 17", true},
+      {"remote", "ITEM IS NULL : 17", false},
+      {"language", "[VANTREL] Cannot find a fr in existing locales.", false},
+      {"markdown", "[HALVICK] localImagePath is invalid", false},
       {"catalogue", "a planted fault", false}};
   for (const auto& [fuzzer, text, isAllowed] : cases) {
     SCOPED_TRACE(fmt::format("{} logging {}", fuzzer, text));
