@@ -335,6 +335,8 @@ TEST_F(DriverTest, AnAllowedTextIsTheWholeLineOrOneQuotedTextAndAnyOtherFormIsRe
       {"expect error \"not closed", "a quote is not closed in \"not closed"},
       {"expect error \"closed\" and more", "and follows the quoted text"},
       {"expect error \"\"", "the text is empty"},
+      {"expect error \" \"", "the text is blank"},
+      {"tolerate error \"\t\"", "the text is blank"},
       {"expect error", "TEXT|\"TEXT\" is missing"},
   };
   std::vector<std::string> expected;
@@ -344,7 +346,10 @@ TEST_F(DriverTest, AnAllowedTextIsTheWholeLineOrOneQuotedTextAndAnyOtherFormIsRe
       expected.push_back(textOrError);
     } else {
       EXPECT_THAT(answer["error"].AsString(), testing::HasSubstr(textOrError)) << line;
-      EXPECT_THAT(answer["error"].AsString(), testing::HasSubstr("expected `expect error TEXT|\"TEXT\"`")) << line;
+      const std::string_view words(line);
+      const std::string_view form = words.substr(0, words.find(' ', words.find(' ') + 1));
+      EXPECT_THAT(answer["error"].AsString(), testing::HasSubstr(fmt::format("expected `{} TEXT|\"TEXT\"`", form)))
+          << line;
     }
     EXPECT_EQ(driver.MissingErrors(), expected) << line;
   }
