@@ -114,7 +114,7 @@ void ChangeFirst(Value& value) {
   }
 }
 
-TEST(DriverFuzzingTest, WholeInputThatAReaderGivesBackOtherwiseFailsItsFuzzer) {
+TEST(DriverFuzzingTest, AReaderThatGivesWholeInputBackOtherwiseOrThrowsWhereItShouldRefuseFailsItsFuzzer) {
   using Driving::WholeReaders;
   const WholeReaders game = Driving::GameReaders();
   constexpr const char* kUnequal = "is not read as it was written";
@@ -218,16 +218,25 @@ TEST(DriverFuzzingTest, WholeInputThatAReaderGivesBackOtherwiseFailsItsFuzzer) {
     fails(trimming, "language 40", kUnequal);
   }
 
-  WholeReaders throwing = game;
-  throwing.save = [&](std::string_view bytes) {
-    try {
-      return game.save(bytes);
-    } catch (const ValueError&) {
-      throw std::out_of_range("a planted throw");
-    }
+  // A decoder that throws, where it should refuse damaged input, what its owner would take for a refusal.
+  const auto throwing = [](const auto& decode) {
+    return [&decode](std::string_view input) {
+      try {
+        return decode(input);
+      } catch (const std::runtime_error&) {
+        throw std::out_of_range("a planted throw");
+      }
+    };
   };
-  SCOPED_TRACE("a save decoder that throws where it should refuse damaged bytes");
-  fails(throwing, "formats 40", "a planted throw");
+  WholeReaders throwingSave = game;
+  throwingSave.save = throwing(game.save);
+  WholeReaders throwingStore = game;
+  throwingStore.storeText = throwing(game.storeText);
+  for (const auto& [decoder, planted] :
+       {std::pair{"a save decoder", throwingSave}, {"a store decoder", throwingStore}}) {
+    SCOPED_TRACE(fmt::format("{} that throws where it should refuse damaged input", decoder));
+    fails(planted, "formats 40", "a planted throw");
+  }
 }
 
 TEST_F(DriverTest, AToleranceEndsWithTheCommandThatNeededIt) {

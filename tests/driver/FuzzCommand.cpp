@@ -204,6 +204,12 @@ class LoggedErrors {
   std::vector<std::string> _texts;
 };
 
+/// What a store's text, as the preferences keep it, decodes to under the stores' passphrase.
+Value DecodedStore(std::string_view text, std::string_view passphrase) {
+  using namespace KobbinModule::Encryptor;
+  return FromBinary(Decrypt(FromBase64(text), passphrase), Trailing::Ignored);
+}
+
 /// The entries under `keys` that preferences hold.
 Value::Map HeldIn(const Platform::Preferences& preferences, const std::vector<std::string>& keys) {
   Value::Map values;
@@ -360,7 +366,7 @@ class StoresTarget : public StartOnDamage {
       const std::string text = kept.GetString(key);
       constexpr size_t kShortestStore = 256;
       if (text.size() >= kShortestStore) {
-        const Value values = FromBinary(Decrypt(FromBase64(text), passphrase), Trailing::Ignored);
+        const Value values = DecodedStore(text, passphrase);
         const Value damaged = mutator.Tree(values, 1 + mutator.Below(8));
         kept.SetString(key, ToBase64(Encrypt(ToBinary(damaged), passphrase)));
         // A store is a map, and its reader refuses anything else.
@@ -468,18 +474,23 @@ class FormatsTarget : public Target {
     Platform::Preferences(DataPath(kDamaged), driver.device->files).Reload();
     // Where a damaged one is set aside; one case is not to see another's.
     fs::remove(DataPath(fmt::format("{0}.{0}1", kDamaged)));
-    driver.device->preferences.SetString(kDamaged, mutator.Bytes(_store));
+    const std::string store = mutator.Bytes(_store);
+    driver.device->preferences.SetString(kDamaged, store);
     KobbinModule::Kobbin::Preferences(kDamaged);
+    // The store's owner takes whatever its decoder throws for a refusal; the decoder's cryptography refuses by a
+    // runtime_error, and its format by a ValueError, which is one.
+    ReadAndRewrite<std::runtime_error>([&] { return readers.storeText(store); });
   }
 
  private:
-  /// What has been accepted must be fit to save and to load again. A reader refuses by a ValueError, and anything
-  /// else that it throws fails the case.
+  /// What has been accepted must be fit to save and to load again. A reader refuses by throwing a `Refusal`, and
+  /// anything else that it throws fails the case.
+  template <class Refusal = ValueError>
   static void ReadAndRewrite(const std::function<Value()>& read) {
     Value value;
     try {
       value = read();
-    } catch (const ValueError&) {
+    } catch (const Refusal&) {
       return;
     }
     const std::string bytes = ToBinary(value);
@@ -766,6 +777,10 @@ WholeReaders GameReaders() {
                 return texts;
               },
           .save = [](std::string_view bytes) { return FromBinary(Trevanik::SaveSystem::ContentOf(bytes)); },
+          .storeText =
+              [](std::string_view text) {
+                return DecodedStore(text, OVUtility::LoadConfig<KobbinModule::KobbinConfig>()->passphrase);
+              },
           .remote = [] { return GalvoyModule::Galvoy::Instance().Cache(); }};
 }
 
