@@ -21,7 +21,8 @@ function(_scenario_means_sizes line result)
 endfunction()
 
 # scenario_sizes(SCRIPT SIZES ERROR): the screen sizes that a scenario's first line names, "# sizes: 720x960 540x960",
-# in SIZES, empty when it names none; a byte-order mark before it is read past, as the driver reads past it. A line
+# in SIZES, empty when it names none, each written once and without a leading zero, which the driver reads past and so
+# would run one size under two names; a byte-order mark before it is read past, as the driver reads past it. A line
 # that means to name sizes and is written otherwise, or stands below the first, gives ERROR instead, so that the
 # scenario does not run at the default size alone in silence.
 function(scenario_sizes script sizes_var error_var)
@@ -46,8 +47,14 @@ function(scenario_sizes script sizes_var error_var)
     string(SUBSTRING "${text}" 0 ${end} line)
     string(TOLOWER "${line}" lowered)
     _scenario_means_sizes("${lowered}" means)
-    if(number EQUAL 1 AND line MATCHES "^# sizes:(( +[0-9]+x[0-9]+)+) *$")
+    if(number EQUAL 1 AND line MATCHES "^# sizes:(( +[1-9][0-9]*x[1-9][0-9]*)+) *$")
       string(REGEX MATCHALL "[0-9]+x[0-9]+" sizes "${CMAKE_MATCH_1}")
+      # Each size is a test of its own, by its name: one named twice would run twice.
+      set(once ${sizes})
+      list(REMOVE_DUPLICATES once)
+      if(NOT once STREQUAL sizes)
+        set(error "${script}:1: a size is named twice; found `${line}`")
+      endif()
     elseif(number EQUAL 1 AND means)
       set(error "${script}:1: expected `# sizes: WxH ...`, with sizes such as 720x960 apart by spaces; found `${line}`")
     elseif(means)

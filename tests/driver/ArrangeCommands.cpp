@@ -403,8 +403,8 @@ std::string LoggedText(const Command& command) {
     text = command.Word(0);
     if (command.words.size() > 1) throw FormError(fmt::format("{} follows the quoted text", command.words[1]));
   }
-  // Every line holds an empty text.
-  if (text.empty()) throw FormError("the text is empty");
+  // Every line holds an empty text, and nearly every one a blank.
+  if (Trimmed(text).empty()) throw FormError(text.empty() ? "the text is empty" : "the text is blank");
   return text;
 }
 

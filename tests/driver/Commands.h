@@ -10,7 +10,8 @@ namespace Driving {
 void AddCommands(Driver& driver);
 
 /// The game's readers of input that has a writer, through which the fuzzers read whole input back to compare it with
-/// what was written. A test puts a faulty reader in the place of one, to see that the fuzzers catch it.
+/// what was written, and the decoders among them damaged input too. A test puts a faulty reader in the place of one, to
+/// see that the fuzzers catch it.
 struct WholeReaders {
   /// The entries under `keys` that a preferences file holds, read anew.
   std::function<Value::Map(Platform::Preferences& file, const std::vector<std::string>& keys)> preferences;
@@ -18,6 +19,12 @@ struct WholeReaders {
   std::function<Value::Map(const std::string& name)> store;
   /// The texts under `keys` that the language of `code` holds, as a service that reads its file gives them.
   std::function<Value::Map(const std::string& code, const std::vector<std::string>& keys)> language;
+  /// The values that a save's bytes, as they are written, with a sum or without, decode to; a refusal is a ValueError.
+  std::function<Value(std::string_view bytes)> save;
+  /// The values that a store's text, as the preferences keep it, decodes to; a refusal is a runtime_error.
+  std::function<Value(std::string_view text)> storeText;
+  /// What the game holds for its remote settings, by cache id, once it has read them.
+  std::function<Value::Map()> remote;
 };
 /// The game's own.
 WholeReaders GameReaders();

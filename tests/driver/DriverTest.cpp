@@ -66,6 +66,8 @@ TEST_F(DriverTest, EachFuzzerAllowsWhatItsOwnReadersRefuseAndNothingElse) {
   const std::string damagedSave =
       fmt::format("The save file {} is damaged (cut short)", Driving::SavePath(driver).string());
   constexpr const char* kPromotions = "[HALVICK] PromoData is empty!\n[com.trevanik.kestrum]";
+  const std::string damagedPreferences = fmt::format("The preferences file {} is damaged (a line cannot be read)",
+                                                     (driver.options.dataFolder / "preferences").string());
   // The words of the remote values' reader inside a refusal of the game's own store of them.
   constexpr const char* kStore =
       "Error raised at deserialization process of the store Galvoy: expected a map, found a list";
@@ -81,6 +83,19 @@ TEST_F(DriverTest, EachFuzzerAllowsWhatItsOwnReadersRefuseAndNothingElse) {
       {"save", damagedSave, true},
       {"remote", damagedSave, false},
       {"formats", "The preferences file elsewhere/damaged is damaged (a line cannot be read)", false},
+      // The game's own files, which only the fuzzer that damages them may see refused.
+      {"formats", damagedPreferences, false},
+      {"formats", kStore, false},
+      {"formats", damagedSave, false},
+      {"save", damagedPreferences, false},
+      {"save", kStore, false},
+      {"stores", damagedPreferences, true},
+      {"stores", damagedSave, false},
+      // Another reader's words.
+      {"save", "ITEM IS NULL : 17", true},
+      {"remote", "ITEM IS NULL : 17", false},
+      {"language", "[VANTREL] Cannot find a fr in existing locales.", false},
+      {"markdown", "[HALVICK] localImagePath is invalid", false},
       {"catalogue", "a planted fault", false}};
   for (const auto& [fuzzer, text, isAllowed] : cases) {
     SCOPED_TRACE(fmt::format("{} logging {}", fuzzer, text));
@@ -92,46 +107,146 @@ TEST_F(DriverTest, EachFuzzerAllowsWhatItsOwnReadersRefuseAndNothingElse) {
   }
 }
 
-TEST(DriverFuzzingTest, WholeInputThatAReaderGivesBackOtherwiseFailsItsFuzzer) {
+/// A fault of a reader, done to what the game's reader gave back.
+using ReaderFault = std::function<void(Value::Map&)>;
+
+/// Alters the first value that it reaches, depth first, keeping its kind where it can.
+void ChangeFirst(Value& value) {
+  if (auto* map = value.If<Value::Map>(); map && !map->empty()) return ChangeFirst(map->begin()->second);
+  if (auto* list = value.If<Value::List>(); list && !list->empty()) return ChangeFirst(list->front());
+  if (auto* number = value.If<int32_t>()) {
+    *number ^= 1;
+  } else if (auto* text = value.If<std::string>()) {
+    *text += '!';
+  } else if (auto* flag = value.If<bool>()) {
+    *flag = !*flag;
+  } else {
+    value = "changed";
+  }
+}
+
+TEST(DriverFuzzingTest, AReaderThatGivesWholeInputBackOtherwiseOrThrowsWhereItShouldRefuseFailsItsFuzzer) {
   using Driving::WholeReaders;
   const WholeReaders game = Driving::GameReaders();
-  const std::tuple<const char*, const char*, std::function<void(WholeReaders&)>> cases[] = {
-      {"a language text that loses its trailing spaces", "language 40",
-       [&](WholeReaders& readers) {
-         readers.language = [&](const std::string& code, const std::vector<std::string>& keys) {
+  constexpr const char* kUnequal = "is not read as it was written";
+  const std::tuple<const char*, ReaderFault, const char*> faults[] = {
+      {"drops the last entry",
+       [](Value::Map& values) {
+         if (!values.empty()) values.Remove((values.end() - 1)->first);
+       },
+       kUnequal},
+      {"swaps two values",
+       [](Value::Map& values) {
+         for (auto first = values.begin(); first != values.end(); ++first) {
+           const auto other = std::find_if(first + 1, values.end(),
+                                           [&](const auto& entry) { return !(entry.second == first->second); });
+           if (other != values.end()) return std::swap(first->second, other->second);
+         }
+       },
+       kUnequal},
+      {"changes a value",
+       [](Value::Map& values) {
+         if (!values.empty()) ChangeFirst(values.begin()->second);
+       },
+       kUnequal},
+      {"refuses what is whole", [](Value::Map&) { throw ValueError("a planted refusal"); },
+       "is refused: a planted refusal"}};
+  // Each reader with the fuzzers that read whole input back through it.
+  const std::tuple<const char*, std::vector<const char*>, std::function<void(WholeReaders&, ReaderFault)>> readers[] = {
+      {"a preferences reader",
+       {"stores 10", "formats 40"},
+       [&](WholeReaders& planted, ReaderFault fault) {
+         planted.preferences = [&, fault](Platform::Preferences& file, const std::vector<std::string>& keys) {
+           Value::Map values = game.preferences(file, keys);
+           fault(values);
+           return values;
+         };
+       }},
+      {"a store decoder",
+       {"stores 10", "formats 40"},
+       [&](WholeReaders& planted, ReaderFault fault) {
+         planted.store = [&, fault](const std::string& name) {
+           Value::Map values = game.store(name);
+           fault(values);
+           return values;
+         };
+       }},
+      {"a save decoder",
+       {"save 10", "formats 40"},
+       [&](WholeReaders& planted, ReaderFault fault) {
+         planted.save = [&, fault](std::string_view bytes) {
+           Value values = game.save(bytes);
+           if (auto* map = values.If<Value::Map>()) fault(*map);
+           return values;
+         };
+       }},
+      {"a language reader",
+       {"language 40"},
+       [&](WholeReaders& planted, ReaderFault fault) {
+         planted.language = [&, fault](const std::string& code, const std::vector<std::string>& keys) {
            Value::Map texts = game.language(code, keys);
-           for (auto& [key, text] : texts) {
-             std::string trimmed = text.AsString();
-             text = trimmed.erase(trimmed.find_last_not_of(' ') + 1);
-           }
+           fault(texts);
            return texts;
          };
        }},
-      {"a store decoder that swaps two values", "stores 10",
-       [&](WholeReaders& readers) {
-         readers.store = [&](const std::string& name) {
-           Value::Map values = game.store(name);
-           if (values.size() > 1) std::swap(values.begin()[0].second, values.begin()[1].second);
-           return values;
-         };
-       }},
-      {"a preferences reader that drops the last entry", "stores 10", [&](WholeReaders& readers) {
-         readers.preferences = [&](Platform::Preferences& file, const std::vector<std::string>& keys) {
-           Value::Map values = game.preferences(file, keys);
-           if (!values.empty()) values.Remove((values.end() - 1)->first);
+      {"a reader of remote values", {"remote 10"}, [&](WholeReaders& planted, ReaderFault fault) {
+         planted.remote = [&, fault] {
+           Value::Map values = game.remote();
+           fault(values);
            return values;
          };
        }}};
-  for (const auto& [fault, fuzz, plant] : cases) {
-    SCOPED_TRACE(fault);
+  const auto fails = [&](const WholeReaders& planted, const char* fuzz, const char* because) {
     Driving::Driver driver({.runtime = {.seed = 1}});
     driver.echoLog = false;
-    WholeReaders readers = game;
-    plant(readers);
-    Driving::AddFuzzCommand(driver, readers);
+    Driving::AddFuzzCommand(driver, planted);
     const Value answer = driver.Run(fmt::format("fuzz {}", fuzz));
     EXPECT_FALSE(answer["ok"].AsBool());
-    EXPECT_THAT(ToJson(answer), testing::HasSubstr("is not read as it was written"));
+    EXPECT_THAT(ToJson(answer), testing::HasSubstr(because));
+  };
+  for (const auto& [reader, fuzzers, plant] : readers) {
+    for (const auto& [fault, does, because] : faults) {
+      WholeReaders planted = game;
+      plant(planted, does);
+      for (const char* fuzz : fuzzers) {
+        SCOPED_TRACE(fmt::format("{} that {}, under fuzz {}", reader, fault, fuzz));
+        fails(planted, fuzz, because);
+      }
+    }
+  }
+
+  WholeReaders trimming = game;
+  trimming.language = [&](const std::string& code, const std::vector<std::string>& keys) {
+    Value::Map texts = game.language(code, keys);
+    for (auto& [key, text] : texts) {
+      std::string trimmed = text.AsString();
+      text = trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+    }
+    return texts;
+  };
+  {
+    SCOPED_TRACE("a language text that loses its trailing spaces");
+    fails(trimming, "language 40", kUnequal);
+  }
+
+  // A decoder that throws, where it should refuse damaged input, what its owner would take for a refusal.
+  const auto throwing = [](const auto& decode) {
+    return [&decode](std::string_view input) {
+      try {
+        return decode(input);
+      } catch (const std::runtime_error&) {
+        throw std::out_of_range("a planted throw");
+      }
+    };
+  };
+  WholeReaders throwingSave = game;
+  throwingSave.save = throwing(game.save);
+  WholeReaders throwingStore = game;
+  throwingStore.storeText = throwing(game.storeText);
+  for (const auto& [decoder, planted] :
+       {std::pair{"a save decoder", throwingSave}, {"a store decoder", throwingStore}}) {
+    SCOPED_TRACE(fmt::format("{} that throws where it should refuse damaged input", decoder));
+    fails(planted, "formats 40", "a planted throw");
   }
 }
 
@@ -240,6 +355,8 @@ TEST_F(DriverTest, AnAllowedTextIsTheWholeLineOrOneQuotedTextAndAnyOtherFormIsRe
       {"expect error \"not closed", "a quote is not closed in \"not closed"},
       {"expect error \"closed\" and more", "and follows the quoted text"},
       {"expect error \"\"", "the text is empty"},
+      {"expect error \" \"", "the text is blank"},
+      {"tolerate error \"\t\"", "the text is blank"},
       {"expect error", "TEXT|\"TEXT\" is missing"},
   };
   std::vector<std::string> expected;
@@ -249,7 +366,10 @@ TEST_F(DriverTest, AnAllowedTextIsTheWholeLineOrOneQuotedTextAndAnyOtherFormIsRe
       expected.push_back(textOrError);
     } else {
       EXPECT_THAT(answer["error"].AsString(), testing::HasSubstr(textOrError)) << line;
-      EXPECT_THAT(answer["error"].AsString(), testing::HasSubstr("expected `expect error TEXT|\"TEXT\"`")) << line;
+      const std::string_view words(line);
+      const std::string_view form = words.substr(0, words.find(' ', words.find(' ') + 1));
+      EXPECT_THAT(answer["error"].AsString(), testing::HasSubstr(fmt::format("expected `{} TEXT|\"TEXT\"`", form)))
+          << line;
     }
     EXPECT_EQ(driver.MissingErrors(), expected) << line;
   }

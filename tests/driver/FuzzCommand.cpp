@@ -204,6 +204,12 @@ class LoggedErrors {
   std::vector<std::string> _texts;
 };
 
+/// What a store's text, as the preferences keep it, decodes to under the stores' passphrase.
+Value DecodedStore(std::string_view text, std::string_view passphrase) {
+  using namespace KobbinModule::Encryptor;
+  return FromBinary(Decrypt(FromBase64(text), passphrase), Trailing::Ignored);
+}
+
 /// The entries under `keys` that preferences hold.
 Value::Map HeldIn(const Platform::Preferences& preferences, const std::vector<std::string>& keys) {
   Value::Map values;
@@ -328,7 +334,7 @@ class SaveTarget : public StartOnDamage {
     // Its values damaged and its bytes whole, as the encoder wrote them: the decoder must give the values back.
     const Value values = mutator.Tree(FromBinary(content), edits);
     const std::string bytes = ToBinary(values);
-    ExpectReadAsWritten("a save", values, [&] { return FromBinary(bytes); });
+    ExpectReadAsWritten("a save", values, [&] { return readers.save(bytes); });
     WriteData(SaveFile(), bytes);
   }
 };
@@ -360,7 +366,7 @@ class StoresTarget : public StartOnDamage {
       const std::string text = kept.GetString(key);
       constexpr size_t kShortestStore = 256;
       if (text.size() >= kShortestStore) {
-        const Value values = FromBinary(Decrypt(FromBase64(text), passphrase), Trailing::Ignored);
+        const Value values = DecodedStore(text, passphrase);
         const Value damaged = mutator.Tree(values, 1 + mutator.Below(8));
         kept.SetString(key, ToBase64(Encrypt(ToBinary(damaged), passphrase)));
         // A store is a map, and its reader refuses anything else.
@@ -402,18 +408,24 @@ class RemoteTarget : public StartOnDamage {
   void Check() override {
     const auto* written = _written.If<Value::Map>();
     if (!_isWhole || !written) return;
-    const Value::Map& held = GalvoyModule::Galvoy::Instance().Cache();
+    Value::Map compared;
     for (const auto& [key, value] : *written) {
       const Value* setting = remoteValues.Find(key);
-      const Value* read = held.Find(key);
       const auto* text = value.If<std::string>();
-      // JSON carries no text that is not UTF-8.
-      if (!setting || !read || setting->GetKind() != value.GetKind() || (text && !Mutator::IsWholeText(*text)))
+      // JSON carries no text that is not UTF-8, and the game refuses a value of another kind than its setting's.
+      if (!setting || setting->GetKind() != value.GetKind() || (text && !Mutator::IsWholeText(*text)) ||
+          _errors->Holds(fmt::format("Remote setting \"{}\" keeps its value", key)))
         continue;
-      const std::string difference = Difference(value, *read);
-      if (difference.empty() || _errors->Holds(fmt::format("Remote setting \"{}\" keeps its value", key))) continue;
-      throw CommandError(fmt::format("the remote value {} is not read as it was written: {}", key, difference));
+      compared[key] = value;
     }
+    ExpectReadAsWritten("a file of remote values", compared, [&] {
+      const Value::Map held = readers.remote();
+      Value::Map read;
+      for (const auto& [key, value] : compared) {
+        if (const Value* found = held.Find(key)) read[key] = *found;
+      }
+      return read;
+    });
   }
 
   Value _written;
@@ -456,23 +468,29 @@ class FormatsTarget : public Target {
 
   void RunCase() override {
     if (mutator.OneIn(8)) return ReadWhole();
-    ReadAndRewrite([&] { return FromBinary(mutator.Bytes(_save)); });
+    ReadAndRewrite([&] { return readers.save(mutator.Bytes(_save)); });
     ReadAndRewrite([&] { return FromJson(mutator.Bytes(_json)); });
     WriteData(kDamaged, mutator.Bytes(_preferences));
     Platform::Preferences(DataPath(kDamaged), driver.device->files).Reload();
     // Where a damaged one is set aside; one case is not to see another's.
     fs::remove(DataPath(fmt::format("{0}.{0}1", kDamaged)));
-    driver.device->preferences.SetString(kDamaged, mutator.Bytes(_store));
+    const std::string store = mutator.Bytes(_store);
+    driver.device->preferences.SetString(kDamaged, store);
     KobbinModule::Kobbin::Preferences(kDamaged);
+    // The store's owner takes whatever its decoder throws for a refusal; the decoder's cryptography refuses by a
+    // runtime_error, and its format by a ValueError, which is one.
+    ReadAndRewrite<std::runtime_error>([&] { return readers.storeText(store); });
   }
 
  private:
-  /// What has been accepted must be fit to save and to load again.
+  /// What has been accepted must be fit to save and to load again. A reader refuses by throwing a `Refusal`, and
+  /// anything else that it throws fails the case.
+  template <class Refusal = ValueError>
   static void ReadAndRewrite(const std::function<Value()>& read) {
     Value value;
     try {
       value = read();
-    } catch (const ValueError&) {
+    } catch (const Refusal&) {
       return;
     }
     const std::string bytes = ToBinary(value);
@@ -482,7 +500,7 @@ class FormatsTarget : public Target {
   void ReadWhole() {
     using namespace Trevanik::SaveSystem;
     const Value save = mutator.Whole(_saveValues, 1 + mutator.Below(30));
-    ExpectReadAsWritten("a save", save, [&] { return FromBinary(ContentOf(WithSum(ToBinary(save)))); });
+    ExpectReadAsWritten("a save", save, [&] { return readers.save(WithSum(ToBinary(save))); });
 
     const Value store = mutator.Whole(_storeValues, 1 + mutator.Below(30));
     _wholeStore->storedValues = store.AsMap();
@@ -757,7 +775,13 @@ WholeReaders GameReaders() {
                   if (std::optional<std::string> found = service.TryGet(key)) texts[key] = std::move(*found);
                 }
                 return texts;
-              }};
+              },
+          .save = [](std::string_view bytes) { return FromBinary(Trevanik::SaveSystem::ContentOf(bytes)); },
+          .storeText =
+              [](std::string_view text) {
+                return DecodedStore(text, OVUtility::LoadConfig<KobbinModule::KobbinConfig>()->passphrase);
+              },
+          .remote = [] { return GalvoyModule::Galvoy::Instance().Cache(); }};
 }
 
 void AddFuzzCommand(Driver& driver, WholeReaders readers) {

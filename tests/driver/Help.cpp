@@ -155,8 +155,8 @@ constexpr CommandForm kForms[] = {
      "the device right and plays a level to its end, failing unless it can; answers the seconds of each"},
     {"fuzz", "fuzz save|stores|remote|formats|catalogue|language|markdown|content CASES", "fuzz formats 200",
      "feeds damaged input to one of the game's readers, and whole input to those that have a writer, failing where "
-     "what is read of it is not what was written, naming the first value that differs; allows what the readers that it "
-     "feeds refuse, and no other error"},
+     "what is read of it is not what was written, naming the first value that differs, and where a reader throws what "
+     "is not its refusal; allows what the readers that it feeds refuse, and no other error"},
 };
 
 /// A part of a form: a word, such as `SECONDS` or `on|off`, or a group in brackets, which may be left out.

@@ -1,7 +1,6 @@
 #include <fstream>
 
 #include "engine/core/Random.h"
-#include "framework/currency/Currency.h"
 #include "tests/driver/Commands.h"
 #include "tests/driver/Widgets.h"
 
@@ -21,15 +20,6 @@ constexpr const char* kProvokedErrors[] = {"Failed: ",
                                            "ErrorRequestingFlow",
                                            "ErrorLaunchingFlow",
                                            "Timeout: no result in"};
-
-struct WalletWatch : Listener {
-  WalletWatch() {
-    Listen(&ChannelNamed<Trevanik::CurrencyValueEventChannelSO>("onPlayerCurrencyValueChanged"),
-           [](Trevanik::CurrencyTypeSO* currency, int amount) {
-             if (amount < 0) Log::Error("The wallet holds {} {}", amount, currency->Name());
-           });
-  }
-};
 
 /// Does at random what a careless player and an unreliable phone might. Each deed is a few script lines, so that the
 /// transcript of a run replays it under the same seed.
@@ -229,7 +219,6 @@ Vec2 Monkey::OnOneOf(const std::vector<Widget>& controls) {
 }
 
 Value Monkey::Run(const std::string& line) {
-  PerRun<WalletWatch>();
   _transcript << line << std::endl;
   Value answer = _driver.Run(line);
   if (!answer["ok"].AsBool()) {

@@ -86,7 +86,13 @@ void AddScriptBlocks(const std::string& page, std::vector<Example>& examples) {
 
 std::vector<Example> PageExamples() {
   std::vector<Example> examples;
-  for (const char* page : {"docs/driver.md", "docs/architecture.md", "README.md"}) AddScriptBlocks(page, examples);
+  // Every page, so that a script on one that a list would leave out, such as the publisher's, runs too.
+  std::vector<std::string> pages{"README.md"};
+  for (const auto& entry : fs::directory_iterator(SourceFolder() / "docs")) {
+    if (entry.path().extension() == ".md") pages.push_back(entry.path().lexically_relative(SourceFolder()).string());
+  }
+  std::sort(pages.begin() + 1, pages.end());
+  for (const std::string& page : pages) AddScriptBlocks(page, examples);
   // The examples of the command table, which `--help` gives too, each at the line of its row.
   const std::string text = PageText("docs/driver.md");
   const std::vector<std::string_view> lines = Split(text, '\n');

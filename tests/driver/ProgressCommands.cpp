@@ -110,6 +110,17 @@ void BenchmarkSave(Driver& driver, Command& command) {
   command.answer["sync_ms_mean"] = syncing.count() / count;
 }
 
+/// Logs an error whenever the game says that a wallet holds less than nothing: in every run of every script, so that
+/// the transcript of a monkey's run fails where the monkey did.
+struct WalletWatch : Listener {
+  WalletWatch() {
+    Listen(&ChannelNamed<Trevanik::CurrencyValueEventChannelSO>("onPlayerCurrencyValueChanged"),
+           [](Trevanik::CurrencyTypeSO* currency, int amount) {
+             if (amount < 0) Log::Error("The wallet holds {} {}", amount, currency->Name());
+           });
+  }
+};
+
 }  // namespace
 
 void NoteSaveFile(Driver& driver) {
@@ -127,6 +138,7 @@ std::filesystem::path SavePath(Driver& driver) {
 }
 
 void AddProgressCommands(Driver& driver) {
+  driver.onLaunch.Add(&driver, [] { PerRun<WalletWatch>(); });
   driver.AddCommand("save", ShowSave);
   driver.AddCommand("earn", Earn);
   driver.AddCommand("bench-save", BenchmarkSave);

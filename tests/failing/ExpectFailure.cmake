@@ -3,7 +3,7 @@
 # The text is the failing answer's error, whole: with the file's name and the line that it starts with, or without
 # them. Anywhere else in the answers, or as a part of the error, it would be found in what passed, or in any failure.
 # A text that ends in " ..." is the error's beginning, for an error that ends in what a script cannot know, such as the
-# path of its data folder.
+# path of its data folder: whole words of it, past the file's name and the line.
 file(READ ${SCRIPT} script)
 string(REGEX MATCH "^[^\n]*" first "${script}")
 if(NOT first MATCHES "^# fails with: (.*[^ \t\r].*)$")
@@ -59,4 +59,20 @@ if(expected MATCHES "^(.*[^ ]) [.][.][.]$")
 endif()
 if(NOT whole STREQUAL located_part AND NOT whole STREQUAL alone_part)
   message(FATAL_ERROR "the failing answer's error is `${located}`, not `${expected}`:\n${output}")
+endif()
+# A beginning names at least a word of the error's own, past its place, and ends where a word of it ends: "t ..." or
+# "firstLine.drive:2: ..." would be the beginning of any failure that starts so.
+if(NOT whole STREQUAL expected)
+  set(matched "${alone}")
+  set(place 0)
+  if(whole STREQUAL located_part)
+    set(matched "${located}")
+    string(LENGTH "${located}" place)
+    string(LENGTH "${alone}" own)
+    math(EXPR place "${place} - ${own}")
+  endif()
+  string(SUBSTRING "${matched}" ${length} 1 next)
+  if(NOT length GREATER place OR next MATCHES "[A-Za-z0-9_]")
+    message(FATAL_ERROR "`${expected}` names no whole word of the error `${located}`, and so would begin many")
+  endif()
 endif()

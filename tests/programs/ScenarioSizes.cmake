@@ -47,7 +47,12 @@ set(cases
     "# Holds at every screen size from 3:4 to 9:21, at each of those sizes.|"
     "# The first line\\n# screen sizes: 720x960|refused at 2"
     "# The first line\\n#<nbsp>sizes = 720x960|refused at 2"
-    "# sizes: 720x960 540x960\\n# sizes: 540x1260|refused at 2")
+    "# sizes: 720x960 540x960\\n# sizes: 540x1260|refused at 2"
+    "# sizes: 0720x960 720x960|refused at 1"
+    "# sizes: 720x0960|refused at 1"
+    "# sizes: 0x960|refused at 1"
+    "# sizes: 720x960 540x960 720x960|refused at 1"
+    "# sizes: 1080x1920|1080x1920")
 # Written as their names above: a byte-order mark, a no-break space and a full-width colon.
 string(ASCII 239 187 191 bom)
 string(ASCII 194 160 nbsp)
