@@ -104,4 +104,8 @@ bool IsNumber(const Value& value) {
   return value.GetKind() >= Value::Kind::Int32 && value.GetKind() <= Value::Kind::Double;
 }
 
+bool IsWhole(const Value& value) {
+  return value.GetKind() == Value::Kind::Int32 || value.GetKind() == Value::Kind::Int64;
+}
+
 }  // namespace Driving

@@ -48,6 +48,8 @@ void AddArrangeCommands(Driver& driver);
 
 /// Whether a value is a number, whole or not, of any width.
 bool IsNumber(const Value& value);
+/// Whether a value is a whole number, of either width.
+bool IsWhole(const Value& value);
 /// Whether a level is ready, and has neither ended nor been paused.
 bool IsLevelInPlay();
 /// Keeps the name that the running game gives its save file, when it has one and none is kept yet.

@@ -70,10 +70,6 @@ std::pair<Sort, Value> Sorted(const Value& value) {
   return {Sort::Null, value};
 }
 
-bool IsWhole(const Value& number) {
-  return number.GetKind() == Value::Kind::Int32 || number.GetKind() == Value::Kind::Int64;
-}
-
 /// Two whole numbers exactly, as whole numbers; one that the game keeps as a float with the other as the game would
 /// keep it, a float; any other two as doubles.
 std::partial_ordering CompareNumbers(const Value& actual, const Value& wanted) {

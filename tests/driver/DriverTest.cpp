@@ -110,6 +110,20 @@ TEST_F(DriverTest, EachFuzzerAllowsWhatItsOwnReadersRefuseAndNothingElse) {
 /// A fault of a reader, done to what the game's reader gave back.
 using ReaderFault = std::function<void(Value::Map&)>;
 
+/// `reader`, with `fault` done to what it gives back: to the whole of a map, or to the map that a value holds.
+template <class Reader>
+auto Faulted(const Reader& reader, ReaderFault fault) {
+  return [&reader, fault](auto&&... input) {
+    auto values = reader(input...);
+    if constexpr (std::is_same_v<decltype(values), Value>) {
+      if (auto* map = values.template If<Value::Map>()) fault(*map);
+    } else {
+      fault(values);
+    }
+    return values;
+  };
+}
+
 /// Alters the first value that it reaches, depth first, keeping its kind where it can.
 void ChangeFirst(Value& value) {
   if (auto* map = value.If<Value::Map>(); map && !map->empty()) return ChangeFirst(map->begin()->second);
@@ -155,46 +169,18 @@ TEST(DriverFuzzingTest, AReaderThatGivesWholeInputBackOtherwiseOrThrowsWhereItSh
   const std::tuple<const char*, std::vector<const char*>, std::function<void(WholeReaders&, ReaderFault)>> readers[] = {
       {"a preferences reader",
        {"stores 10", "formats 40"},
-       [&](WholeReaders& planted, ReaderFault fault) {
-         planted.preferences = [&, fault](Platform::Preferences& file, const std::vector<std::string>& keys) {
-           Value::Map values = game.preferences(file, keys);
-           fault(values);
-           return values;
-         };
-       }},
+       [&](WholeReaders& planted, ReaderFault fault) { planted.preferences = Faulted(game.preferences, fault); }},
       {"a store decoder",
        {"stores 10", "formats 40"},
-       [&](WholeReaders& planted, ReaderFault fault) {
-         planted.store = [&, fault](const std::string& name) {
-           Value::Map values = game.store(name);
-           fault(values);
-           return values;
-         };
-       }},
+       [&](WholeReaders& planted, ReaderFault fault) { planted.store = Faulted(game.store, fault); }},
       {"a save decoder",
        {"save 10", "formats 40"},
-       [&](WholeReaders& planted, ReaderFault fault) {
-         planted.save = [&, fault](std::string_view bytes) {
-           Value values = game.save(bytes);
-           if (auto* map = values.If<Value::Map>()) fault(*map);
-           return values;
-         };
-       }},
+       [&](WholeReaders& planted, ReaderFault fault) { planted.save = Faulted(game.save, fault); }},
       {"a language reader",
        {"language 40"},
-       [&](WholeReaders& planted, ReaderFault fault) {
-         planted.language = [&, fault](const std::string& code, const std::vector<std::string>& keys) {
-           Value::Map texts = game.language(code, keys);
-           fault(texts);
-           return texts;
-         };
-       }},
+       [&](WholeReaders& planted, ReaderFault fault) { planted.language = Faulted(game.language, fault); }},
       {"a reader of remote values", {"remote 10"}, [&](WholeReaders& planted, ReaderFault fault) {
-         planted.remote = [&, fault] {
-           Value::Map values = game.remote();
-           fault(values);
-           return values;
-         };
+         planted.remote = Faulted(game.remote, fault);
        }}};
   const auto fails = [&](const WholeReaders& planted, const char* fuzz, const char* because) {
     Driving::Driver driver({.runtime = {.seed = 1}});
@@ -216,14 +202,12 @@ TEST(DriverFuzzingTest, AReaderThatGivesWholeInputBackOtherwiseOrThrowsWhereItSh
   }
 
   WholeReaders trimming = game;
-  trimming.language = [&](const std::string& code, const std::vector<std::string>& keys) {
-    Value::Map texts = game.language(code, keys);
+  trimming.language = Faulted(game.language, [](Value::Map& texts) {
     for (auto& [key, text] : texts) {
       std::string trimmed = text.AsString();
       text = trimmed.erase(trimmed.find_last_not_of(' ') + 1);
     }
-    return texts;
-  };
+  });
   {
     SCOPED_TRACE("a language text that loses its trailing spaces");
     fails(trimming, "language 40", kUnequal);

@@ -339,7 +339,6 @@ class SaveTarget : public StartOnDamage {
   }
 };
 
-/// The preferences, and the stores that are kept in them.
 /// The preferences, and the stores that are kept in them. Where the file is whole, the preferences must read back
 /// every entry as it was written, and each store that holds a map, damaged as values, that map.
 class StoresTarget : public StartOnDamage {

@@ -57,7 +57,6 @@ void ListCalls(SdkState& state, Command& command) {
 
 /// Refuses a value that the back end would not read as `form`, naming the form: `what` names the value.
 void CheckForm(ScriptedForm form, const Value& value, std::string_view what) {
-  const bool isWhole = value.If<int32_t>() || value.If<int64_t>();
   switch (form) {
     case ScriptedForm::Any:
       return;
@@ -66,7 +65,7 @@ void CheckForm(ScriptedForm form, const Value& value, std::string_view what) {
         throw CommandError(fmt::format("{} is read as a number, and {} is not one", what, ToJson(value)));
       return;
     case ScriptedForm::WholeNumber:
-      if (!isWhole || !std::in_range<int32_t>(value.AsInt64())) {
+      if (!IsWhole(value) || !std::in_range<int32_t>(value.AsInt64())) {
         throw CommandError(fmt::format("{} is read as a whole number, and {} is not one", what, ToJson(value)));
       }
       return;
