@@ -123,7 +123,7 @@ struct FieldCodec {
     if constexpr (Reflected<T> && !SelfReading<T>) {
       const T record{};
       return WrittenMembers(MembersOfRecord(record), value, keys, held, reader);
-    } else if constexpr (std::is_same_v<T, DateTime> || std::is_same_v<T, Value>) {
+    } else if constexpr (std::is_same_v<T, DateTime>) {
       return WrittenAsItIs(value, keys, held, reader);
     } else if constexpr (!(std::is_enum_v<T> || Reflected<T> || Leaf<T> || std::is_same_v<T, AssetReference>)) {
       // Save gives it no form, and so nothing that a value could be found equal or unequal to.
